@@ -1,0 +1,30 @@
+// The command line: options begin with "--"; the first other parameter is the project.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace loghouse {
+
+struct CommandLine {
+  bool logsCsv = false;                // --logs-csv: print the logs and stop
+  int commandLineCount = 0;            // parameters that are not options
+  std::optional<std::string> project;  // the first of them, as given
+};
+
+struct CommandLineResult {
+  bool ok = true;
+  std::string message;  // what was wrong, when not ok
+  CommandLine commandLine;
+};
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The usage line printed for an unknown option.
+const char* UsageText();
+
+// Parses the command line and runs the program; returns the exit status.
+int RunCommandLine(int argc, char** argv);
+
+}  // namespace loghouse

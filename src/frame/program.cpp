@@ -1,0 +1,14 @@
+// Start-up steps of the program.
+#include "frame/program.h"
+
+#include "model/house_model.h"
+#include "model/log_generation.h"
+
+namespace loghouse {
+
+void StartNewHouse(ProgramState& state) {
+  NewDefaultHouse(state.house);
+  GenerateLogs(state.house, state.logs);
+}
+
+}  // namespace loghouse

@@ -1,0 +1,173 @@
+// Cuts and holes of the generated logs: notches where logs of different
+// classes cross, cuts where an opening's sill or head passes through a log,
+// and dowel holes.
+#include <algorithm>
+#include <cmath>
+
+#include "graphics/vector_math.h"
+#include "model/house_model.h"
+#include "model/log_generation.h"
+
+namespace loghouse {
+
+namespace {
+
+constexpr double kDegreesPerRadian = 57.295779;
+
+// What the notch test needs of every log, computed once per generation.
+struct AxisLine {
+  float c = 0;  // p.y * dirX - p.x * dirY of every point p of the log's axis
+};
+
+AxisLine LogAxisLine(const Log& log) { return {float(double(log.y) * log.dirX - double(log.x) * log.dirY)}; }
+
+// The angle in degrees, in (-180, 180], between log direction u and crossing direction v.
+float CrossingAngle(double ux, double uy, double vx, double vy) {
+  if (uy * vx > 0) vx = -vx, vy = -vy;
+  const double cosPhi = ux * vx + uy * vy;
+  const double sinPhi = ux * vy - uy * vx;
+  double angle = DirectionAngle(cosPhi, sinPhi) * kDegreesPerRadian;  // polar angle of (sin, cos)
+  if (angle > 180) angle -= 360;
+  if (angle == 0) angle = 0;  // -0 from a zero cosine reads as 0 in every document
+  return float(angle);
+}
+
+// Adds to f the notches that crossing log e makes in it.
+void AddCrossingNotch(int32_t crossCutMode, Log& f, const AxisLine& fLine, const Log& e, const AxisLine& eLine) {
+  if (e.direction == f.direction) return;
+  const double det = double(f.dirY) * e.dirX - double(e.dirY) * f.dirX;
+  if (std::fabs(det) <= 0.001) return;  // parallel logs do not notch each other
+  float cx = 0, cy = 0;
+  if (!IntersectLines(f.dirY, f.dirX, fLine.c, e.dirY, e.dirX, eLine.c, cx, cy)) return;
+
+  const float sf = float((double(cx) - f.x) * f.dirX + (double(cy) - f.y) * f.dirY);
+  const float se = float((double(cx) - e.x) * e.dirX + (double(cy) - e.y) * e.dirY);
+  if (!(0 <= sf && sf <= f.length && 0 <= se && se <= e.length)) return;
+
+  const bool below = crossCutMode >= 0 && e.z < f.z && f.z <= e.z + e.height / 2;  // f sits on e
+  const bool above = crossCutMode <= 0 && f.z < e.z && e.z - e.height / 2 <= f.z;  // e sits on f
+  if (!below && !above) return;
+  const float depth = crossCutMode == 0 ? f.height / 4 : f.height / 2;
+  const LogCut cut{sf, CrossingAngle(f.dirX, f.dirY, e.dirX, e.dirY), e.width, depth, kCrossingNotch};
+  if (below && f.lowerCuts.size() < kMaxLogCuts) f.lowerCuts.push_back(cut);
+  if (above && f.upperCuts.size() < kMaxLogCuts) f.upperCuts.push_back(cut);
+}
+
+// Plane geometry of each wall as the cut and hole steps use it: the begin
+// point's distance along the wall, without the one-node direction.
+struct WallFrame {
+  bool valid = false;
+  double along = 0;  // B . u
+};
+
+std::vector<WallFrame> WallFrames(const House& house) {
+  std::vector<WallFrame> frames(std::size_t(house.wallCount()) + 1);
+  for (int w = 1; w <= house.wallCount(); ++w) {
+    if (!WallAxesValid(house, house.wall(w))) continue;
+    const WallGeometry g = GetWallGeometry(house, w);
+    frames[std::size_t(w)] = {true, double(g.xb) * g.ux + double(g.yb) * g.uy};
+  }
+  return frames;
+}
+
+double StartAlong(const Log& log) { return double(log.x) * log.dirX + double(log.y) * log.dirY; }
+
+void AddOpeningCuts(const House& house, const WallFrame& frame, Log& f) {
+  const Wall& wall = house.wall(f.wall);
+  const double s0 = StartAlong(f);
+  const double bottom = double(f.z) - f.height / 2.0, top = double(f.z) + f.height / 2.0;
+  for (const Opening& opening : wall.openings) {
+    const OpeningShape shape = GetOpeningShape(house, opening);
+    const double p = frame.along + opening.offset;  // the opening's first edge
+    if (!(s0 <= p && p < s0 + f.length)) continue;
+    const float position = float(p - s0 + shape.width / 2.0);
+    const double head = double(opening.sill) + shape.height;
+    if (bottom < opening.sill && opening.sill < top && f.upperCuts.size() < kMaxLogCuts)
+      f.upperCuts.push_back({position, 0, -shape.width, float(top - opening.sill), kOpeningCut});
+    if (bottom < head && head < top && f.lowerCuts.size() < kMaxLogCuts)
+      f.lowerCuts.push_back({position, 0, -shape.width, float(head - bottom), kOpeningCut});
+  }
+}
+
+// An exchange sort by left edge; equal left edges keep the order the sort leaves them in.
+void SortCutsByLeftEdge(std::vector<LogCut>& cuts) {
+  auto left = [](const LogCut& cut) { return cut.position - std::fabs(cut.width) / 2; };
+  for (std::size_t i = 0; i < cuts.size(); ++i)
+    for (std::size_t j = i; j < cuts.size(); ++j)
+      if (left(cuts[j]) < left(cuts[i])) std::swap(cuts[i], cuts[j]);
+}
+
+// Logs sorted by axis height, so that the partners whose heights can make a
+// notch are found by two binary searches. Returns false when a height is not
+// finite, in which case only the plain loops are exact.
+struct HeightIndex {
+  std::vector<std::pair<float, int>> byHeight;  // (z, log index)
+  float maxHalfHeight = 0;
+
+  bool Build(const LogTable& table) {
+    byHeight.reserve(table.logs.size());
+    for (int i = 0; i < table.count(); ++i) {
+      const Log& log = table.logs[std::size_t(i)];
+      if (!std::isfinite(log.z) || !std::isfinite(log.height)) return false;
+      byHeight.emplace_back(log.z, i);
+      maxHalfHeight = std::max(maxHalfHeight, std::fabs(log.height) / 2);
+    }
+    std::sort(byHeight.begin(), byHeight.end());
+    return true;
+  }
+
+  // Indices of every log whose height lies within the largest half height of z
+  // (with a margin for rounding), ascending.
+  void Candidates(float z, std::vector<int>& out) const {
+    const double margin = 1e-3 + 1e-5 * (std::fabs(double(z)) + maxHalfHeight);
+    const float low = float(double(z) - maxHalfHeight - margin);
+    const float high = float(double(z) + maxHalfHeight + margin);
+    auto first = std::lower_bound(byHeight.begin(), byHeight.end(), std::pair<float, int>(low, -1));
+    out.clear();
+    for (auto it = first; it != byHeight.end() && it->first <= high; ++it) out.push_back(it->second);
+    std::sort(out.begin(), out.end());
+  }
+};
+
+}  // namespace
+
+void AddLogCuts(const House& house, LogTable& table, PairSearch search) {
+  std::vector<Log>& logs = table.logs;
+  const int32_t mode = house.settings.crossCutMode;
+  std::vector<AxisLine> lines(logs.size());
+  for (std::size_t i = 0; i < logs.size(); ++i) lines[i] = LogAxisLine(logs[i]);
+
+  HeightIndex index;
+  const bool indexed = search == PairSearch::indexed && index.Build(table);
+  std::vector<int> candidates;
+  const std::vector<WallFrame> frames = WallFrames(house);
+
+  for (std::size_t f = 0; f < logs.size(); ++f) {
+    Log& log = logs[f];
+    if (indexed) {
+      index.Candidates(log.z, candidates);
+      for (const int e : candidates) AddCrossingNotch(mode, log, lines[f], logs[std::size_t(e)], lines[std::size_t(e)]);
+    } else {
+      for (std::size_t e = 0; e < logs.size(); ++e) AddCrossingNotch(mode, log, lines[f], logs[e], lines[e]);
+    }
+    if (!log.isBeam() && frames[std::size_t(log.wall)].valid) AddOpeningCuts(house, frames[std::size_t(log.wall)], log);
+    SortCutsByLeftEdge(log.lowerCuts);
+    SortCutsByLeftEdge(log.upperCuts);
+  }
+}
+
+void AddDowelHoles(const House& house, LogTable& table) {
+  const std::vector<WallFrame> frames = WallFrames(house);
+  for (Log& log : table.logs) {
+    if (log.isBeam() || !frames[std::size_t(log.wall)].valid) continue;
+    const double s0 = StartAlong(log);
+    for (const Dowel& dowel : house.wall(log.wall).dowels) {
+      const double at = frames[std::size_t(log.wall)].along + dowel.offset;
+      if (dowel.fromHeight <= log.z && log.z <= dowel.toHeight && s0 <= at && at <= s0 + log.length &&
+          log.holes.size() < kMaxLogHoles)
+        log.holes.push_back(float(at - s0));
+    }
+  }
+}
+
+}  // namespace loghouse

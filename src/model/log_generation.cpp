@@ -1,0 +1,218 @@
+// Lays out the logs of every wall course and every beam; the later steps of
+// the generation (cuts, holes, groups) live in log_cuts.cpp and log_groups.cpp.
+#include "model/log_generation.h"
+
+#include "model/house_model.h"
+
+namespace loghouse {
+
+OpeningShape GetOpeningShape(const House& house, const Opening& opening) {
+  if (opening.type > 0) {
+    // A type number without a type (only possible from a damaged file) gives
+    // a zero-sized opening instead of reading past the type table.
+    if (opening.type > house.openingTypeCount()) return {0, 0, 0, kStandardOpeningEnd};
+    const OpeningType& type = house.openingTypes[std::size_t(opening.type - 1)];
+    return {type.width, type.height, 0, kStandardOpeningEnd};
+  }
+  return {opening.width, opening.height, opening.type == kFiguredOpening ? opening.cornerStep : 0.0f, kPlainEnd};
+}
+
+static void SortOpeningsByOffset(std::vector<Opening>& openings) {
+  // An exchange sort: its handling of equal offsets decides the piece numbering.
+  for (std::size_t i = 0; i < openings.size(); ++i)
+    for (std::size_t j = i + 1; j < openings.size(); ++j)
+      if (openings[j].offset < openings[i].offset) std::swap(openings[i], openings[j]);
+}
+
+namespace {
+
+// The state of one course while its pieces are laid out from the wall's begin.
+struct CourseLayout {
+  LogTable& table;
+  Log proto;              // fields every piece of the course shares
+  double p0x = 0, p0y = 0;  // course start, s = 0
+  double ux = 0, uy = 0;
+  double s = 0;             // where the next piece starts
+  int32_t courseBegin = 0;  // end type at the wall's begin
+  int32_t pending = 0;      // end code the next piece begins with
+  int32_t piece = 0;
+
+  bool TableFull() const { return table.count() >= kMaxLogs; }
+
+  // Appends the next piece from s with the given length and end type; returns it.
+  Log& StartPiece(double length, int32_t endType) {
+    ++piece;
+    Log log = proto;
+    log.piece = piece;
+    log.beginEnd = piece == 1 ? courseBegin : pending;
+    log.endEnd = endType;
+    log.x = float(p0x + s * ux);
+    log.y = float(p0y + s * uy);
+    log.length = float(length);
+    table.logs.push_back(log);
+    return table.logs.back();
+  }
+
+  void DropIfEmpty() {
+    if (table.logs.back().length <= 0) table.logs.pop_back();
+  }
+};
+
+}  // namespace
+
+static void AddCourseLogs(const House& house, LogTable& table, const Wall& wall, const Log& proto,
+                          const WallGeometry& g, double ux, double uy, const Tier& tier, int k) {
+  const float h = wall.logHeight;
+  const float t2 = wall.logWidth / 2;
+
+  int32_t beginType = tier.middleBeginEnd, endType = tier.middleEndEnd;
+  if (k == tier.upperCourse) beginType = tier.upperBeginEnd, endType = tier.upperEndEnd;
+  if (k == tier.lowerCourse) beginType = tier.lowerBeginEnd, endType = tier.lowerEndEnd;
+
+  const float z = proto.z;
+  const double steps = double(k - tier.lowerCourse);
+  const double rb = double(t2) + tier.beginProjection + steps * tier.beginGableStep;
+
+  CourseLayout course{table, proto};
+  course.ux = ux;
+  course.uy = uy;
+  course.p0x = g.xb - rb * ux;
+  course.p0y = g.yb - rb * uy;
+  course.courseBegin = beginType;
+
+  // The log's extent for the split test; a half log only occupies half of it.
+  double bottom = double(z) - h / 2.0, top = double(z) + h / 2.0;
+  if (proto.half == +1) bottom = z;
+  if (proto.half == -1) top = z;
+
+  for (const Opening& opening : wall.openings) {
+    const OpeningShape shape = GetOpeningShape(house, opening);
+    const double head = double(opening.sill) + shape.height;
+    if (!(opening.sill <= bottom && top <= head) || course.TableFull()) continue;
+
+    const double e = rb + opening.offset;  // from the course start to the opening's first edge
+    Log& log = course.StartPiece(e - course.s, shape.code);
+    course.pending = shape.code;
+    course.s = e + shape.width;
+    if (opening.type <= 0) {
+      bool inside = false;
+      if (bottom >= head - h && top <= head) {  // the top log inside the opening
+        course.pending = opening.type == kFiguredOpening ? kLowerSlopeEnd : kPlainEnd;
+        inside = true;
+      } else if (opening.sill <= bottom && top <= double(opening.sill) + h) {  // the bottom log
+        course.pending = opening.type == kFiguredOpening ? kUpperSlopeEnd : kPlainEnd;
+        inside = true;
+      }
+      if (inside) {
+        log.length = float(double(log.length) + shape.step);
+        log.endEnd = course.pending;
+        course.s -= shape.step;
+      }
+    }
+    course.DropIfEmpty();
+  }
+
+  if (course.TableFull()) return;
+  const double re = double(t2) + tier.endProjection + steps * tier.endGableStep;
+  const double along = (double(g.xe) - g.xb) * ux + (double(g.ye) - g.yb) * uy;
+  const double total = along + rb + re;
+  course.StartPiece(total - course.s, endType);
+  course.DropIfEmpty();
+}
+
+void AddWallLogs(House& house, LogTable& table) {
+  const HouseSettings& settings = house.settings;
+  for (int w = 1; w <= house.wallCount(); ++w) {
+    Wall& wall = house.wall(w);
+    // A wall that names a missing axis (only possible from a damaged file) has no logs.
+    if (!WallAxesValid(house, wall) || wall.tiers.empty()) continue;
+
+    const WallGeometry g = GetWallGeometry(house, w);
+    double ux = g.ux, uy = g.uy;
+    if (g.length == 0) {  // a wall through one node runs along +Y (class 1) or +X (class 2)
+      const bool odd = wall.direction % 2 != 0;
+      ux = odd ? 0 : 1;
+      uy = odd ? 1 : 0;
+    }
+    SortOpeningsByOffset(wall.openings);
+
+    wall.lowerCourse = wall.tiers.front().lowerCourse;
+    wall.upperCourse = wall.tiers.front().upperCourse;
+    for (const Tier& tier : wall.tiers) {
+      wall.lowerCourse = std::min(wall.lowerCourse, tier.lowerCourse);
+      wall.upperCourse = std::max(wall.upperCourse, tier.upperCourse);
+    }
+    const bool firstClass = SameCourseParity(wall.direction, settings.firstCourseDirection);
+
+    for (int t = 1; t <= wall.tierCount(); ++t) {
+      const Tier& tier = wall.tiers[std::size_t(t - 1)];
+      for (int k = tier.lowerCourse; k <= tier.upperCourse; ++k) {
+        Log proto;
+        proto.wall = w;
+        proto.tier = t;
+        proto.course = k;
+        proto.direction = wall.direction;
+        proto.dirX = float(ux);
+        proto.dirY = float(uy);
+        proto.height = wall.logHeight;
+        proto.width = wall.logWidth;
+        proto.z = float(k - 1) * wall.logHeight;
+        if (!firstClass) proto.z = proto.z + wall.logHeight / 2;
+        if (k == wall.lowerCourse && firstClass && settings.bottomLogHalf == 1) proto.half = +1;
+        else if (k == wall.upperCourse && !firstClass && settings.topLogHalf == 1) proto.half = -1;
+        AddCourseLogs(house, table, wall, proto, g, ux, uy, tier, k);
+      }
+    }
+  }
+}
+
+void AddBeamLogs(const House& house, LogTable& table) {
+  const float t2 = house.settings.defaultLogWidth / 2;
+  auto face = [t2](const WallAxis& axis) { return double(axis.coord) + double(axis.side) * t2; };
+  for (int b = 1; b <= house.beamCount(); ++b) {
+    if (table.count() >= kMaxLogs) return;
+    const Beam& beam = house.beams[std::size_t(b - 1)];
+    const WallAxis* first = CombinedAxis(house, beam.axisBegin);
+    const WallAxis* second = CombinedAxis(house, beam.axisEnd);
+    const bool alongY = beam.direction == 1;
+    // Beams along Y rest on Y=Const axes, beams along X on X=Const axes; a beam
+    // that names any other axis (only possible from a damaged file) has no log.
+    if (!first || !second || SplitCombinedAxis(house, beam.axisBegin).isXConst == alongY ||
+        SplitCombinedAxis(house, beam.axisEnd).isXConst == alongY)
+      continue;
+
+    Log log;
+    log.piece = b;
+    log.direction = beam.direction;
+    log.z = beam.height;
+    log.height = house.settings.defaultLogHeight;
+    log.width = house.settings.defaultLogWidth;
+    const double start = face(*first) - t2 - beam.projectionBegin;
+    const double end = face(*second) + t2 + beam.projectionEnd;
+    if (alongY) {
+      log.x = beam.position;
+      log.y = float(start);
+      log.dirX = 0;
+      log.dirY = 1;
+    } else {
+      log.x = float(start);
+      log.y = beam.position;
+      log.dirX = 1;
+      log.dirY = 0;
+    }
+    // Not dropped when non-positive: a beam with its axes in the wrong order stays visible.
+    log.length = float(end - double(alongY ? log.y : log.x));
+    table.logs.push_back(log);
+  }
+}
+
+void GenerateLogs(House& house, LogTable& table, const GenerateOptions& options) {
+  table.logs.clear();
+  AddWallLogs(house, table);
+  AddBeamLogs(house, table);
+  AddLogCuts(house, table, options.crossings);
+  AddDowelHoles(house, table);
+  GroupIdenticalLogs(table, options.grouping);
+}
+
+}  // namespace loghouse

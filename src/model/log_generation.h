@@ -1,0 +1,42 @@
+// GenerateLogs: the table of logs derived from the house description, with
+// their crossing notches, opening cuts, dowel holes and identical-log groups.
+#pragma once
+
+#include "model/house.h"
+
+namespace loghouse {
+
+// How the pairwise steps look for partners. The plain loops compare every log
+// with every log; the indexed searches visit only candidates that can match and
+// give identical tables, cut for cut in the same order.
+enum class PairSearch { plainLoops, indexed };
+
+struct GenerateOptions {
+  PairSearch crossings = PairSearch::indexed;
+  PairSearch grouping = PairSearch::indexed;
+};
+
+// Rebuilds the whole log table from the description. Also sorts each wall's
+// openings by offset and sets each wall's lowerCourse and upperCourse from its
+// tiers. Stops silently at kMaxLogs logs and kMaxLogCuts cuts per list.
+void GenerateLogs(House& house, LogTable& table, const GenerateOptions& options = {});
+
+// The steps of GenerateLogs, in the order it runs them.
+void AddWallLogs(House& house, LogTable& table);
+void AddBeamLogs(const House& house, LogTable& table);
+void AddLogCuts(const House& house, LogTable& table, PairSearch search);
+void AddDowelHoles(const House& house, LogTable& table);
+void GroupIdenticalLogs(LogTable& table, PairSearch search);
+
+// The identity test of the grouping: same length, class, wall, end types, half,
+// and cut and hole positions slot by slot, all compared exactly.
+bool CompareLogs(const Log& a, const Log& b);
+
+// Width, height, corner step and end code that an opening gives the logs.
+struct OpeningShape {
+  float width = 0, height = 0, step = 0;
+  int32_t code = 0;
+};
+OpeningShape GetOpeningShape(const House& house, const Opening& opening);
+
+}  // namespace loghouse
