@@ -97,34 +97,67 @@ void SortCutsByLeftEdge(std::vector<LogCut>& cuts) {
       if (left(cuts[j]) < left(cuts[i])) std::swap(cuts[i], cuts[j]);
 }
 
+// The plan rectangle a log's axis covers, widened by a margin for rounding: a
+// crossing point that lies on both axes lies in both rectangles.
+struct PlanBox {
+  float minX = 0, minY = 0, maxX = 0, maxY = 0;
+};
+
+PlanBox LogPlanBox(const Log& log) {
+  const double x1 = log.x, y1 = log.y;
+  const double x2 = x1 + double(log.length) * log.dirX, y2 = y1 + double(log.length) * log.dirY;
+  const double margin = 0.01 + 1e-5 * (std::fabs(x1) + std::fabs(y1) + std::fabs(double(log.length)));
+  return {float(std::min(x1, x2) - margin), float(std::min(y1, y2) - margin), float(std::max(x1, x2) + margin),
+          float(std::max(y1, y2) + margin)};
+}
+
+bool Overlap(const PlanBox& a, const PlanBox& b) {
+  return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
+}
+
 // Logs sorted by axis height, so that the partners whose heights can make a
-// notch are found by two binary searches. Returns false when a height is not
-// finite, in which case only the plain loops are exact.
-struct HeightIndex {
-  std::vector<std::pair<float, int>> byHeight;  // (z, log index)
+// notch lie in one stretch found by a binary search; each entry carries what
+// rules a partner out quickly (its class and plan rectangle). Build returns
+// false when a value is not finite: then only the plain loops are sure to
+// find every partner.
+struct CrossingIndex {
+  struct Entry {
+    float z;
+    int index;
+    int32_t direction;
+    PlanBox box;
+  };
+  std::vector<Entry> byHeight;  // by z, then by table order
+  std::vector<PlanBox> boxes;   // by table order
   float maxHalfHeight = 0;
 
   bool Build(const LogTable& table) {
     byHeight.reserve(table.logs.size());
+    boxes.reserve(table.logs.size());
     for (int i = 0; i < table.count(); ++i) {
       const Log& log = table.logs[std::size_t(i)];
-      if (!std::isfinite(log.z) || !std::isfinite(log.height)) return false;
-      byHeight.emplace_back(log.z, i);
+      for (const float value : {log.x, log.y, log.z, log.dirX, log.dirY, log.length, log.height})
+        if (!std::isfinite(value)) return false;
+      boxes.push_back(LogPlanBox(log));
+      byHeight.push_back({log.z, i, log.direction, boxes.back()});
       maxHalfHeight = std::max(maxHalfHeight, std::fabs(log.height) / 2);
     }
-    std::sort(byHeight.begin(), byHeight.end());
+    std::sort(byHeight.begin(), byHeight.end(),
+              [](const Entry& a, const Entry& b) { return a.z < b.z || (a.z == b.z && a.index < b.index); });
     return true;
   }
 
-  // Indices of every log whose height lies within the largest half height of z
-  // (with a margin for rounding), ascending.
-  void Candidates(float z, std::vector<int>& out) const {
+  // Every log of another class whose height lies within the largest half
+  // height of z (with a margin for rounding) and whose plan rectangle meets
+  // `box`, in table order.
+  void Candidates(float z, int32_t direction, const PlanBox& box, std::vector<int>& out) const {
     const double margin = 1e-3 + 1e-5 * (std::fabs(double(z)) + maxHalfHeight);
     const float low = float(double(z) - maxHalfHeight - margin);
     const float high = float(double(z) + maxHalfHeight + margin);
-    auto first = std::lower_bound(byHeight.begin(), byHeight.end(), std::pair<float, int>(low, -1));
     out.clear();
-    for (auto it = first; it != byHeight.end() && it->first <= high; ++it) out.push_back(it->second);
+    auto it = std::partition_point(byHeight.begin(), byHeight.end(), [low](const Entry& e) { return e.z < low; });
+    for (; it != byHeight.end() && it->z <= high; ++it)
+      if (it->direction != direction && Overlap(box, it->box)) out.push_back(it->index);
     std::sort(out.begin(), out.end());
   }
 };
@@ -137,7 +170,7 @@ void AddLogCuts(const House& house, LogTable& table, PairSearch search) {
   std::vector<AxisLine> lines(logs.size());
   for (std::size_t i = 0; i < logs.size(); ++i) lines[i] = LogAxisLine(logs[i]);
 
-  HeightIndex index;
+  CrossingIndex index;
   const bool indexed = search == PairSearch::indexed && index.Build(table);
   std::vector<int> candidates;
   const std::vector<WallFrame> frames = WallFrames(house);
@@ -145,7 +178,7 @@ void AddLogCuts(const House& house, LogTable& table, PairSearch search) {
   for (std::size_t f = 0; f < logs.size(); ++f) {
     Log& log = logs[f];
     if (indexed) {
-      index.Candidates(log.z, candidates);
+      index.Candidates(log.z, log.direction, index.boxes[f], candidates);
       for (const int e : candidates) AddCrossingNotch(mode, log, lines[f], logs[std::size_t(e)], lines[std::size_t(e)]);
     } else {
       for (std::size_t e = 0; e < logs.size(); ++e) AddCrossingNotch(mode, log, lines[f], logs[e], lines[e]);

@@ -9,9 +9,9 @@
 namespace loghouse::testing {
 
 struct GridHouseParams {
-  int xAxes = 10, yAxes = 10;
+  int xAxes = 11, yAxes = 11;
   float spacing = 400;
-  int courses = 30;
+  int courses = 26;
   bool openings = true;
   bool dowels = true;
   bool beams = true;

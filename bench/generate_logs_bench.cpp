@@ -1,0 +1,42 @@
+// How fast the whole log table is rebuilt, on the new house and on a house of
+// about 5,000 logs, with the plain pair loops and with the indexed searches.
+#include <benchmark/benchmark.h>
+
+#include "../tests/support/grid_house.h"
+#include "model/log_generation.h"
+
+namespace loghouse {
+namespace {
+
+House LargeHouse() { return testing::GridHouse(); }
+
+House NewHouse() {
+  House house;
+  NewDefaultHouse(house);
+  return house;
+}
+
+void Generate(benchmark::State& state, House house, GenerateOptions options) {
+  LogTable table;
+  for (auto _ : state) {
+    GenerateLogs(house, table, options);
+    benchmark::DoNotOptimize(table.logs.data());
+  }
+  state.counters["logs"] = double(table.count());
+  state.counters["logs_per_second"] =
+      benchmark::Counter(double(table.count()) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+constexpr GenerateOptions kPlain{PairSearch::plainLoops, PairSearch::plainLoops};
+constexpr GenerateOptions kIndexed{PairSearch::indexed, PairSearch::indexed};
+constexpr GenerateOptions kIndexedCrossingsOnly{PairSearch::indexed, PairSearch::plainLoops};
+
+BENCHMARK_CAPTURE(Generate, new_house_plain, NewHouse(), kPlain)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Generate, new_house_indexed, NewHouse(), kIndexed)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Generate, large_house_plain, LargeHouse(), kPlain)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Generate, large_house_indexed_crossings, LargeHouse(), kIndexedCrossingsOnly)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Generate, large_house_indexed, LargeHouse(), kIndexed)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace loghouse
