@@ -2,6 +2,9 @@
 // the generation (cuts, holes, groups) live in log_cuts.cpp and log_groups.cpp.
 #include "model/log_generation.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "model/house_model.h"
 
 namespace loghouse {
@@ -146,7 +149,11 @@ void AddWallLogs(House& house, LogTable& table) {
 
     for (int t = 1; t <= wall.tierCount(); ++t) {
       const Tier& tier = wall.tiers[std::size_t(t - 1)];
-      for (int k = tier.lowerCourse; k <= tier.upperCourse; ++k) {
+      // A full table takes no more logs, so the remaining courses are skipped
+      // (the counter is wide so that a course range ending at the largest
+      // number cannot overflow it).
+      for (int64_t course = tier.lowerCourse; course <= tier.upperCourse && table.count() < kMaxLogs; ++course) {
+        const int k = int(course);
         Log proto;
         proto.wall = w;
         proto.tier = t;
