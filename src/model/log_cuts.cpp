@@ -14,12 +14,9 @@ namespace {
 
 constexpr double kDegreesPerRadian = 57.295779;
 
-// What the notch test needs of every log, computed once per generation.
-struct AxisLine {
-  float c = 0;  // p.y * dirX - p.x * dirY of every point p of the log's axis
-};
-
-AxisLine LogAxisLine(const Log& log) { return {float(double(log.y) * log.dirX - double(log.x) * log.dirY)}; }
+// The constant c of a log's axis line: p.y * dirX - p.x * dirY = c for every
+// point p of the axis (the line in normal form with s = dirY, c = dirX).
+float AxisConstant(const Log& log) { return float(double(log.y) * log.dirX - double(log.x) * log.dirY); }
 
 // The angle in degrees, in (-180, 180], between log direction u and crossing direction v.
 float CrossingAngle(double ux, double uy, double vx, double vy) {
@@ -33,12 +30,12 @@ float CrossingAngle(double ux, double uy, double vx, double vy) {
 }
 
 // Adds to f the notches that crossing log e makes in it.
-void AddCrossingNotch(int32_t crossCutMode, Log& f, const AxisLine& fLine, const Log& e, const AxisLine& eLine) {
+void AddCrossingNotch(int32_t crossCutMode, Log& f, float fConstant, const Log& e, float eConstant) {
   if (e.direction == f.direction) return;
   const double det = double(f.dirY) * e.dirX - double(e.dirY) * f.dirX;
   if (std::fabs(det) <= 0.001) return;  // parallel logs do not notch each other
   float cx = 0, cy = 0;
-  if (!IntersectLines(f.dirY, f.dirX, fLine.c, e.dirY, e.dirX, eLine.c, cx, cy)) return;
+  if (!IntersectLines(f.dirY, f.dirX, fConstant, e.dirY, e.dirX, eConstant, cx, cy)) return;
 
   const float sf = float((double(cx) - f.x) * f.dirX + (double(cy) - f.y) * f.dirY);
   const float se = float((double(cx) - e.x) * e.dirX + (double(cy) - e.y) * e.dirY);
@@ -167,8 +164,8 @@ struct CrossingIndex {
 void AddLogCuts(const House& house, LogTable& table, PairSearch search) {
   std::vector<Log>& logs = table.logs;
   const int32_t mode = house.settings.crossCutMode;
-  std::vector<AxisLine> lines(logs.size());
-  for (std::size_t i = 0; i < logs.size(); ++i) lines[i] = LogAxisLine(logs[i]);
+  std::vector<float> constants(logs.size());
+  for (std::size_t i = 0; i < logs.size(); ++i) constants[i] = AxisConstant(logs[i]);
 
   CrossingIndex index;
   const bool indexed = search == PairSearch::indexed && index.Build(table);
@@ -179,9 +176,9 @@ void AddLogCuts(const House& house, LogTable& table, PairSearch search) {
     Log& log = logs[f];
     if (indexed) {
       index.Candidates(log.z, log.direction, index.boxes[f], candidates);
-      for (const int e : candidates) AddCrossingNotch(mode, log, lines[f], logs[std::size_t(e)], lines[std::size_t(e)]);
+      for (const int e : candidates) AddCrossingNotch(mode, log, constants[f], logs[std::size_t(e)], constants[std::size_t(e)]);
     } else {
-      for (std::size_t e = 0; e < logs.size(); ++e) AddCrossingNotch(mode, log, lines[f], logs[e], lines[e]);
+      for (std::size_t e = 0; e < logs.size(); ++e) AddCrossingNotch(mode, log, constants[f], logs[e], constants[e]);
     }
     if (!log.isBeam() && frames[std::size_t(log.wall)].valid) AddOpeningCuts(house, frames[std::size_t(log.wall)], log);
     SortCutsByLeftEdge(log.lowerCuts);
