@@ -18,6 +18,31 @@ std::int64_t Interpolate(std::int64_t start, std::int64_t difference, std::int64
   return start + (step * difference) / steps;
 }
 
+// Yields start + (k * difference) / steps, truncated toward zero, for k = 1, 2, ...
+// without a division per step (the picture's inner loops run through it).
+class TruncatedSteps {
+ public:
+  TruncatedSteps(std::int64_t start, std::int64_t difference, std::int64_t steps)
+      : start_(start),
+        negative_(difference < 0),
+        whole_(std::llabs(difference) / steps),
+        part_(std::llabs(difference) % steps),
+        steps_(steps) {}
+
+  std::int64_t Next() {
+    quotient_ += whole_;
+    remainder_ += part_;
+    if (remainder_ >= steps_) ++quotient_, remainder_ -= steps_;
+    return negative_ ? start_ - quotient_ : start_ + quotient_;
+  }
+
+ private:
+  std::int64_t start_;
+  bool negative_;
+  std::int64_t whole_, part_, steps_;
+  std::int64_t quotient_ = 0, remainder_ = 0;
+};
+
 // Moves `p` along the segment p..q onto the line where the coordinate picked by
 // `axis` equals `edge`, interpolating the other coordinate and the depth.
 void MoveOntoEdge(LinePoint& p, const LinePoint& q, std::int64_t LinePoint::*axis, std::int64_t LinePoint::*other,
@@ -63,10 +88,14 @@ void WalkLine(const LinePoint& a, const LinePoint& b, Draw draw) {
   const std::int64_t dx = b.x - a.x, dy = b.y - a.y, dz = b.depth - a.depth;
   const bool alongX = std::llabs(dx) >= std::llabs(dy);
   const std::int64_t steps = alongX ? std::llabs(dx) : std::llabs(dy);
+  if (steps == 0) return;
+  TruncatedSteps minor(alongX ? a.y : a.x, alongX ? dy : dx, steps), depth(a.depth, dz, steps);
+  const std::int64_t direction = (alongX ? dx : dy) > 0 ? 1 : -1;
   for (std::int64_t k = 1; k <= steps; ++k) {
-    const std::int64_t x = alongX ? a.x + (dx > 0 ? k : -k) : Interpolate(a.x, dx, k, steps);
-    const std::int64_t y = alongX ? Interpolate(a.y, dy, k, steps) : a.y + (dy > 0 ? k : -k);
-    draw(int(x), int(y), int(Interpolate(a.depth, dz, k, steps)), alongX ? x : y);
+    const std::int64_t major = (alongX ? a.x : a.y) + direction * k;
+    const std::int64_t other = minor.Next();
+    const std::int64_t z = depth.Next();
+    draw(int(alongX ? major : other), int(alongX ? other : major), int(z), major);
   }
 }
 
@@ -148,10 +177,14 @@ void SpanXY(RenderState& state, int x1, int y, int depth1, int x2, int depth2) {
   std::int64_t az = depth1, bz = depth2;
   if (ax > bx) std::swap(ax, bx), std::swap(az, bz);
   const std::int64_t width = bx - ax == 0 ? 1 : bx - ax;
+  if (row < 0 || row >= state.bufH) return;
+  // z(x) = az + ((x - ax + 1) * (bz - az)) / width, stepped without dividing.
+  TruncatedSteps depths(az, bz - az, width);
+  const std::ptrdiff_t rowStart = BufferEntry(state, 0, int(row));
   for (std::int64_t x = ax; x <= bx; ++x) {
-    const std::ptrdiff_t entry = BufferEntry(state, int(x), int(row));
-    if (entry < 0) continue;
-    const auto depth = std::int32_t(az + ((x - ax + 1) * (bz - az)) / width);
+    const auto depth = std::int32_t(depths.Next());
+    if (x < 0 || x >= state.bufW) continue;
+    const std::ptrdiff_t entry = rowStart + std::ptrdiff_t(x);
     // Equal depth loses, so that edges drawn as lines stay on top of faces.
     if (state.depthBuffer[entry] >= depth) continue;
     state.depthBuffer[entry] = depth;

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <tuple>
 
 #include "platform/palette.h"
 
@@ -265,6 +268,34 @@ TEST(Span, DepthRunsFromTheFirstPixelPlusOneStep) {
   SpanXY(state, 0, 3, 550, 10, 550);  // nearer than x 0..4 only
   EXPECT_EQ(BufferPixel(state, 4, 3), PaletteColor(12));
   EXPECT_EQ(BufferPixel(state, 5, 3), kWhite);
+}
+
+TEST(Span, DepthsMatchTheTruncatingDivisionForEverySlope) {
+  for (const int width : {1, 2, 3, 7, 10, 33}) {
+    for (const int depth2 : {-1000001, -7, -1, 0, 1, 5, 64, 999999}) {
+      RenderState state = FreshState(40, 2);
+      SpanXY(state, 0, 0, -50, width, depth2);  // the depth buffer starts empty: every pixel is written
+      for (int x = 0; x <= width; ++x) {
+        const std::int64_t expected = -50 + (std::int64_t(x + 1) * (depth2 + 50)) / width;
+        ASSERT_EQ(BufferDepth(state, x, 0), expected) << "width " << width << " depth " << depth2 << " x " << x;
+      }
+    }
+  }
+}
+
+TEST(LineSteps, MinorCoordinateAndDepthMatchTheTruncatingDivision) {
+  for (const auto& [dx, dy, dz] : {std::tuple{17, -5, -1000}, {-9, 4, 7}, {6, 13, -3}, {-11, -11, 100001}}) {
+    RenderState state = FreshState(40, 40);
+    MoveTo3D(state, 20, 20, 0);
+    LineTo3D(state, 20 + dx, 20 + dy, dz);
+    const int steps = std::max(std::abs(dx), std::abs(dy));
+    const bool alongX = std::abs(dx) >= std::abs(dy);
+    for (int k = 1; k <= steps; ++k) {
+      const int x = 20 + (alongX ? (dx > 0 ? k : -k) : (k * dx) / steps);
+      const int y = 20 + (alongX ? (k * dy) / steps : (dy > 0 ? k : -k));
+      ASSERT_EQ(BufferDepth(state, x, y), (std::int64_t(k) * dz) / steps) << dx << "," << dy << " k " << k;
+    }
+  }
 }
 
 TEST(Span, ClampedToTheViewportAndRejectedOutsideIt) {
