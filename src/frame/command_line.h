@@ -9,6 +9,10 @@ namespace loghouse {
 
 struct CommandLine {
   bool logsCsv = false;                // --logs-csv: print the logs and stop
+  bool headless = false;               // --headless: no window
+  int width = 1280, height = 800;      // --size WxH: the headless client area
+  std::string keysFile;                // --keys FILE: a key script played first
+  std::string shotFile;                // --shot FILE.png: the last frame, written at the end
   int commandLineCount = 0;            // parameters that are not options
   std::optional<std::string> project;  // the first of them, as given
 };

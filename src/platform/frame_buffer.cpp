@@ -1,0 +1,194 @@
+// The renderer's buffers, drawing state, pixels and bars.
+#include <algorithm>
+#include <cassert>
+#include <cstdlib>
+
+#include "platform/palette.h"
+#include "platform/renderer.h"
+
+namespace loghouse {
+
+namespace {
+
+void WindowPut(RenderState& state, int x, int y, std::uint32_t color) {
+  const PixelRect& clip = state.windowClip;
+  if (x < clip.left || x > clip.right || y < clip.top || y > clip.bottom) return;
+  const std::ptrdiff_t entry = BufferEntry(state, x, y);
+  if (entry < 0) return;
+  state.windowPixels[entry] = color;
+  state.windowChanged = true;
+}
+
+void BufferPut(RenderState& state, int x, int y, std::uint32_t color) {
+  const std::ptrdiff_t entry = BufferEntry(state, x, y);
+  if (entry >= 0) state.frameBuffer[entry] = color;
+}
+
+PixelRect WholeClient(const RenderState& state) { return {0, 0, state.bufW - 1, state.bufH - 1}; }
+
+}  // namespace
+
+void InitFrameBuffer(RenderState& state, int width, int height) {
+  state.bufW = std::max(width, 1);
+  state.bufH = std::max(height, 1);
+  const std::size_t count = std::size_t(state.bufW) * std::size_t(state.bufH);
+  state.frameBuffer.assign(count, 0);
+  state.depthBuffer.assign(count, DepthEmpty);
+  state.windowPixels.assign(count, 0);
+  state.windowChanged = true;
+  state.viewport = WholeClient(state);
+  state.windowClip = WholeClient(state);
+}
+
+void ClearFrameBuffer(RenderState& state) {
+  std::fill(state.frameBuffer.begin(), state.frameBuffer.end(), 0u);
+  std::fill(state.depthBuffer.begin(), state.depthBuffer.end(), DepthEmpty);
+}
+
+void UpdateScreen(RenderState& state) {
+  if (state.fastDrawing == 0) return;  // the window already shows everything
+  state.windowPixels = state.frameBuffer;
+  state.windowChanged = true;
+}
+
+void SetFastDrawing(RenderState& state, int fast) {
+  state.fastDrawing = fast ? 1 : 0;
+  if (state.fastDrawing == 0) state.directDraw = 1;
+}
+
+void SetDirectDraw(RenderState& state, int flag) { state.directDraw = (flag || state.fastDrawing == 0) ? 1 : 0; }
+
+void SetColor(RenderState& state, int index) {
+  state.requestedColor = index;
+  state.curColor = RemapColor(index, state.backgroundScheme);
+  state.curPixel = PaletteColor(state.curColor);
+  state.curPenColor = state.curPixel;
+}
+
+int GetColor(const RenderState& state) { return state.curColor; }
+
+void SetBackgroundScheme(RenderState& state, int scheme) {
+  assert(scheme >= 0 && scheme < kBackgroundSchemeCount);
+  state.backgroundScheme = std::clamp(scheme, 0, kBackgroundSchemeCount - 1);
+}
+
+int GetBackgroundScheme(const RenderState& state) { return state.backgroundScheme; }
+
+void SetXorMode(RenderState& state, int flag) { state.xorMode = flag ? 1 : 0; }
+
+void SetLineStyle(RenderState& state, int style, int /*pattern*/, int /*thickness*/) { state.lineStyle = style; }
+
+void SetViewport(RenderState& state, int left, int top, int right, int bottom) {
+  state.viewport = {left, top, right, bottom};
+  const PixelRect client = WholeClient(state);
+  state.windowClip = {std::max(left, client.left), std::max(top, client.top), std::min(right, client.right),
+                      std::min(bottom, client.bottom)};
+  state.curPenColor = 0;  // a fresh device context draws with the default black pen
+}
+
+void AcquireWindowDC(RenderState& state) {
+  state.windowClip = WholeClient(state);
+  state.curPenColor = PaletteColor(15);
+}
+
+void PutPixel2D(RenderState& state, int x, int y) {
+  BufferPut(state, x, y, state.curPixel);
+  WindowPut(state, x, y, state.curPenColor);
+}
+
+void PutPixel3D(RenderState& state, int x, int y, int depth) {
+  const std::ptrdiff_t entry = BufferEntry(state, x, y);
+  if (entry < 0) return;
+  if (state.requestedColor == 0) {
+    state.depthBuffer[entry] = DepthEmpty;  // drawing in colour 0 erases
+  } else {
+    if (state.depthBuffer[entry] > depth) return;
+    state.depthBuffer[entry] = depth;
+  }
+  state.frameBuffer[entry] = state.curPixel;
+  if (state.directDraw) WindowPut(state, x, y, state.curPenColor);
+}
+
+void PutXorPixel(RenderState& state, int x, int y) {
+  const std::ptrdiff_t entry = BufferEntry(state, x, y);
+  if (entry < 0) return;
+  const std::uint32_t inverted = state.frameBuffer[entry] ^ PaletteColor(state.curColor);
+  state.frameBuffer[entry] = inverted;
+  WindowPut(state, x, y, inverted);
+}
+
+void PutPixelIndex(RenderState& state, int x, int y, int index) {
+  const std::uint32_t color = PaletteColor(std::clamp(index, 0, kLastColorIndex));
+  BufferPut(state, x, y, color);
+  if (state.fastDrawing == 0) WindowPut(state, x, y, color);
+}
+
+void PutPixelRGB(RenderState& state, int x, int y, int blue, int green, int red) {
+  const std::uint32_t color = (std::uint32_t(red & 0xFF) << 16) | (std::uint32_t(green & 0xFF) << 8) |
+                              std::uint32_t(blue & 0xFF);
+  BufferPut(state, x, y, color);
+  if (state.fastDrawing == 0) WindowPut(state, x, y, color);
+}
+
+// A window line as the window system draws one: solid, the end point left out.
+void WindowLine(RenderState& state, int x1, int y1, int x2, int y2) {
+  const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+  int error = dx + dy;
+  while (x1 != x2 || y1 != y2) {
+    WindowPut(state, x1, y1, state.curPenColor);
+    const int twice = 2 * error;
+    if (twice >= dy) error += dy, x1 += sx;
+    if (twice <= dx) error += dx, y1 += sy;
+  }
+}
+
+// A window rectangle as the window system draws one: it covers left..right-1 and
+// top..bottom-1, outlined with the pen and filled with the background's brush.
+void ScreenBar(RenderState& state, int left, int top, int right, int bottom) {
+  if (left > right) std::swap(left, right);
+  if (top > bottom) std::swap(top, bottom);
+  const std::uint32_t fill = BackgroundBrushColor(state.backgroundScheme);
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      const bool edge = x == left || x == right - 1 || y == top || y == bottom - 1;
+      WindowPut(state, x, y, edge ? state.curPenColor : fill);
+    }
+  }
+}
+
+void BufferBar(RenderState& state, int left, int top, int right, int bottom) {
+  if (state.directDraw) ScreenBar(state, left, top, right, bottom);
+  const std::uint32_t fill = PaletteColor(BackgroundColorIndex(state.backgroundScheme));
+  const int x1 = std::max(left, 0), y1 = std::max(top, 0);
+  const int x2 = std::min(right, state.bufW - 1), y2 = std::min(bottom, state.bufH - 1);
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) state.frameBuffer[BufferEntry(state, x, y)] = fill;
+}
+
+void ClearViewport(RenderState& state) {
+  const PixelRect v = state.viewport;
+  BufferBar(state, v.left, v.top, v.right, v.bottom);
+}
+
+void ClearViewportWindow(RenderState& state) {
+  const PixelRect v = state.viewport;
+  ScreenBar(state, v.left, v.top, v.right, v.bottom);
+}
+
+std::uint32_t WindowPixel(const RenderState& state, int x, int y) {
+  const std::ptrdiff_t entry = BufferEntry(state, x, y);
+  return entry < 0 ? 0 : state.windowPixels[entry];
+}
+
+std::uint32_t BufferPixel(const RenderState& state, int x, int y) {
+  const std::ptrdiff_t entry = BufferEntry(state, x, y);
+  return entry < 0 ? 0 : state.frameBuffer[entry];
+}
+
+std::int32_t BufferDepth(const RenderState& state, int x, int y) {
+  const std::ptrdiff_t entry = BufferEntry(state, x, y);
+  return entry < 0 ? DepthEmpty : state.depthBuffer[entry];
+}
+
+}  // namespace loghouse

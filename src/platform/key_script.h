@@ -1,0 +1,45 @@
+// Key scripts: a UTF-8 text whose characters and <named> tokens are played as
+// the user's input, one token each time the program waits for input.
+//
+// Every character is the key that types it (line breaks are not keys). Named
+// keys: <Enter> <Esc> <Tab> <BS> <Space> <Left> <Right> <Up> <Down>, the Ctrl-
+// and Shift- arrows, <PgUp> <PgDn> <Home> <End> <Ctrl-Home> <Ctrl-End>
+// <WheelUp> <WheelDown> <Ctrl-A> .. <Ctrl-Z>, and <lt> for "<". Mouse:
+// <Move X Y>, <Click X Y>, <RClick X Y>, <MClick X Y> in client pixels.
+// <Shot FILE.png> writes what the screen shows; <# text> is a comment.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/key_queue.h"
+
+namespace loghouse {
+
+struct ScriptToken {
+  enum class Kind { Keys, Move, Click, Shot };
+  Kind kind = Kind::Keys;
+  std::string keys;                         // Keys: the bytes queued
+  int x = 0, y = 0;                         // Move, Click: client pixel
+  MouseButton button = MouseButton::Left;   // Click
+  std::string file;                         // Shot: the PNG to write
+  int line = 0, column = 0;                 // where the token starts (from 1)
+};
+
+struct KeyScript {
+  std::vector<ScriptToken> tokens;
+};
+
+struct KeyScriptResult {
+  bool ok = true;
+  std::string message;  // "LINE:COLUMN: what is wrong", when not ok
+  KeyScript script;
+};
+
+KeyScriptResult ParseKeyScript(std::string_view utf8);
+
+// Reads and parses a script file; the message names the file.
+KeyScriptResult ReadKeyScript(const std::string& path);
+
+}  // namespace loghouse

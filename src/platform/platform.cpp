@@ -1,0 +1,216 @@
+// The platform's run: opening a backend, the operation slots, key reading with
+// the key script, showing the picture while it is drawn, and screenshots.
+#include "platform/platform.h"
+
+#include <cstdio>
+
+#include "platform/backend.h"
+#include "platform/png_file.h"
+
+namespace loghouse {
+
+namespace {
+
+// While a picture is drawn the window shows it at least this often.
+constexpr std::uint64_t kShowIntervalMs = 30;
+
+void ShowIfDue(Platform& platform) {
+  if (!platform.render.windowChanged) return;
+  const std::uint64_t now = platform.backend->Milliseconds();
+  if (now - platform.lastShownMs >= kShowIntervalMs) ShowWindowPicture(platform);
+}
+
+// A drawing slot: the renderer's operation, then the window catches up when due.
+template <typename... Args>
+std::function<void(Args...)> Drawing(Platform& platform, void (*operation)(RenderState&, Args...)) {
+  return [&platform, operation](Args... args) {
+    operation(platform.render, args...);
+    ShowIfDue(platform);
+  };
+}
+
+void MovePointerInClient(Platform& platform, int x, int y) {
+  int originX = 0, originY = 0;
+  platform.backend->ClientOrigin(originX, originY);
+  platform.backend->SetPointerScreen(platform, originX + x, originY + y);
+  MouseMoved(platform.input, x, y);
+}
+
+void PlayToken(Platform& platform, const ScriptToken& token) {
+  switch (token.kind) {
+    case ScriptToken::Kind::Keys:
+      for (const char key : token.keys) QueueKey(platform.input, static_cast<unsigned char>(key));
+      break;
+    case ScriptToken::Kind::Move:
+      MovePointerInClient(platform, token.x, token.y);
+      break;
+    case ScriptToken::Kind::Click:
+      MovePointerInClient(platform, token.x, token.y);
+      MouseButtonPressed(platform.input, token.button, token.x, token.y);
+      break;
+    case ScriptToken::Kind::Shot:
+      WriteScreenshot(platform, token.file);
+      break;
+  }
+}
+
+}  // namespace
+
+Platform::Platform() = default;
+Platform::~Platform() = default;
+
+OpenPlatformResult OpenPlatform(const PlatformOptions& options) {
+  OpenPlatformResult result;
+  auto platform = std::make_unique<Platform>();
+  if (!options.keysFile.empty()) {
+    KeyScriptResult script = ReadKeyScript(options.keysFile);
+    if (!script.ok) {
+      result.status = 2;
+      result.message = script.message;
+      return result;
+    }
+    platform->script = std::move(script.script);
+  }
+  platform->shotFile = options.shotFile;
+  platform->keyLog = options.keyLog;
+  if (options.headless) {
+    platform->backend = MakeHeadlessBackend(options.width, options.height);
+  } else {
+    platform->backend = MakeSdlBackend(*platform, result.message);
+    if (!platform->backend) {
+      result.status = 1;
+      return result;
+    }
+  }
+  int width = 1, height = 1;
+  platform->backend->ClientSize(width, height);
+  InitFrameBuffer(platform->render, width, height);
+  result.platform = std::move(platform);
+  return result;
+}
+
+std::unique_ptr<Platform> MakeHeadlessPlatform(int width, int height) {
+  auto platform = std::make_unique<Platform>();
+  platform->backend = MakeHeadlessBackend(width, height);
+  InitFrameBuffer(platform->render, width, height);
+  return platform;
+}
+
+int ClosePlatform(Platform& platform, int status) {
+  if (!platform.shotFile.empty()) WriteScreenshot(platform, platform.shotFile);
+  return status == 0 && platform.shotFailed ? 1 : status;
+}
+
+void ShowWindowPicture(Platform& platform) {
+  if (!platform.render.windowChanged) return;
+  platform.backend->Show(platform.render);
+  platform.render.windowChanged = false;
+  platform.lastShownMs = platform.backend->Milliseconds();
+}
+
+bool WriteScreenshot(Platform& platform, const std::string& path) {
+  const RenderState& render = platform.render;
+  const std::string error = WritePng(path, render.windowPixels, render.bufW, render.bufH);
+  if (error.empty()) return true;
+  std::fprintf(stderr, "loghouse: screenshot not written: %s\n", error.c_str());
+  platform.shotFailed = true;
+  return false;
+}
+
+bool KeyPressed(Platform& platform) {
+  platform.backend->PumpEvents(platform);
+  ShowIfDue(platform);
+  return !platform.input.keyQueue.empty();
+}
+
+void WaitForInput(Platform& platform) {
+  ShowWindowPicture(platform);
+  if (!platform.input.keyQueue.empty()) return;
+  // The script types only while the program waits, one token per wait.
+  if (platform.nextToken < platform.script.tokens.size()) {
+    PlayToken(platform, platform.script.tokens[platform.nextToken++]);
+    return;
+  }
+  if (!platform.backend->WaitForEvent(platform)) throw EndOfRun{0};
+}
+
+unsigned char ReadKey(Platform& platform) {
+  while (!KeyPressed(platform)) WaitForInput(platform);
+  const unsigned char key = *TakeKey(platform.input);
+  if (platform.keyLog) std::fprintf(stderr, "key %d\n", key);
+  return key;
+}
+
+void InstallPlatform(PlatformOps& ops, Platform& platform) {
+  Platform* const p = &platform;
+  RenderState* const r = &platform.render;
+  ops.InitFrameBuffer = [p] {
+    int width = 1, height = 1;
+    p->backend->ClientSize(width, height);
+    InitFrameBuffer(p->render, width, height);
+  };
+  ops.ClearFrameBuffer = [r] { ClearFrameBuffer(*r); };
+  ops.UpdateScreen = [p] {
+    UpdateScreen(p->render);
+    ShowWindowPicture(*p);
+  };
+  ops.SetFastDrawing = [r](int fast) { SetFastDrawing(*r, fast); };
+  ops.SetDirectDraw = [r](int flag) { SetDirectDraw(*r, flag); };
+  ops.SetColor = [r](int index) { SetColor(*r, index); };
+  ops.GetColor = [r] { return GetColor(*r); };
+  ops.SetBackgroundScheme = [r](int scheme) { SetBackgroundScheme(*r, scheme); };
+  ops.GetBackgroundScheme = [r] { return GetBackgroundScheme(*r); };
+  ops.MoveTo = [r](int x, int y) { MoveTo(*r, x, y); };
+  ops.LineTo = Drawing(platform, &LineTo);
+  ops.LineXY = Drawing(platform, &LineXY);
+  ops.MoveTo3D = [r](int x, int y, int depth) { MoveTo3D(*r, x, y, depth); };
+  ops.LineTo3D = Drawing(platform, &LineTo3D);
+  ops.SpanXY = Drawing(platform, &SpanXY);
+  ops.PutPixel2D = Drawing(platform, &PutPixel2D);
+  ops.PutPixel3D = Drawing(platform, &PutPixel3D);
+  ops.PutPixelIndex = Drawing(platform, &PutPixelIndex);
+  ops.PutPixelRGB = Drawing(platform, &PutPixelRGB);
+  ops.WindowLine = Drawing(platform, &WindowLine);
+  ops.SetXorMode = [r](int flag) { SetXorMode(*r, flag); };
+  ops.SetLineStyle = [r](int style, int pattern, int thickness) { SetLineStyle(*r, style, pattern, thickness); };
+  ops.SetViewport = [r](int left, int top, int right, int bottom) { SetViewport(*r, left, top, right, bottom); };
+  ops.ScreenBar = Drawing(platform, &ScreenBar);
+  ops.BufferBar = Drawing(platform, &BufferBar);
+  ops.ClearViewport = Drawing(platform, &ClearViewport);
+  ops.ClearViewportWindow = Drawing(platform, &ClearViewportWindow);
+  ops.ScreenWidth = [p] {
+    int width = 1, height = 1;
+    p->backend->ClientSize(width, height);
+    return width < 1 ? 1 : width;
+  };
+  ops.ScreenHeight = [p] {
+    int width = 1, height = 1;
+    p->backend->ClientSize(width, height);
+    return height < 1 ? 1 : height;
+  };
+  ops.AcquireWindowDC = [r] { AcquireWindowDC(*r); };
+  ops.ShowPointer = [p] { p->backend->SetPointerVisible(true); };
+  ops.HidePointer = [p] { p->backend->SetPointerVisible(false); };
+  ops.GetMouseState = [p](int& x, int& y, int& buttons) {
+    x = p->input.mouseX;
+    y = p->input.mouseY;
+    buttons = p->input.mouseButtons;
+  };
+  ops.GetPointerScreen = [p](int& x, int& y, int& buttons) {
+    p->backend->GetPointerScreen(*p, x, y);
+    buttons = p->input.mouseButtons;
+  };
+  ops.SetPointerScreen = [p](int x, int y) { p->backend->SetPointerScreen(*p, x, y); };
+  ops.ClientOrigin = [p](int& x, int& y) { p->backend->ClientOrigin(x, y); };
+  ops.Delay = [p](int milliseconds) {
+    ShowWindowPicture(*p);
+    p->backend->Delay(milliseconds);
+  };
+  ops.KeyPressed = [p] { return KeyPressed(*p); };
+  ops.ReadKey = [p] { return ReadKey(*p); };
+  ops.WaitForInput = [p] { WaitForInput(*p); };
+  ops.QueueKey = [p](unsigned char key) { QueueKey(p->input, key); };
+  ops.CloseGraphics = [] { throw EndOfRun{0}; };
+}
+
+}  // namespace loghouse

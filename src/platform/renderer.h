@@ -1,0 +1,101 @@
+// The software renderer: a colour frame buffer with a depth buffer of the same
+// size, the window's own picture, the drawing state, and every drawing primitive.
+//
+// Two pictures are kept. `frameBuffer` is the off-screen picture that depth-tested
+// drawing goes into; `windowPixels` is what the window shows. Operations that
+// "draw on the window" write `windowPixels`; `UpdateScreen` copies the frame
+// buffer there in fast mode. Both have the geometry of the client area at the
+// last `InitFrameBuffer`, rows stored bottom-up: pixel (x, y) is entry
+// (bufH - 1 - y) * bufW + x. Pixels outside the buffer are dropped.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace loghouse {
+
+// Depth of a pixel nothing has been drawn on; larger depths are nearer.
+inline constexpr std::int32_t DepthEmpty = static_cast<std::int32_t>(0xC0FF0000u);  // -1,057,030,144
+
+enum LineStyleKind : int { kLineSolid = 0, kLineDotted = 2, kLineDashed = 4 };  // any value but 0 and 2 is dashed
+
+struct PixelRect {
+  int left = 0, top = 0, right = 0, bottom = 0;  // inclusive
+};
+
+struct RenderState {
+  int bufW = 1, bufH = 1;
+  std::vector<std::uint32_t> frameBuffer = std::vector<std::uint32_t>(1, 0);  // FrameBuffer, 0x00RRGGBB
+  std::vector<std::int32_t> depthBuffer = std::vector<std::int32_t>(1, DepthEmpty);
+  std::vector<std::uint32_t> windowPixels = std::vector<std::uint32_t>(1, 0);
+  bool windowChanged = false;  // windowPixels changed since the window last showed them
+
+  int curColor = 15;        // CurColor: the palette index in use after remapping
+  int requestedColor = 15;  // RequestedColor: the index last asked for; 0 erases depth-tested drawing
+  std::uint32_t curPixel = 0xFFFFFF;     // CurPixel: the frame buffer pixel of curColor
+  std::uint32_t curPenColor = 0xFFFFFF;  // CurPenColor: colour the window is drawn in
+  int backgroundScheme = 0;              // BackgroundScheme 0..4
+  int fastDrawing = 0;                   // FastDrawing: 0 slow (the picture grows on the window), 1 fast
+  int directDraw = 1;                    // DirectDraw: depth-tested drawing also draws on the window
+  int xorMode = 0;                       // XorMode: 3-D lines draw by exclusive-or
+  int lineStyle = kLineSolid;            // LineStyle
+  PixelRect viewport;                    // Viewport; its left/top are the origin of line coordinates
+  PixelRect windowClip;                  // where window drawing may go
+  int curX2D = 0, curY2D = 0;            // CurPos2D
+  int curX3D = 0, curY3D = 0, curDepth3D = 0;  // CurPos3D
+};
+
+// Entry of pixel (x, y), or -1 when the pixel lies outside the buffer.
+inline std::ptrdiff_t BufferEntry(const RenderState& state, int x, int y) {
+  if (x < 0 || y < 0 || x >= state.bufW || y >= state.bufH) return -1;
+  return std::ptrdiff_t(state.bufH - 1 - y) * state.bufW + x;
+}
+
+// --- buffers and state (frame_buffer.cpp) ---
+
+// Sizes both pictures to a client area of width x height (each at least 1),
+// clears them, and sets the viewport and window clip to the whole area.
+void InitFrameBuffer(RenderState& state, int width, int height);
+void ClearFrameBuffer(RenderState& state);  // black pixels, empty depths
+void UpdateScreen(RenderState& state);      // fast mode: the window shows the frame buffer
+void SetFastDrawing(RenderState& state, int fast);
+void SetDirectDraw(RenderState& state, int flag);
+void SetColor(RenderState& state, int index);
+int GetColor(const RenderState& state);
+void SetBackgroundScheme(RenderState& state, int scheme);
+int GetBackgroundScheme(const RenderState& state);
+void SetXorMode(RenderState& state, int flag);
+void SetLineStyle(RenderState& state, int style, int pattern, int thickness);
+// The window is clipped to the viewport, and its pen must be chosen again with SetColor.
+void SetViewport(RenderState& state, int left, int top, int right, int bottom);
+// Clips window drawing to the whole client area and selects a pen of colour 15.
+void AcquireWindowDC(RenderState& state);
+
+void PutPixel2D(RenderState& state, int x, int y);             // absolute; frame buffer and window
+void PutPixel3D(RenderState& state, int x, int y, int depth);  // absolute; depth-tested
+void PutXorPixel(RenderState& state, int x, int y);            // absolute; no depth test
+void PutPixelIndex(RenderState& state, int x, int y, int index);
+void PutPixelRGB(RenderState& state, int x, int y, int blue, int green, int red);
+void WindowLine(RenderState& state, int x1, int y1, int x2, int y2);  // on the window only
+void ScreenBar(RenderState& state, int left, int top, int right, int bottom);
+void BufferBar(RenderState& state, int left, int top, int right, int bottom);
+void ClearViewport(RenderState& state);
+void ClearViewportWindow(RenderState& state);
+
+// --- lines and spans (lines.cpp); coordinates relative to the viewport origin ---
+
+void MoveTo(RenderState& state, int x, int y);
+void LineTo(RenderState& state, int x, int y);
+void LineXY(RenderState& state, int x1, int y1, int x2, int y2);
+void MoveTo3D(RenderState& state, int x, int y, int depth);
+void LineTo3D(RenderState& state, int x, int y, int depth);
+// A depth-tested horizontal span on row y from (x1, depth1) to (x2, depth2).
+void SpanXY(RenderState& state, int x1, int y, int depth1, int x2, int depth2);
+
+// The pixel that the window shows / the frame buffer holds at (x, y); 0 outside.
+std::uint32_t WindowPixel(const RenderState& state, int x, int y);
+std::uint32_t BufferPixel(const RenderState& state, int x, int y);
+std::int32_t BufferDepth(const RenderState& state, int x, int y);
+
+}  // namespace loghouse

@@ -1,0 +1,99 @@
+// Parsing key scripts: characters, named keys, mouse tokens, shots, comments, errors.
+#include "platform/key_script.h"
+
+#include <gtest/gtest.h>
+
+namespace loghouse {
+namespace {
+
+// The keys of all key tokens, joined.
+std::string AllKeys(const KeyScript& script) {
+  std::string keys;
+  for (const ScriptToken& token : script.tokens)
+    if (token.kind == ScriptToken::Kind::Keys) keys += token.keys;
+  return keys;
+}
+
+std::string Extended(int code) { return std::string(1, '\0') + char(code); }
+
+struct NamedCase {
+  const char* text;
+  std::string keys;
+};
+
+class NamedKeyTest : public testing::TestWithParam<NamedCase> {};
+
+TEST_P(NamedKeyTest, QueuesItsBytesAsOneToken) {
+  const KeyScriptResult result = ParseKeyScript(GetParam().text);
+  ASSERT_TRUE(result.ok) << result.message;
+  ASSERT_EQ(result.script.tokens.size(), 1u);
+  EXPECT_EQ(result.script.tokens[0].keys, GetParam().keys);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NamedKeyTest,
+    testing::Values(NamedCase{"<Enter>", "\r"}, NamedCase{"<Esc>", "\x1b"}, NamedCase{"<Tab>", "\t"},
+                    NamedCase{"<BS>", "\b"}, NamedCase{"<Space>", " "}, NamedCase{"<lt>", "<"},
+                    NamedCase{"<Left>", Extended(75)}, NamedCase{"<Right>", Extended(77)},
+                    NamedCase{"<Up>", Extended(72)}, NamedCase{"<Down>", Extended(80)},
+                    NamedCase{"<Ctrl-Left>", Extended(115)}, NamedCase{"<Ctrl-Right>", Extended(116)},
+                    NamedCase{"<Ctrl-Up>", Extended(141)}, NamedCase{"<Ctrl-Down>", Extended(145)},
+                    NamedCase{"<Shift-Left>", Extended(155)}, NamedCase{"<Shift-Right>", Extended(157)},
+                    NamedCase{"<Shift-Up>", Extended(152)}, NamedCase{"<Shift-Down>", Extended(160)},
+                    NamedCase{"<PgUp>", Extended(73)}, NamedCase{"<PgDn>", Extended(81)},
+                    NamedCase{"<Home>", Extended(71)}, NamedCase{"<End>", Extended(79)},
+                    NamedCase{"<Ctrl-Home>", Extended(119)}, NamedCase{"<Ctrl-End>", Extended(117)},
+                    NamedCase{"<WheelUp>", Extended(173)}, NamedCase{"<WheelDown>", Extended(181)},
+                    NamedCase{"<Ctrl-A>", "\x01"}, NamedCase{"<Ctrl-Q>", "\x11"}, NamedCase{"<Ctrl-Z>", "\x1a"}));
+
+TEST(KeyScript, EveryCharacterIsOneKeyAndLineBreaksAreNone) {
+  const KeyScriptResult result = ParseKeyScript("1Я\r\n]\n\tz");
+  ASSERT_TRUE(result.ok) << result.message;
+  EXPECT_EQ(result.script.tokens.size(), 5u);
+  EXPECT_EQ(AllKeys(result.script), "1\x9F]\tz");
+}
+
+TEST(KeyScript, MouseTokensShotsAndComments) {
+  const KeyScriptResult result =
+      ParseKeyScript("<Move 10 20><# move first>\n<Click 1 2><RClick 3 4><MClick 5 6><Shot out dir/a.png>x");
+  ASSERT_TRUE(result.ok) << result.message;
+  const auto& t = result.script.tokens;
+  ASSERT_EQ(t.size(), 6u);
+  EXPECT_EQ(t[0].kind, ScriptToken::Kind::Move);
+  EXPECT_EQ(t[0].x, 10);
+  EXPECT_EQ(t[0].y, 20);
+  EXPECT_EQ(t[1].kind, ScriptToken::Kind::Click);
+  EXPECT_EQ(t[1].button, MouseButton::Left);
+  EXPECT_EQ(t[2].button, MouseButton::Right);
+  EXPECT_EQ(t[3].button, MouseButton::Middle);
+  EXPECT_EQ(t[3].x, 5);
+  EXPECT_EQ(t[4].kind, ScriptToken::Kind::Shot);
+  EXPECT_EQ(t[4].file, "out dir/a.png");
+  EXPECT_EQ(t[5].keys, "x");
+  EXPECT_EQ(t[5].line, 2);
+}
+
+struct ErrorCase {
+  const char* text;
+  const char* where;  // the message starts with LINE:COLUMN
+};
+
+class ScriptErrorTest : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(ScriptErrorTest, NamesLineAndColumn) {
+  const KeyScriptResult result = ParseKeyScript(GetParam().text);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.message.rfind(GetParam().where, 0), 0u) << result.message;
+  EXPECT_TRUE(result.script.tokens.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, ScriptErrorTest,
+    testing::Values(ErrorCase{"ab<Foo>", "1:3: unknown token <Foo>"}, ErrorCase{"ab\nяя<Ctrl-1>", "2:3:"},
+                    ErrorCase{"<Enter><enter>", "1:8:"}, ErrorCase{"<Move 1>", "1:1:"},
+                    ErrorCase{"<Click 1 -2>", "1:1:"}, ErrorCase{"<Move 1 2 3>", "1:1:"},
+                    ErrorCase{"x <Shot>", "1:3:"}, ErrorCase{"x\n<Enter", "2:1: unclosed"},
+                    ErrorCase{"a\n€", "2:1:"}, ErrorCase{"\xFF", "1:1:"}, ErrorCase{"<>", "1:1:"}));
+
+}  // namespace
+}  // namespace loghouse

@@ -1,0 +1,161 @@
+// The window backend's event mapping, driven by synthetic SDL events on SDL's
+// "dummy" video driver (no display needed). Skipped when SDL cannot open even that.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/sdl_events.h"
+
+namespace loghouse {
+namespace {
+
+std::string Extended(int code) { return std::string(1, '\0') + char(code); }
+
+class SdlBackendTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    PlatformOptions options;
+    OpenPlatformResult opened = OpenPlatform(options);
+    if (!opened.platform) GTEST_SKIP() << "SDL's dummy video driver is not available: " << opened.message;
+    platform_ = std::move(opened.platform);
+    InstallPlatform(ops_, *platform_);
+  }
+
+  // Every key the pushed events produced.
+  std::string Drain() {
+    ops_.KeyPressed();
+    std::string keys(platform_->input.keyQueue.begin(), platform_->input.keyQueue.end());
+    platform_->input.keyQueue.clear();
+    return keys;
+  }
+
+  std::unique_ptr<Platform> platform_;
+  PlatformOps ops_;
+};
+
+struct KeyCase {
+  const char* keyName;
+  bool ctrl, shift;
+  std::string keys;
+};
+
+class SdlKeyDownTest : public SdlBackendTest, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(SdlKeyDownTest, KeyDownGivesTheKeyStream) {
+  const KeyCase& c = GetParam();
+  ASSERT_TRUE(PushSdlKeyDown(c.keyName, c.ctrl, c.shift)) << c.keyName;
+  EXPECT_EQ(Drain(), c.keys) << c.keyName << (c.ctrl ? " ctrl" : "") << (c.shift ? " shift" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeyDownTable, SdlKeyDownTest,
+    testing::Values(KeyCase{"Left", false, false, Extended(75)}, KeyCase{"Right", false, false, Extended(77)},
+                    KeyCase{"Up", false, false, Extended(72)}, KeyCase{"Down", false, false, Extended(80)},
+                    KeyCase{"Left", true, false, Extended(115)}, KeyCase{"Right", true, false, Extended(116)},
+                    KeyCase{"Up", true, false, Extended(141)}, KeyCase{"Down", true, false, Extended(145)},
+                    KeyCase{"Left", false, true, Extended(155)}, KeyCase{"Right", false, true, Extended(157)},
+                    KeyCase{"Up", false, true, Extended(152)}, KeyCase{"Down", false, true, Extended(160)},
+                    KeyCase{"PageUp", false, false, Extended(73)}, KeyCase{"PageDown", false, false, Extended(81)},
+                    KeyCase{"Clear", false, false, Extended(181)}, KeyCase{"Home", false, false, Extended(71)},
+                    KeyCase{"End", false, false, Extended(79)}, KeyCase{"Home", true, false, Extended(119)},
+                    KeyCase{"End", true, false, Extended(117)}, KeyCase{"Keypad 4", false, false, Extended(75)},
+                    KeyCase{"Left", true, true, ""}, KeyCase{"PageUp", true, false, ""},
+                    KeyCase{"F1", false, false, ""}, KeyCase{"Insert", false, false, ""},
+                    KeyCase{"Delete", false, false, ""}));
+
+INSTANTIATE_TEST_SUITE_P(
+    ControlKeys, SdlKeyDownTest,
+    testing::Values(KeyCase{"Backspace", false, false, "\b"}, KeyCase{"Tab", false, false, "\t"},
+                    KeyCase{"Return", false, false, "\r"}, KeyCase{"Keypad Enter", false, false, "\r"},
+                    KeyCase{"Escape", false, false, "\x1b"}, KeyCase{"A", true, false, "\x01"},
+                    KeyCase{"Q", true, false, "\x11"}, KeyCase{"Z", true, false, "\x1a"},
+                    KeyCase{"Z", true, true, "\x1a"},
+                    // Printable keys type through text input only.
+                    KeyCase{"A", false, false, ""}, KeyCase{"Space", false, false, ""},
+                    KeyCase{"5", false, true, ""}));
+
+TEST_F(SdlBackendTest, TextInputArrivesInCodePage866) {
+  ASSERT_TRUE(PushSdlText("Дом"));
+  ASSERT_TRUE(PushSdlText("a €"));
+  EXPECT_EQ(Drain(), "\x84\xAE\xAC" "a ");
+}
+
+TEST_F(SdlBackendTest, AKeyAndItsTextGiveOneKey) {
+  ASSERT_TRUE(PushSdlKeyDown("A", false, false));
+  ASSERT_TRUE(PushSdlText("a"));
+  EXPECT_EQ(Drain(), "a");
+}
+
+TEST_F(SdlBackendTest, MouseMovesButtonsAndWheel) {
+  ASSERT_TRUE(PushSdlMouseMotion(40, 50));
+  EXPECT_EQ(Drain(), "");
+  int x = 0, y = 0, buttons = -1;
+  ops_.GetMouseState(x, y, buttons);
+  EXPECT_EQ(x, 40);
+  EXPECT_EQ(y, 50);
+  EXPECT_EQ(buttons, 0);
+
+  ASSERT_TRUE(PushSdlMouseButton(1, 10, 11, 1));
+  ASSERT_TRUE(PushSdlMouseButton(1, 10, 11, 2));  // the double click
+  EXPECT_EQ(Drain(), "  ");
+  ops_.GetMouseState(x, y, buttons);
+  EXPECT_EQ(buttons, 1);
+  EXPECT_EQ(x, 10);
+
+  ASSERT_TRUE(PushSdlMouseButton(3, 20, 21, 1));
+  ASSERT_TRUE(PushSdlMouseButton(2, 30, 31, 1));
+  EXPECT_EQ(Drain(), "\rB");
+  ops_.GetMouseState(x, y, buttons);
+  EXPECT_EQ(buttons, 2);
+  EXPECT_EQ(y, 21);
+
+  ASSERT_TRUE(PushSdlWheel(1));
+  ASSERT_TRUE(PushSdlWheel(-1));
+  EXPECT_EQ(Drain(), Extended(173) + Extended(181));
+}
+
+TEST_F(SdlBackendTest, ReadKeyTakesTheOldestKey) {
+  ASSERT_TRUE(PushSdlText("xy"));
+  EXPECT_EQ(ops_.ReadKey(), 'x');
+  EXPECT_EQ(ops_.ReadKey(), 'y');
+  EXPECT_FALSE(ops_.KeyPressed());
+}
+
+TEST_F(SdlBackendTest, CloseBoxAnsweredNoChangesNothingYesEndsTheRun) {
+  int asked = 0;
+  bool answer = false;
+  platform_->confirmClose = [&] {
+    ++asked;
+    return answer;
+  };
+  ASSERT_TRUE(PushSdlWindowClose());
+  ASSERT_TRUE(PushSdlText("k"));
+  EXPECT_TRUE(ops_.KeyPressed());
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(ops_.ReadKey(), 'k');
+
+  answer = true;
+  ASSERT_TRUE(PushSdlWindowClose());
+  try {
+    ops_.KeyPressed();
+    FAIL() << "the run should have ended";
+  } catch (const EndOfRun& end) {
+    EXPECT_EQ(end.status, 0);
+  }
+}
+
+TEST_F(SdlBackendTest, ThePictureIsShownAndSizedToTheClientArea) {
+  EXPECT_EQ(platform_->render.bufW, ops_.ScreenWidth());
+  EXPECT_EQ(platform_->render.bufH, ops_.ScreenHeight());
+  ops_.SetFastDrawing(1);
+  ops_.SetColor(12);
+  ops_.LineXY(0, 0, 100, 100);
+  ops_.UpdateScreen();
+  EXPECT_FALSE(platform_->render.windowChanged);  // handed to the window
+}
+
+}  // namespace
+}  // namespace loghouse
