@@ -5,7 +5,7 @@ Reads the .jhf files of Debian's hershey-fonts-data (Latin from rowmans,
 Cyrillic from cyrilc_1 and cyrillic, Greek from greek), scales every glyph into
 the 70-unit cell (baseline 0, capitals 70 high, ink centred at x = 29 and at
 most 54 wide), adds the letters the files lack (Ё and ё as Е and е with two
-dots) and writes the byte stream that LoadFont parses as a C++ source file.
+dots, the small э from the capital, whose slot holds a copy) and writes the byte stream that LoadFont parses as a C++ source file.
 
 Usage: scripts/make_font.py [FONT_DIR] > src/graphics/font_data.cpp
 
@@ -66,11 +66,18 @@ greek = by_ascii("greek")
 CP866_CAPITALS = "АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
 CP866_SMALL = "абвгдежзийклмнопрстуфхцчшщъыьэюя"
 EXTRA_SLOTS = {"Ъ": 93, "Ы": 36, "Ь": 95, "Э": 67, "Ю": 85, "Я": 94,
-               "ъ": 124, "ы": 38, "ь": 126, "э": 99, "ю": 117, "я": 125}
+               "ъ": 124, "ы": 38, "ь": 126, "ю": 117, "я": 125}
 GREEK_CAPITAL_SLOTS = "ABGDEZHQIKLMNXOPRSTUFCYW"  # Α Β Γ Δ Ε Ζ Η Θ Ι Κ Λ Μ Ν Ξ Ο Π Ρ Σ Τ Υ Φ Χ Ψ Ω
 
 
+def small_from_capital(strokes):
+    """A small letter made from its capital: x-height (14 units) instead of 21, a little narrower."""
+    return [[(round(x * 0.85), round(BASELINE - (BASELINE - y) * 14 / 21)) for x, y in s] for s in strokes]
+
+
 def cyrillic(letter):
+    if letter == "э":  # the file's small э is a copy of the capital
+        return small_from_capital(cyr_extra[EXTRA_SLOTS["Э"]])
     if letter in EXTRA_SLOTS:
         return cyr_extra[EXTRA_SLOTS[letter]]
     if letter in CP866_CAPITALS:
@@ -151,10 +158,12 @@ print('#include "graphics/font_data.h"')
 print()
 print("namespace loghouse {")
 print()
-print(f"const std::array<unsigned char, {len(stream)}> kFontSource = {{")
+print("static const unsigned char kFontSource[] = {")
 for i in range(0, len(stream), 16):
     print("    " + ", ".join(str(b) for b in stream[i:i + 16]) + ",")
 print("};")
+print()
+print("std::span<const unsigned char> FontSource() { return kFontSource; }")
 print()
 print("}  // namespace loghouse")
 print(f"{len(glyph_sources)} glyphs, {total_points} points, {len(stream)} bytes", file=sys.stderr)

@@ -1,10 +1,10 @@
 // The built-in stroke font source: the byte stream LoadFont parses.
 #pragma once
 
-#include <array>
+#include <span>
 
 namespace loghouse {
 
-extern const std::array<unsigned char, 7188> kFontSource;
+std::span<const unsigned char> FontSource();
 
 }  // namespace loghouse

@@ -58,7 +58,7 @@ static void SetWindowViewport(Graphics& g) {
 void DrawActiveWindowMark(Graphics& g) {
   SetWindowViewport(g);
   g.surface.SetColor(15);
-  g.surface.BufferBar(g.view.winLeft, g.view.winTop, g.view.winLeft + 6, g.view.winTop + 7);
+  for (int y = 0; y < 8; ++y) g.surface.MoveTo(0, y), g.surface.LineTo(6, y);
   DrawTextAt(g, "0", 9, 8, g.metrics.textHeight, g.metrics.textHeight);
   SetDrawingViewport(g);
 }

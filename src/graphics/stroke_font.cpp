@@ -42,7 +42,7 @@ Font LoadFont(std::span<const unsigned char> source) {
 }
 
 const Font& BuiltinFont() {
-  static const Font font = LoadFont(kFontSource);
+  static const Font font = LoadFont(FontSource());
   return font;
 }
 
