@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "frame/language.h"
 #include "graphics/font_data.h"
 
 namespace loghouse {
@@ -111,18 +112,7 @@ void DrawStrokeText(const Font& font, int textMode, std::string_view text, const
 }
 
 std::string SelectLanguageText(std::string_view triString, int language) {
-  std::vector<std::string_view> variants;
-  std::size_t from = 0;
-  while (true) {
-    const auto at = triString.find(';', from);
-    variants.push_back(triString.substr(from, at == std::string_view::npos ? at : at - from));
-    if (at == std::string_view::npos) break;
-    from = at + 1;
-  }
-  std::string_view chosen = variants.front();
-  if (language >= 0 && std::size_t(language) < variants.size() && !variants[language].empty())
-    chosen = variants[language];
-  return std::string(chosen.substr(0, 120));
+  return std::string(LanguageVariant(triString, language).substr(0, 120));
 }
 
 }  // namespace loghouse

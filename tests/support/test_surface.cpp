@@ -49,6 +49,7 @@ void TestSurface::SetColor(int index) {
   static const int kRemap[5][4] = {{0, 7, 8, 15}, {528, 7, 8, 15}, {7, 0, 8, 0}, {8, 70, 40, 0}, {15, 70, 40, 0}};
   const int column = index == 0 ? 0 : index == 7 ? 1 : index == 8 ? 2 : index == 15 ? 3 : -1;
   colour_ = column >= 0 ? kRemap[scheme_][column] : std::min(index, 528);
+  pixel_ = PaletteColour(colour_);
 }
 
 void TestSurface::SetViewport(int left, int top, int right, int bottom) {
@@ -69,21 +70,21 @@ bool TestSurface::Inside(int x, int y) const {
 }
 
 void TestSurface::Plot(int x, int y) {
-  if (Inside(x, y)) pixels_[std::size_t(y) * width_ + x] = PaletteColour(colour_);
+  if (Inside(x, y)) pixels_[std::size_t(y) * width_ + x] = pixel_;
 }
 
 void TestSurface::Plot3D(int x, int y, int depth) {
   if (!Inside(x, y)) return;
   const std::size_t e = std::size_t(y) * width_ + x;
   if (xor_) {
-    pixels_[e] ^= PaletteColour(colour_);
+    pixels_[e] ^= pixel_;
     return;
   }
   if (requested_ == 0) {
-    pixels_[e] = PaletteColour(colour_);
+    pixels_[e] = pixel_;
     depth_[e] = kDepthEmpty;
   } else if (depth_[e] <= depth) {
-    pixels_[e] = PaletteColour(colour_);
+    pixels_[e] = pixel_;
     depth_[e] = depth;
   }
 }
@@ -129,7 +130,7 @@ void TestSurface::SpanXY(int x1, int y, int d1, int x2, int d2) {
     if (x < 0 || x >= width_) continue;
     const int z = d1 + int(int64_t(x - x1 + 1) * (d2 - d1) / width);
     const std::size_t e = std::size_t(y) * width_ + x;
-    if (depth_[e] < z) pixels_[e] = PaletteColour(colour_), depth_[e] = z;
+    if (depth_[e] < z) pixels_[e] = pixel_, depth_[e] = z;
   }
 }
 

@@ -60,6 +60,7 @@ class TestSurface : public Surface {
   std::vector<uint32_t> pixels_;
   std::vector<int32_t> depth_;
   int colour_ = 15, requested_ = 15, scheme_ = 0, style_ = 0;
+  uint32_t pixel_ = 0xFFFFFF;
   bool xor_ = false;
   int left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
   int x2_ = 0, y2_ = 0, x3_ = 0, y3_ = 0, d3_ = 0;
