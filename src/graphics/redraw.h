@@ -1,0 +1,39 @@
+// The redraw pipeline, the screen layout with its windows and frames, the
+// axes mark, fitting the picture, and the defaults of the application slots.
+#pragma once
+
+#include "graphics/graphics.h"
+
+namespace loghouse {
+
+// Once per run: layout, views reset (window 7 gets standard view 4), shift steps, clear screen.
+void OpenGraphics(Graphics& g);
+// Text metrics, the one-window layout, scales 1, pan 0.
+void InitDisplay(Graphics& g);
+// Recomputes the layout from the client size, clears both buffers and the
+// current window, and draws its frame and the active-window mark.
+void InitScreenLayout(Graphics& g);
+// Makes `window` (1..7) current; windows 2..7 load their own view.
+void SelectWindow(Graphics& g, int window);
+void SetDrawingViewport(Graphics& g);
+void ClearClientArea(Graphics& g);
+
+void RedrawAll(Graphics& g);
+void RedrawAllWindows(Graphics& g);
+void FitAll(Graphics& g);
+void FitAllWindows(Graphics& g);
+// The application's picture box, or the default's message and (0, 0, 1, 1).
+Box2 PictureExtents(Graphics& g);
+
+// The message of a slot the application left at its default, then a key.
+void ShowUndefinedSlot(Graphics& g, std::string_view slotName);
+
+void DrawWindowFrame(Graphics& g);
+void DrawActiveWindowMark(Graphics& g);
+// Three lines from pixel (x, y) of the current viewport along the projections of
+// the world axes under `matrix`, `length` pixels of world length each, labelled.
+void DrawAxesMark(Graphics& g, int x, int y, int length, const Matrix3& matrix, bool labels);
+// The overlay over every picture: the axes mark and the application's overlay.
+void DrawOverlay(Graphics& g);
+
+}  // namespace loghouse

@@ -1,0 +1,247 @@
+// View and display keys.
+#include "graphics/view_keys.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "graphics/color_menus.h"
+#include "graphics/cp866.h"
+#include "graphics/keys.h"
+#include "graphics/redraw.h"
+
+namespace loghouse {
+
+void ViewChanged(Graphics& g) {
+  RememberView(g.view, 1, 0);
+  RememberView(g.view, 2, g.view.curWindow);
+  RedrawAll(g);
+}
+
+static void Shift(ViewState& v, int dx, int dy) {
+  v.panX += dx * v.shiftStepX * v.scaleX;
+  v.panY += dy * v.shiftStepY * v.scaleY;
+}
+
+void TurnOrShiftKey(Graphics& g, int code) {
+  auto& v = g.view;
+  const double s = v.angleSin, c = v.angleCos;
+  const bool rotate = v.arrowsRotate == 1;
+  switch (code) {
+    case kKeyLeft: rotate ? RotateView(v, 2, s, c) : Shift(v, 1, 0); break;
+    case kKeyRight: rotate ? RotateView(v, 2, -s, c) : Shift(v, -1, 0); break;
+    case kKeyUp: rotate ? RotateView(v, 1, -s, c) : Shift(v, 0, -1); break;
+    case kKeyDown: rotate ? RotateView(v, 1, s, c) : Shift(v, 0, 1); break;
+    case kKeyCtrlLeft: rotate ? Shift(v, 1, 0) : RotateView(v, 2, s, c); break;
+    case kKeyCtrlRight: rotate ? Shift(v, -1, 0) : RotateView(v, 2, -s, c); break;
+    case kKeyCtrlUp: rotate ? Shift(v, 0, -1) : RotateView(v, 1, -s, c); break;
+    case kKeyCtrlDown: rotate ? Shift(v, 0, 1) : RotateView(v, 1, s, c); break;
+    case kKeyShiftUp: case kKeyShiftLeft: RotateView(v, 3, s, c); break;
+    case kKeyShiftRight: case kKeyShiftDown: RotateView(v, 3, -s, c); break;
+    default: return;
+  }
+}
+
+// The mouse pixel relative to the drawing viewport, when it is in the drawing area.
+static bool MouseInDrawing(Graphics& g, int& px, int& py) {
+  int x = 0, y = 0, buttons = 0;
+  g.surface.GetMouseState(x, y, buttons);
+  px = x - g.view.winLeft - g.view.winMargin;
+  py = y - g.view.winTop - g.view.winMargin;
+  return x >= g.view.drawLeft && x < g.view.drawRight && y >= g.view.drawTop &&
+         y < g.view.drawBottom;
+}
+
+void ZoomAtMouse(Graphics& g, float k, bool in) {
+  int px = 0, py = 0;
+  MouseInDrawing(g, px, py);
+  ZoomAboutPixel(g.view, px, py, k, in);
+}
+
+void ZoomWindow(Graphics& g) {
+  if (!g.slots.readCursorPoint) return;
+  auto ends = [](int key) { return key == kKeyEnter || key == kKeyEsc || key == '[' || key == ']'; };
+  int key = 0;
+  const Vec3 a = g.slots.readCursorPoint(g, "Окно. Укажите угол"_cp866, key);
+  if (ends(key)) return;
+  const Vec3 b = g.slots.readCursorPoint(g, "Окно. Укажите другой угол"_cp866, key);
+  if (ends(key)) return;
+  const auto pa = ProjectPoint(g.view, a.x, a.y, a.z), pb = ProjectPoint(g.view, b.x, b.y, b.z);
+  FitBox(g.view, std::min(pa.u, pb.u), std::min(pa.v, pb.v), std::max(pa.u, pb.u),
+         std::max(pa.v, pb.v));
+  RememberView(g.view, 2, g.view.curWindow);
+  RememberView(g.view, 1, 0);
+  RedrawAll(g);
+}
+
+void DrawViewMarks(Graphics& g, bool standard) {
+  for (int i = 1; i <= 9; ++i) {
+    const int x = 70 * i - 50;
+    g.surface.SetColor(g.colors.textColor);
+    DrawTextAt(g, std::string(1, char('0' + i)), x, 18, 7, 14);
+    Matrix3 m = standard ? kStandardViews[i] : kIdentity3;
+    if (!standard)
+      for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) m[r][c] = g.view.savedViews[i].matrix[r][c];
+    DrawAxesMark(g, x, 30, 12, m, false);
+  }
+  g.surface.SetColor(g.colors.textColor);
+}
+
+void RememberViewKey(Graphics& g) {
+  ClearMenuArea(g);
+  DrawTextAt(g, "Запомнить вид (1...9) :"_cp866, 1, 8, 7, 7);
+  DrawViewMarks(g, false);
+  const int d = ReadWholeKey(g) - '0';
+  RememberView(g.view, 1, d);
+  RememberView(g.view, 2, d);
+  RestoreDrawingViewport(g);
+}
+
+void RecallViewKey(Graphics& g) {
+  ClearMenuArea(g);
+  DrawTextAt(g, "Вызвать вид (0-Стандартный, 1...9) :"_cp866, 1, 8, 7, 7);
+  DrawViewMarks(g, false);
+  const int d = ReadWholeKey(g) - '0';
+  if (d >= 1 && d <= 9) {
+    RestoreView(g.view, 1, d);
+  } else if (d == 0) {
+    ClearMenuArea(g);
+    DrawTextAt(g, "Вызвать стандартный вид (1...9) :"_cp866, 1, 8, 7, 7);
+    DrawViewMarks(g, true);
+    const int k = ReadWholeKey(g) - '0';
+    if (k >= 1 && k <= 9) RestoreView(g.view, 0, k);
+  }
+  RememberView(g.view, 2, g.view.curWindow);
+  RememberView(g.view, 1, 0);
+  RestoreDrawingViewport(g);
+  InitScreenLayout(g);
+  RedrawAll(g);
+}
+
+static void ClearDrawingArea(Graphics& g) {
+  const auto& v = g.view;
+  g.surface.SetViewport(v.drawLeft, v.drawTop, v.drawRight - 1, v.drawBottom - 1);
+  g.surface.ClearViewport();
+}
+
+void ShowOneWindow(Graphics& g) {
+  RememberView(g.view, 2, g.view.curWindow);
+  g.view.windowCount = 1;
+  SelectWindow(g, 1);
+  RedrawAll(g);
+}
+
+void ShowTwoWindows(Graphics& g) {
+  ClearDrawingArea(g);
+  RememberView(g.view, 2, g.view.curWindow);
+  g.view.windowCount = 2;
+  RedrawAllWindows(g);
+  SelectWindow(g, 2);
+}
+
+void ShowFourWindows(Graphics& g) {
+  ClearDrawingArea(g);
+  RememberView(g.view, 2, g.view.curWindow);
+  for (int w = 4; w <= 6; ++w)
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 3; ++c) g.view.windowViews[w].matrix[r][c] = float(kStandardViews[w - 3][r][c]);
+  g.view.windowCount = 4;
+  RedrawAllWindows(g);
+  SelectWindow(g, 4);
+}
+
+void NextWindow(Graphics& g) {
+  auto& v = g.view;
+  if (v.windowCount == 1) return;
+  RememberView(v, 2, v.curWindow);
+  int next = v.curWindow + 1;
+  if (v.windowCount == 2 && next > 3) next = 2;
+  if (v.windowCount == 4 && (next > 7 || next < 4)) next = 4;
+  SelectWindow(g, next);
+  RedrawAll(g);
+}
+
+void ToggleShading(Graphics& g) {
+  g.view.shadedView = 1 - g.view.shadedView;
+  if (g.slots.drawOverlay) g.slots.drawOverlay(g);
+  RedrawAll(g);
+}
+
+bool PerformViewKey(Graphics& g, int key) {
+  auto& v = g.view;
+  if (IsExtendedKey(key)) {
+    const int code = ExtendedCode(key);
+    switch (code) {
+      case kKeyLeft: case kKeyRight: case kKeyUp: case kKeyDown:
+      case kKeyCtrlLeft: case kKeyCtrlRight: case kKeyCtrlUp: case kKeyCtrlDown:
+      case kKeyShiftLeft: case kKeyShiftRight: case kKeyShiftUp: case kKeyShiftDown:
+        TurnOrShiftKey(g, code);
+        break;
+      case kKeyPgUp: ZoomStep(v, true); break;
+      case kKeyPgDn: ZoomStep(v, false); break;
+      case kKeyWheelForward: ZoomAtMouse(g, 1.2f, true); break;
+      case kKeyWheelBack: ZoomAtMouse(g, 1.2f, false); break;
+      default: return false;
+    }
+    ViewChanged(g);
+    return true;
+  }
+  switch (key) {
+    case '+': case '_': {
+      int px = 0, py = 0;
+      if (!MouseInDrawing(g, px, py)) return false;
+      ZoomAboutPixel(v, px, py, 1.4f, key == '+');
+      ViewChanged(g);
+      return true;
+    }
+    case ',': v.arrowsRotate = 1, v.angleSin = std::sin(M_PI / 12), v.angleCos = std::cos(M_PI / 12); return true;
+    case '<': v.arrowsRotate = 1, v.angleSin = std::sin(M_PI / 36), v.angleCos = std::cos(M_PI / 36); return true;
+    case '.': v.arrowsRotate = 0, v.shiftStepX = v.winW / 4, v.shiftStepY = v.winH / 4; return true;
+    case '>': v.arrowsRotate = 0, v.shiftStepX = v.winW / 8, v.shiftStepY = v.winH / 8; return true;
+    case 'B': FitAll(g); return true;
+    case 'Z': ZoomWindow(g); return true;
+    case kKeyCtrlV: RememberViewKey(g); return true;
+    case 'V': RecallViewKey(g); return true;
+    case '!': ShowOneWindow(g); return true;
+    case '@': ShowTwoWindows(g); return true;
+    case '$': ShowFourWindows(g); return true;
+    case kKeyTab: NextWindow(g); return true;
+    case kKeyCtrlR:
+      RedrawAllWindows(g);
+      SelectWindow(g, v.curWindow);
+      RedrawAll(g);
+      return true;
+    case kKeyCtrlB:
+      FitAllWindows(g);
+      SelectWindow(g, v.curWindow);
+      FitAll(g);
+      return true;
+    case 'R': ClearClientArea(g); RedrawAll(g); return true;
+    case '/': case '%':
+      ClearClientArea(g);
+      RedrawAllWindows(g);
+      SelectWindow(g, v.curWindow);
+      RedrawAll(g);
+      if (g.slots.drawMenu) g.slots.drawMenu(g);
+      return true;
+    case kKeyCtrlQ: ToggleShading(g); return true;
+    case kKeyCtrlN:
+      if (g.slots.drawOverlay) g.slots.drawOverlay(g);
+      RedrawAll(g);
+      return true;
+    case kKeyCtrlD:
+      if (g.slots.deleteLastObject)
+        g.slots.deleteLastObject(g);
+      else
+        ShowUndefinedSlot(g, "WID_DELLAST");
+      return true;
+    case ';': {
+      int out = 0;
+      BackgroundMenu(g, out);
+      return true;
+    }
+    default: return false;
+  }
+}
+
+}  // namespace loghouse
