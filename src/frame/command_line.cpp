@@ -6,9 +6,12 @@
 #include <cstdlib>
 
 #include "frame/program.h"
-#include "frame/test_picture.h"
+#include "frame/house_picture.h"
+#include "graphics/redraw.h"
+#include "output/drawing.h"
 #include "model/log_csv.h"
 #include "platform/platform.h"
+#include "platform/platform_surface.h"
 
 namespace loghouse {
 
@@ -103,8 +106,13 @@ int RunCommandLine(int argc, char** argv) {
     PlatformOps ops;
     InstallPlatform(ops, platform);
     try {
-      // Until the house view exists, a run shows the test picture.
-      RunTestPicture(ops, options.keyLog);
+      PlatformSurface surface(ops);
+      Graphics graphics(surface);
+      Drawing drawing;
+      OpenGraphics(graphics);
+      InstallHousePicture(graphics, drawing, state.house, state.logs);
+      StartHouseView(graphics);
+      RunViewKeyLoop(graphics);
     } catch (const EndOfRun& end) {
       status = end.status;
     }

@@ -50,23 +50,24 @@ class HeadlessRunTest : public testing::Test {
   fs::path dir_;
 };
 
-TEST_F(HeadlessRunTest, ScriptShotShowsTheTestPicture) {
-  WriteScript("<# the picture, then a key ends the run>\n<Shot middle.png><Move 5 5>x");
-  ASSERT_EQ(Run("--headless --size 320x200 --keys script.keys --shot last.png"), 0) << Read("err.txt");
-  PngPicture middle, last;
-  ASSERT_EQ(ReadPng(Path("middle.png").string(), middle), "");
+TEST_F(HeadlessRunTest, ScriptShotShowsTheHouseWireFrameThenShaded) {
+  WriteScript("<# the new house, shaded, then a key ends the run>\n<Shot wire.png><Ctrl-Q><Shot shaded.png>x");
+  ASSERT_EQ(Run("--headless --size 640x400 --keys script.keys --shot last.png"), 0) << Read("err.txt");
+  PngPicture wire, shaded, last;
+  ASSERT_EQ(ReadPng(Path("wire.png").string(), wire), "");
+  ASSERT_EQ(ReadPng(Path("shaded.png").string(), shaded), "");
   ASSERT_EQ(ReadPng(Path("last.png").string(), last), "");
-  EXPECT_EQ(middle.width, 320);
-  EXPECT_EQ(middle.height, 200);
-  EXPECT_EQ(middle.pixels, last.pixels);
-  const auto at = [&](int x, int y) { return middle.pixels[std::size_t(y) * 320 + x]; };
-  EXPECT_EQ(at(10, 10), 0xFFFFFFu);    // the white frame
-  EXPECT_EQ(at(160, 199), 0u);         // black outside it
-  EXPECT_EQ(at(5, 5), 0u);
-  int green = 0;                       // the shaded box in the green ramp
-  for (const std::uint32_t pixel : middle.pixels)
-    green += (pixel >> 16) == 63 && ((pixel >> 8) & 0xFF) > 63 && (pixel & 0xFF) == 63;
-  EXPECT_GT(green, 2000);
+  EXPECT_EQ(wire.width, 640);
+  EXPECT_EQ(wire.height, 400);
+  EXPECT_EQ(shaded.pixels, last.pixels);
+  // Lit pixels: the wire frame draws lines, the shaded house fills its faces.
+  const auto lit = [](const PngPicture& picture) {
+    int count = 0;
+    for (const std::uint32_t pixel : picture.pixels) count += pixel != 0;
+    return count;
+  };
+  EXPECT_GT(lit(wire), 2000);
+  EXPECT_GT(lit(shaded), 2 * lit(wire));
 }
 
 TEST_F(HeadlessRunTest, AUsedUpScriptEndsWithStatusZeroAndWritesTheShot) {
