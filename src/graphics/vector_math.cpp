@@ -68,7 +68,7 @@ void LineNormalForm(float x1, float y1, float x2, float y2, LineNormalF& line) {
 
 bool IntersectLines(float s1, float c1, float d1, float s2, float c2, float d2, float& x, float& y) {
   const long double det = (long double)c1 * s2 - (long double)s1 * c2;
-  if (std::fabs(det) <= 1e-8L) return false;
+  if (!(std::fabs(det) > 1e-8L)) return false;  // also refuses a NaN determinant
   x = static_cast<float>(((long double)d1 * c2 - (long double)c1 * d2) / det);
   y = static_cast<float>(((long double)d1 * s2 - (long double)s1 * d2) / det);
   return true;

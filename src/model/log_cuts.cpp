@@ -33,7 +33,7 @@ float CrossingAngle(double ux, double uy, double vx, double vy) {
 void AddCrossingNotch(int32_t crossCutMode, Log& f, float fConstant, const Log& e, float eConstant) {
   if (e.direction == f.direction) return;
   const double det = double(f.dirY) * e.dirX - double(e.dirY) * f.dirX;
-  if (std::fabs(det) <= 0.001) return;  // parallel logs do not notch each other
+  if (!(std::fabs(det) > 0.001)) return;  // parallel logs do not notch each other
   float cx = 0, cy = 0;
   if (!IntersectLines(f.dirY, f.dirX, fConstant, e.dirY, e.dirX, eConstant, cx, cy)) return;
 
@@ -72,17 +72,17 @@ double StartAlong(const Log& log) { return double(log.x) * log.dirX + double(log
 void AddOpeningCuts(const House& house, const WallFrame& frame, Log& f) {
   const Wall& wall = house.wall(f.wall);
   const double s0 = StartAlong(f);
-  const double bottom = double(f.z) - f.height / 2.0, top = double(f.z) + f.height / 2.0;
+  const float bottom = f.z - f.height / 2, top = f.z + f.height / 2;
   for (const Opening& opening : wall.openings) {
     const OpeningShape shape = GetOpeningShape(house, opening);
     const double p = frame.along + opening.offset;  // the opening's first edge
     if (!(s0 <= p && p < s0 + f.length)) continue;
     const float position = float(p - s0 + shape.width / 2.0);
-    const double head = double(opening.sill) + shape.height;
+    const float head = opening.sill + shape.height;
     if (bottom < opening.sill && opening.sill < top && f.upperCuts.size() < kMaxLogCuts)
-      f.upperCuts.push_back({position, 0, -shape.width, float(top - opening.sill), kOpeningCut});
+      f.upperCuts.push_back({position, 0, -shape.width, top - opening.sill, kOpeningCut});
     if (bottom < head && head < top && f.lowerCuts.size() < kMaxLogCuts)
-      f.lowerCuts.push_back({position, 0, -shape.width, float(head - bottom), kOpeningCut});
+      f.lowerCuts.push_back({position, 0, -shape.width, head - bottom, kOpeningCut});
   }
 }
 
@@ -161,6 +161,8 @@ struct CrossingIndex {
 
 }  // namespace
 
+// The indexed search relies on what generated logs always have: unit
+// directions, so that a log's plan rectangle holds every point of its axis.
 void AddLogCuts(const House& house, LogTable& table, PairSearch search) {
   std::vector<Log>& logs = table.logs;
   const int32_t mode = house.settings.crossCutMode;

@@ -73,7 +73,7 @@ static void AddCourseLogs(const House& house, LogTable& table, const Wall& wall,
   if (k == tier.lowerCourse) beginType = tier.lowerBeginEnd, endType = tier.lowerEndEnd;
 
   const float z = proto.z;
-  const double steps = double(k - tier.lowerCourse);
+  const double steps = double(int64_t(k) - tier.lowerCourse);
   const double rb = double(t2) + tier.beginProjection + steps * tier.beginGableStep;
 
   CourseLayout course{table, proto};
@@ -84,13 +84,15 @@ static void AddCourseLogs(const House& house, LogTable& table, const Wall& wall,
   course.courseBegin = beginType;
 
   // The log's extent for the split test; a half log only occupies half of it.
-  double bottom = double(z) - h / 2.0, top = double(z) + h / 2.0;
+  // Heights are compared as the lengths they are, 32-bit floats, so that a
+  // typed sill of 10.1 under a height of 199.9 ends exactly at 210.
+  float bottom = z - h / 2, top = z + h / 2;
   if (proto.half == +1) bottom = z;
   if (proto.half == -1) top = z;
 
   for (const Opening& opening : wall.openings) {
     const OpeningShape shape = GetOpeningShape(house, opening);
-    const double head = double(opening.sill) + shape.height;
+    const float head = opening.sill + shape.height;
     if (!(opening.sill <= bottom && top <= head) || course.TableFull()) continue;
 
     const double e = rb + opening.offset;  // from the course start to the opening's first edge
@@ -102,7 +104,7 @@ static void AddCourseLogs(const House& house, LogTable& table, const Wall& wall,
       if (bottom >= head - h && top <= head) {  // the top log inside the opening
         course.pending = opening.type == kFiguredOpening ? kLowerSlopeEnd : kPlainEnd;
         inside = true;
-      } else if (opening.sill <= bottom && top <= double(opening.sill) + h) {  // the bottom log
+      } else if (opening.sill <= bottom && top <= opening.sill + h) {  // the bottom log
         course.pending = opening.type == kFiguredOpening ? kUpperSlopeEnd : kPlainEnd;
         inside = true;
       }
@@ -163,7 +165,7 @@ void AddWallLogs(House& house, LogTable& table) {
         proto.dirY = float(uy);
         proto.height = wall.logHeight;
         proto.width = wall.logWidth;
-        proto.z = float(k - 1) * wall.logHeight;
+        proto.z = float(double(course - 1) * wall.logHeight);
         if (!firstClass) proto.z = proto.z + wall.logHeight / 2;
         if (k == wall.lowerCourse && firstClass && settings.bottomLogHalf == 1) proto.half = +1;
         else if (k == wall.upperCourse && !firstClass && settings.topLogHalf == 1) proto.half = -1;

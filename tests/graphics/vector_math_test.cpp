@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numbers>
 
 namespace loghouse {
@@ -63,6 +64,8 @@ TEST(IntersectLines, CrossingParallelAndNearlyParallel) {
   EXPECT_EQ(y, -7);
   // A determinant of 1e-9 counts as parallel.
   EXPECT_FALSE(IntersectLines(1e-9f, 1, 0, 0, 1, 1, x, y));
+  EXPECT_EQ(x, -7);
+  EXPECT_FALSE(IntersectLines(std::numeric_limits<float>::quiet_NaN(), 1, 0, 1, 0, 0, x, y));
   EXPECT_EQ(x, -7);
 }
 

@@ -225,6 +225,20 @@ TEST_F(OneWall, OneNodeWallRunsAlongItsClassDirection) {
   }
 }
 
+TEST(GenerateLogs, TypedHeightsAddAsFloats) {
+  // 10.1 + 199.9 is exactly 210 in single precision: the opening reaches the
+  // top face of course 15 of wall 3 (Z 203) and splits it, with no head cut.
+  House house;
+  NewDefaultHouse(house);
+  house.wall(3).openings = {{.offset = 200, .sill = 10.1f, .type = kFreeOpening, .width = 50, .height = 199.9f}};
+  LogTable table;
+  GenerateLogs(house, table);
+  const auto logs = CourseLogs(table, 3, 15);
+  ASSERT_EQ(logs.size(), 2u);
+  for (const Log* log : logs)
+    for (const LogCut& cut : log->lowerCuts) EXPECT_NE(cut.kind, kOpeningCut);
+}
+
 TEST(GenerateLogs, HalfLogsAtTheBottomAndTop) {
   House house;
   NewDefaultHouse(house);
