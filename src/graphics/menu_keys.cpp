@@ -78,7 +78,10 @@ bool DoGlobalKey(MenuUi& ui, MenuOps& ops, unsigned char key) {
     // The menu on the screen is drawn again from its table, so its labels
     // follow the new language at once.
     RelabelMenuItems(ui);
-    CallSlot(ops.redrawAll);
+    if (ops.languageChanged)
+      ops.languageChanged(ui.uiLanguage);
+    else
+      CallSlot(ops.redrawAll);
     return true;
   }
   CallSlot(ops.globalKey, canonical);

@@ -30,6 +30,8 @@ struct MenuOps {
   // Draws text at x, baseline y of the current viewport, at TextHeight and CharWidth.
   std::function<void(std::string_view text, int x, int y)> drawText;
   std::function<void(int mode)> setTextMode;  // 0 normal, 1 editing
+  // Told the text a prompt line now holds, for layers that redraw the lines.
+  std::function<void(int line, std::string_view text)> promptShown;
 
   // The view.
   std::function<bool(int x, int y)> inDrawingArea;  // the client pixel lies in the drawing area
@@ -39,6 +41,8 @@ struct MenuOps {
   std::function<void(int code)> turnOrShift;  // arrows, Ctrl- and Shift-arrows
   std::function<void()> viewChanged;          // remember the view and redraw
   std::function<void()> redrawAll;
+  // The interface language was switched (Ctrl-K); the slot redraws the picture.
+  std::function<void(int language)> languageChanged;
   // The action of a global key, given as its Latin capital or control code.
   std::function<void(unsigned char key)> globalKey;
 };
