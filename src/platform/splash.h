@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,5 +29,11 @@ struct SplashCell {
   int width = 0, height = 0;
 };
 SplashCell SplashCellSize(int clientWidth, int clientHeight);
+
+struct Graphics;
+// Clears the window, draws the splash lines and waits up to 21 times 10 ms
+// for a key, which stays queued. `delay` pauses.
+void ShowSplash(Graphics& g, const std::function<void(int ms)>& delay, std::string_view title,
+                float version, int year);
 
 }  // namespace loghouse
