@@ -134,11 +134,23 @@ MenuOps MakeMenuOps(Graphics& g, MenuUi& ui, std::function<void(int ms)> delay) 
   ops.zoomAtMouse = [&g](float k, bool in) { ZoomAtMouse(g, k, in); };
   ops.zoomStep = [&g](bool in) { ZoomStep(g.view, in); };
   ops.turnOrShift = [&g](int code) { TurnOrShiftKey(g, code); };
-  ops.viewChanged = [&g] { ViewChanged(g); };
-  ops.redrawAll = [&g] { RedrawAll(g); };
-  ops.languageChanged = [&g](int language) {
+  // A picture redraw lays out the screen afresh, which clears the window's
+  // menu strip too; the menu that waits is drawn again over it.
+  const auto redrawMenu = [&g, &ui] {
+    if (ui.menuCount > 0) DrawMenu(g, ui);
+  };
+  ops.viewChanged = [&g, redrawMenu] {
+    ViewChanged(g);
+    redrawMenu();
+  };
+  ops.redrawAll = [&g, redrawMenu] {
+    RedrawAll(g);
+    redrawMenu();
+  };
+  ops.languageChanged = [&g, redrawMenu](int language) {
     g.language = language;
     RedrawAll(g);
+    redrawMenu();
   };
   ops.globalKey = [&g](unsigned char key) {
     // The work-plane keys (G, E), the step dialog (X) and the information
