@@ -20,7 +20,9 @@ namespace fs = std::filesystem;
 struct ProgramRunTest : ::testing::Test {
   fs::path dir;
   void SetUp() override {
-    dir = fs::path(::testing::TempDir()) / "loghouse_program_run";
+    // One directory per test: ctest runs the tests of this file side by side.
+    dir = fs::path(::testing::TempDir()) /
+          ("loghouse_run_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
