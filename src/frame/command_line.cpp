@@ -6,12 +6,9 @@
 #include <cstdlib>
 
 #include "frame/program.h"
-#include "frame/house_picture.h"
-#include "graphics/redraw.h"
-#include "output/drawing.h"
+#include "frame/run_program.h"
 #include "model/log_csv.h"
 #include "platform/platform.h"
-#include "platform/platform_surface.h"
 
 namespace loghouse {
 
@@ -106,13 +103,7 @@ int RunCommandLine(int argc, char** argv) {
     PlatformOps ops;
     InstallPlatform(ops, platform);
     try {
-      PlatformSurface surface(ops);
-      Graphics graphics(surface);
-      Drawing drawing;
-      OpenGraphics(graphics);
-      InstallHousePicture(graphics, drawing, state.house, state.logs);
-      StartHouseView(graphics);
-      RunViewKeyLoop(graphics);
+      RunProgram(state, line, ops);
     } catch (const EndOfRun& end) {
       status = end.status;
     }

@@ -1,0 +1,66 @@
+// The main menu: nine items under the house, letter hot keys that chain one
+// command to the next without showing the menu, Ctrl-Z straight to the exit
+// question, and the key test.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string_view>
+
+#include "graphics/menu_ops.h"
+#include "graphics/menu_state.h"
+
+namespace loghouse {
+
+enum class MainCommand {
+  axes,              // 1, I, i: axes editor and new project
+  walls,             // 2, W, w: walls, tiers, dowels and beams
+  openings,          // 3, Q, q
+  houseFile,         // 4: house file menu
+  houseFileExit,     // Ctrl-Z: the house file menu at its exit question
+  viewSettings,      // 5, Y, y
+  dataSheet,         // 6, O, o
+  wallDevelopments,  // 7
+  logTables,         // 8
+  cuttingPlan,       // 9
+  keyTest,           // 0
+};
+inline constexpr std::size_t kMainCommandCount = 11;
+
+// One item of the main menu.
+struct MainMenuRow {
+  int item;
+  std::string_view triString;
+};
+extern const std::array<MainMenuRow, 10> kMainMenuRows;
+
+// The command a key starts, when it starts one.
+bool MainMenuCommandOf(unsigned char key, MainCommand& command);
+
+// What the main menu works with. A command takes the key it was started with
+// and leaves the key it ended with; a command that is not filled in does nothing.
+struct MainMenuHost {
+  std::function<int()> logCount;
+  std::function<int()> rawBlankCount;  // raw blanks of the cutting plan
+  std::function<void()> wireFrame;     // shows the wire-frame picture (ShadedView 0)
+  std::array<std::function<void(unsigned char& key)>, kMainCommandCount> commands;
+};
+
+// Runs the main menu with `key` coming in; returns with "~" (exit) or with a
+// key that starts nothing here.
+void MainMenu(MenuUi& ui, MenuOps& ops, MainMenuHost& host, unsigned char& key);
+
+// Runs the main menu until it hands back "~".
+void RunMainLoop(MenuUi& ui, MenuOps& ops, MainMenuHost& host);
+
+// Shows every key pressed on prompt line 0 (the character, one blank and its
+// code in three places) until Esc.
+void KeyTest(MenuUi& ui, MenuOps& ops);
+// The text the key test shows for a key.
+std::string KeyTestText(unsigned char key);
+
+// The exit question of the house file menu until that menu is built: "0"
+// sets the key to "~"; every other key leaves the key 0 (show the menu).
+void MinimalExitQuestion(MenuUi& ui, MenuOps& ops, unsigned char& key);
+
+}  // namespace loghouse

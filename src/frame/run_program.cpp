@@ -1,0 +1,63 @@
+// Start-up, main loop and shutdown.
+#include "frame/run_program.h"
+
+#include <string>
+
+#include "frame/house_picture.h"
+#include "frame/main_menu.h"
+#include "frame/title_screen.h"
+#include "platform/platform_surface.h"
+#include "graphics/menu_screen.h"
+#include "graphics/redraw.h"
+#include "output/drawing.h"
+
+namespace loghouse {
+
+void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platform) {
+  MenuUi ui;
+  ui.uiLanguage = 0;  // Russian
+
+  // The graphics state over the window the platform opened.
+  PlatformSurface surface(platform);
+  Graphics g(surface);
+  g.language = ui.uiLanguage;
+  OpenGraphics(g);
+  const std::string helpFileName(kHelpFileName);  // for the information menu's user's guide
+  // The command line was read before the window opened (`line`).
+  InitDisplay(g);
+  const std::function<void(int)> delay = [&platform](int ms) { platform.Delay(ms); };
+  MenuOps ops = MakeMenuOps(g, ui, delay);
+
+  g.slots.drawPicture = [&delay](Graphics& gr) { ShowTitleScreen(gr, delay); };
+  ShowTitleScreen(g, delay);
+  ShowIntroPage(g, ui, ops);
+
+  Drawing drawing;
+  InstallHousePicture(g, drawing, state.house, state.logs);
+  StartNewHouse(state);
+
+  g.view.arrowsRotate = 1;
+  g.view.turnAxis = 3;
+  FitBox(g.view, -1000, -1000, 7000, 7000);
+
+  // A command-line project is read by the start-up loading; until it is, a
+  // parameter leaves the view as it is.
+  if (!line.project) {
+    g.view.viewMatrix = LoadStandardView(8);
+    ApplyViewMatrix(g.view);
+    FitAll(g);
+    FitAll(g);
+  }
+  InitScreenLayout(g);
+  RedrawAll(g);
+
+  MainMenuHost host;
+  host.logCount = [&state] { return state.logs.count(); };
+  host.rawBlankCount = [] { return 0; };
+  host.wireFrame = [&g] { g.view.shadedView = 0; };
+  RunMainLoop(ui, ops, host);
+  // Shutdown: the graphics state and the drawing store go with this scope;
+  // the caller closes the window.
+}
+
+}  // namespace loghouse

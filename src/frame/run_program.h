@@ -1,0 +1,17 @@
+// The program's own logic: the start-up in its fixed order, the main loop
+// and the shutdown.
+#pragma once
+
+#include "frame/command_line.h"
+#include "frame/program.h"
+#include "platform/platform.h"
+
+namespace loghouse {
+
+inline constexpr std::string_view kHelpFileName = "DOM.HTM";
+
+// Runs the program on an opened platform until the user leaves it. The
+// platform may end the run at once by throwing EndOfRun.
+void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platform);
+
+}  // namespace loghouse

@@ -1,0 +1,39 @@
+// The title screen, the introduction page and the about page.
+#include "frame/title_screen.h"
+
+#include "frame/intro_page.h"
+#include "graphics/cp866.h"
+#include "graphics/menu.h"
+#include "graphics/redraw.h"
+#include "platform/splash.h"
+
+namespace loghouse {
+
+static constexpr std::string_view kPressAnyKey = " Нажмите любую клавишу"_cp866;
+
+void ShowTitleScreen(Graphics& g, const std::function<void(int ms)>& delay) {
+  ShowSplash(g, delay, Utf8ToCp866(kTitleText), kProgramVersion, kProgramYear);
+}
+
+void ShowIntroPage(Graphics& g, MenuUi& ui, MenuOps& ops) {
+  ClearClientArea(g);
+  g.surface.SetColor(g.colors.textColor);
+  // The page is printed in the menu font, one line every two text heights.
+  const int pitch = 2 * g.metrics.textHeight + 2;
+  int baseline = pitch;
+  for (std::string_view line : kIntroPageLines) {
+    DrawTextAt(g, line, 1, baseline, g.metrics.textHeight, g.metrics.charWidth);
+    baseline += pitch;
+  }
+  ShowPrompt(ui, ops, 0, kPressAnyKey);
+  CallSlot(ops.readKey);
+}
+
+void ShowAboutPage(Graphics& g, MenuUi& ui, MenuOps& ops) {
+  ClearClientArea(g);
+  ShowIntroPage(g, ui, ops);
+  ShowPrompt(ui, ops, 0, kPressAnyKey);
+  RedrawAll(g);
+}
+
+}  // namespace loghouse

@@ -1,0 +1,111 @@
+// The menu loop, the prompt lines and the entry of typed numbers.
+#include "graphics/menu.h"
+
+#include <cmath>
+#include <string>
+
+#include "frame/language.h"
+#include "graphics/number_text.h"
+
+namespace loghouse {
+
+unsigned char ShowMenu(MenuUi& ui, MenuOps& ops, int count) {
+  ui.menuCount = count;
+  DefineScreenButtons(ui);
+  for (;;) {
+    CallSlot(ops.drawMenu, ui);
+    unsigned char key = 0;
+    do key = ReadMenuKey(ui, ops);  // 0: a view key was performed and the picture redrawn
+    while (key == 0);
+    if (key == keys::kBackspace) continue;  // a display key: draw the menu again
+    const int d = int(key) - '0';
+    if (d > count && d <= 9) continue;  // a digit beyond the last item
+    if (d >= 1 && d <= count) {
+      MenuItem& item = ui.items[std::size_t(d)];
+      if (item.kind == kMenuItemKindNumber && InputNumber(ui, ops, item.label, item.number) < 0)
+        continue;
+    }
+    return key;
+  }
+}
+
+void ShowPrompt(MenuUi& ui, MenuOps& ops, int line, std::string_view text, bool triString) {
+  if (line < 0 || line > 3) return;
+  if (line == 0) CallSlot(ops.clearMenuArea);
+  CallSlot(ops.promptViewport);
+  CallSlot(ops.selectColor, MenuColor::text);
+  const MenuLayout& m = ui.layout;
+  const std::string shown = triString ? LabelVariant(text, ui.uiLanguage) : std::string(text);
+  CallSlot(ops.drawText, std::string_view(shown), 1,
+           (m.linePitch + 1) * line + m.linePitch - m.textHeight / 2);
+  CallSlot(ops.restoreViewport);
+  ui.promptText[std::size_t(line)] = std::string(text);
+  CallSlot(ops.promptShown, line, text);
+}
+
+int InputNumber(MenuUi& ui, MenuOps& ops, std::string_view prompt, float& value) {
+  const MenuLayout& m = ui.layout;
+  const std::string shownPrompt(LanguageVariant(prompt, ui.uiLanguage));
+  CallSlot(ops.clearMenuArea);
+  CallSlot(ops.drawText,
+           std::string_view(shownPrompt + " " + FormatNumber(value, 12, 6) + " = "), 5, m.linePitch);
+  // The n-th typed character (n from 1) stands in cell length(prompt) + 19 + n.
+  const int firstCell = int(shownPrompt.size()) + 19;
+  auto cellX = [&](int cell) { return cell * (m.charWidth + 1); };
+  std::string typed;
+  for (;;) {
+    if (!ops.readKey) return -1;
+    const unsigned char key = ops.readKey();
+    if (key == keys::kExtended) {  // navigation keys mean nothing here
+      ops.readKey();
+      continue;
+    }
+    if (key == keys::kEnter || key == ']' || key == keys::kSpace) break;
+    if (key == keys::kEsc || key == '[') {
+      CallSlot(ops.restoreViewport);
+      return -1;
+    }
+    if (key == keys::kBackspace) {
+      if (typed.empty()) continue;
+      CallSlot(ops.selectColor, MenuColor::menuBack);
+      CallSlot(ops.drawText, std::string_view(typed).substr(typed.size() - 1),
+               cellX(firstCell + int(typed.size())), m.linePitch);
+      CallSlot(ops.selectColor, MenuColor::text);
+      typed.pop_back();
+      continue;
+    }
+    typed.push_back(char(key));
+    CallSlot(ops.drawText, std::string_view(typed).substr(typed.size() - 1),
+             cellX(firstCell + int(typed.size())), m.linePitch);
+  }
+  const int end = firstCell + int(typed.size());
+  CallSlot(ops.drawText, std::string_view(typed), cellX(end + 3), m.linePitch);
+  CallSlot(ops.delay, 100);
+  if (typed.empty()) {
+    CallSlot(ops.restoreViewport);
+    return 0;
+  }
+  value = ReadTypedNumber(typed);
+  CallSlot(ops.drawText, std::string_view(FormatNumber(value, 10, 3)), cellX(end + 8), m.linePitch);
+  CallSlot(ops.delay, 300);
+  CallSlot(ops.restoreViewport);
+  return 1;
+}
+
+int InputInteger(MenuUi& ui, MenuOps& ops, std::string_view prompt, int& value) {
+  float number = float(value);
+  const int flag = InputNumber(ui, ops, prompt, number);
+  // Only a stored number changes the value: a large integer would not survive
+  // the way through a float unchanged.
+  // A typed number beyond the integer range is held at its nearest end.
+  if (flag == 1) {
+    const double rounded = std::round(double(number));
+    value = std::isnan(rounded) ? 0
+            : rounded >= 2147483647.0 ? 2147483647
+            : rounded <= -2147483648.0 ? int(-2147483647 - 1)
+                                        : int(rounded);
+  }
+  return flag;
+}
+
+}  // namespace loghouse

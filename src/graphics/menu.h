@@ -1,0 +1,40 @@
+// Menus, prompt lines and typed numbers: the loop every command talks to the
+// user through, and the key reader that performs the view and display keys
+// itself while a menu waits.
+#pragma once
+
+#include <string_view>
+
+#include "graphics/menu_ops.h"
+#include "graphics/menu_state.h"
+
+namespace loghouse {
+
+// The key a global key is known by: its Latin capital or control code, for
+// the Latin letters in both cases and their twins of the Russian layout
+// (code page 866); 0 when the key is not a global key.
+unsigned char GlobalKeyCanonical(unsigned char key);
+
+// Performs one global key; returns false (doing nothing) for other keys.
+bool DoGlobalKey(MenuUi& ui, MenuOps& ops, unsigned char key);
+
+// Reads one key and performs the view and display keys. Returns 0 after a
+// view key (the picture was redrawn), 8 after a global display key, Space for
+// a click outside every button, and every other key as it came.
+unsigned char ReadMenuKey(MenuUi& ui, MenuOps& ops);
+
+// Shows the title and items 1..count of ui.items and returns the key chosen.
+// Digits beyond count are ignored; choosing a number item asks for its value.
+unsigned char ShowMenu(MenuUi& ui, MenuOps& ops, int count);
+
+// Prints the language variant of `text` on prompt line 0..3 (line 0 clears
+// the menu area first) and keeps it. A text that is the same in every
+// language and may hold ";" passes triString = false.
+void ShowPrompt(MenuUi& ui, MenuOps& ops, int line, std::string_view text, bool triString = true);
+
+// Reads a typed number after the prompt: 1 stored, 0 empty input (value
+// unchanged), -1 refused (value unchanged).
+int InputNumber(MenuUi& ui, MenuOps& ops, std::string_view prompt, float& value);
+int InputInteger(MenuUi& ui, MenuOps& ops, std::string_view prompt, int& value);
+
+}  // namespace loghouse

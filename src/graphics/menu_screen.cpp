@@ -1,0 +1,164 @@
+// Drawing the menu strip and the menu operations over the graphics state.
+#include "graphics/menu_screen.h"
+
+#include <string>
+
+#include "graphics/keys.h"
+#include "graphics/redraw.h"
+#include "graphics/view_keys.h"
+
+namespace loghouse {
+namespace {
+
+// The arrow of a view button as strokes on a grid of quarter sides: points
+// (in quarters, x right, y down) of the shaft and the two halves of the head.
+struct ArrowStrokes {
+  unsigned char extKey;
+  int shaft[4];
+  int headLeft[4];
+  int headRight[4];
+};
+constexpr ArrowStrokes kArrows[] = {
+    {keys::kUp, {2, 3, 2, 1}, {2, 1, 1, 2}, {2, 1, 3, 2}},
+    {keys::kDown, {2, 1, 2, 3}, {2, 3, 1, 2}, {2, 3, 3, 2}},
+    {keys::kLeft, {3, 2, 1, 2}, {1, 2, 2, 1}, {1, 2, 2, 3}},
+    {keys::kRight, {1, 2, 3, 2}, {3, 2, 2, 1}, {3, 2, 2, 3}},
+};
+
+void DrawArrow(Graphics& g, const ScreenButton& b, const ArrowStrokes& a) {
+  const int qx = (b.right - b.left) / 4, qy = (b.bottom - b.top) / 4;
+  auto stroke = [&](const int (&p)[4]) {
+    g.surface.MoveTo(b.left + p[0] * qx, b.top + p[1] * qy);
+    g.surface.LineTo(b.left + p[2] * qx, b.top + p[3] * qy);
+  };
+  stroke(a.shaft);
+  stroke(a.headLeft);
+  stroke(a.headRight);
+}
+
+void WholeClientViewport(Graphics& g) {
+  g.surface.SetViewport(0, 0, g.surface.ScreenWidth() - 1, g.surface.ScreenHeight() - 1);
+}
+
+}  // namespace
+
+void SyncMenuLayout(MenuUi& ui, Graphics& g) {
+  MenuLayout& m = ui.layout;
+  m.width = g.surface.ScreenWidth();
+  m.height = g.surface.ScreenHeight();
+  m.textHeight = g.metrics.textHeight;
+  m.linePitch = g.metrics.linePitch;
+  m.menuAreaHeight = g.metrics.menuAreaHeight;
+  m.menuColumnWidth = g.metrics.menuColumnWidth;
+  m.charWidth = g.metrics.charWidth;
+  m.drawBottom = g.view.drawBottom;
+  m.drawRight = g.view.drawRight;
+}
+
+void DrawScreenButton(Graphics& g, const MenuUi& ui, const ScreenButton& b) {
+  auto& s = g.surface;
+  const int l = b.left + 1, t = b.top + 1, r = b.right - 2, bt = b.bottom - 2;
+  s.SetColor(g.colors.bevelLightColor);
+  s.MoveTo(l, bt), s.LineTo(l, t), s.LineTo(r, t);
+  s.SetColor(g.colors.bevelDarkColor);
+  s.LineTo(r, bt), s.LineTo(l, bt);
+  s.SetColor(g.colors.textColor);
+  DrawTextFit(g, b.label, b.left + 4, (b.top + b.bottom + ui.layout.textHeight) / 2,
+              ui.layout.textHeight, ui.layout.charWidth, b.right - b.left - 2);
+}
+
+void DrawMenu(Graphics& g, MenuUi& ui) {
+  SyncMenuLayout(ui, g);
+  const MenuLayout& m = ui.layout;
+  DefineScreenButtons(ui);
+  ClearMenuArea(g);
+  auto& s = g.surface;
+  WholeClientViewport(g);
+  s.SetColor(g.colors.menuBackColor);
+  s.MoveTo(0, m.drawBottom), s.LineTo(m.drawRight - 1, m.drawBottom);
+  s.LineTo(m.drawRight - 1, m.drawBottom + m.menuAreaHeight - 1);
+  s.LineTo(0, m.drawBottom + m.menuAreaHeight - 1), s.LineTo(0, m.drawBottom);
+  for (const ScreenButton& b : ui.buttons) DrawScreenButton(g, ui, b);
+  s.SetColor(g.colors.textColor);
+  for (const ScreenButton& b : ui.buttons)
+    for (const ArrowStrokes& a : kArrows)
+      if (b.key == 0 && b.extKey == a.extKey) DrawArrow(g, b, a);
+  const ScreenButton& title = ui.buttons[0];
+  DrawTextFit(g, std::string(9, ' ') + ui.items[0].label + ui.items[0].valueText, title.left + 1,
+              title.bottom - 5, m.textHeight, m.charWidth, 2 * (m.menuColumnWidth - m.charWidth));
+  for (int k = 1; k <= ui.menuCount && k <= 9; ++k) {
+    const ScreenButton& b = ui.buttons[std::size_t(k)];
+    const MenuItem& item = ui.items[std::size_t(k)];
+    DrawTextFit(g, std::string(" ") + char('0' + k) + " " + item.label + item.valueText, b.left + 1,
+                b.bottom - 5, m.textHeight, m.charWidth, m.menuColumnWidth - m.charWidth);
+  }
+  RestoreDrawingViewport(g);
+  s.SetColor(15);
+}
+
+MenuOps MakeMenuOps(Graphics& g, MenuUi& ui, std::function<void(int ms)> delay) {
+  SyncMenuLayout(ui, g);
+  ui.uiLanguage = g.language;
+  MenuOps ops;
+  ops.readKey = [&g] { return static_cast<unsigned char>(g.surface.ReadKey()); };
+  ops.mousePosition = [&g](int& x, int& y) {
+    int buttons = 0;
+    g.surface.GetMouseState(x, y, buttons);
+  };
+  ops.showPointer = [&g](bool shown) { shown ? g.surface.ShowPointer() : g.surface.HidePointer(); };
+  ops.delay = std::move(delay);
+  ops.drawMenu = [&g, &ui](const MenuUi&) { DrawMenu(g, ui); };
+  ops.clearMenuArea = [&g, &ui] {
+    SyncMenuLayout(ui, g);
+    ClearMenuArea(g);
+  };
+  ops.promptViewport = [&g] {
+    g.surface.SetViewport(0, g.view.drawBottom, g.surface.ScreenWidth(), g.surface.ScreenHeight());
+  };
+  ops.restoreViewport = [&g] { RestoreDrawingViewport(g); };
+  ops.selectColor = [&g](MenuColor c) {
+    g.surface.SetColor(c == MenuColor::text ? g.colors.textColor : g.colors.menuBackColor);
+  };
+  ops.drawText = [&g](std::string_view text, int x, int y) {
+    DrawTextAt(g, text, x, y, g.metrics.textHeight, g.metrics.charWidth);
+  };
+  ops.setTextMode = [&g](int mode) { g.textMode = mode; };
+  ops.promptShown = [&g](int line, std::string_view text) {
+    g.promptText[std::size_t(line)] = std::string(text);
+  };
+  ops.inDrawingArea = [&g](int x, int y) {
+    const auto& v = g.view;
+    return x >= v.drawLeft && x <= v.drawRight && y >= v.drawTop && y <= v.drawBottom;
+  };
+  ops.horizontalScale = [&g] { return g.view.scaleX; };
+  ops.zoomAtMouse = [&g](float k, bool in) { ZoomAtMouse(g, k, in); };
+  ops.zoomStep = [&g](bool in) { ZoomStep(g.view, in); };
+  ops.turnOrShift = [&g](int code) { TurnOrShiftKey(g, code); };
+  // A picture redraw lays out the screen afresh, which clears the window's
+  // menu strip too; the menu that waits is drawn again over it.
+  const auto redrawMenu = [&g, &ui] {
+    if (ui.menuCount > 0) DrawMenu(g, ui);
+  };
+  ops.viewChanged = [&g, redrawMenu] {
+    ViewChanged(g);
+    redrawMenu();
+  };
+  ops.redrawAll = [&g, redrawMenu] {
+    RedrawAll(g);
+    redrawMenu();
+  };
+  ops.languageChanged = [&g, redrawMenu](int language) {
+    g.language = language;
+    RedrawAll(g);
+    redrawMenu();
+  };
+  ops.globalKey = [&g](unsigned char key) {
+    // The work-plane keys (G, E), the step dialog (X) and the information
+    // menu (?) belong to the cursor and the help screens, which are not here yet.
+    if (key == 'G' || key == 'E' || key == 'X' || key == '?') return;
+    PerformViewKey(g, key);
+  };
+  return ops;
+}
+
+}  // namespace loghouse

@@ -1,0 +1,73 @@
+// The whole program run headless by a key script: past the title screen and
+// the introduction page to the main menu under the house, the key test, the
+// language switch, view keys, and the exit through Ctrl-Z and 0.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/test_surface.h"
+
+namespace loghouse {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRunTest : ::testing::Test {
+  fs::path dir;
+  void SetUp() override {
+    // One directory per test: ctest runs the tests of this file side by side.
+    dir = fs::path(::testing::TempDir()) /
+          ("loghouse_run_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  int Run(const std::string& script) {
+    std::ofstream(dir / "run.keys", std::ios::binary) << script;
+    const std::string command = "cd '" + dir.string() + "' && '" + LOGHOUSE_BINARY +
+                                "' --headless --size 640x400 --keys run.keys > out.txt 2> err.txt";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Golden(const std::string& shot, const std::string& golden) {
+    int w = 0, h = 0;
+    std::vector<uint32_t> pixels;
+    if (!test::ReadPng((dir / shot).string(), w, h, pixels)) return "no screenshot " + shot;
+    return test::CompareWithGolden(golden, w, h, pixels);
+  }
+};
+
+TEST_F(ProgramRunTest, StartMenusViewKeysAndExit) {
+  const int status = Run(
+      "<# the introduction page waits for one key>\n"
+      "<Shot intro.png> "
+      "<Shot menu.png>"
+      "<# the key test, then Esc>\n"
+      "0A<Shot keytest.png><Esc>"
+      "<# English, then Polish and Russian again>\n"
+      "<Ctrl-K><Shot english.png><Ctrl-K><Ctrl-K><Shot russian.png>"
+      "<# turn twice and zoom in>\n"
+      "<Left><Left><PgUp><Shot turned.png>"
+      "<Ctrl-Z><Shot question.png>0");
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(Golden("menu.png", "program_menu"), "");
+  EXPECT_EQ(Golden("keytest.png", "program_key_test"), "");
+  EXPECT_EQ(Golden("english.png", "program_menu_english"), "");
+  EXPECT_EQ(Golden("russian.png", "program_menu"), "");  // three switches come back to Russian
+  EXPECT_EQ(Golden("turned.png", "program_turned"), "");
+  EXPECT_EQ(Golden("question.png", "program_exit_question"), "");
+  EXPECT_EQ(Golden("intro.png", "program_intro"), "");
+}
+
+TEST_F(ProgramRunTest, AnyKeyButZeroAtTheExitQuestionReturnsToTheMenu) {
+  EXPECT_EQ(Run(" <Ctrl-Z>1<Shot back.png><Ctrl-Z>0"), 0);
+  EXPECT_EQ(Golden("back.png", "program_menu"), "");
+}
+
+}  // namespace
+}  // namespace loghouse

@@ -1,0 +1,92 @@
+// A scripted key source and recorders for the menu operations: the keys a
+// test types (with mouse positions for clicks), and what the menus drew and
+// asked of the view.
+#pragma once
+
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "graphics/menu_ops.h"
+#include "graphics/menu_state.h"
+
+namespace loghouse::testing {
+
+// Thrown when the menus wait for a key the script does not have.
+struct ScriptEnded : std::runtime_error {
+  ScriptEnded() : std::runtime_error("the key script is used up") {}
+};
+
+struct DrawnText {
+  std::string text;
+  int x, y;
+  MenuColor color;
+};
+
+struct MenuScript {
+  struct Key {
+    unsigned char byte;
+    int mouseX, mouseY;  // where the mouse is when the key is read
+  };
+  std::deque<Key> keys;
+  int mouseX = 10, mouseY = 10;
+  MenuColor color = MenuColor::text;
+  int menuDraws = 0;
+  std::vector<DrawnText> texts;
+  std::vector<std::string> calls;  // view operations in order
+  float scale = 1;
+
+  MenuScript& Type(std::string_view bytes) {
+    for (char c : bytes) keys.push_back({static_cast<unsigned char>(c), mouseX, mouseY});
+    return *this;
+  }
+  MenuScript& Extended(unsigned char code) {
+    keys.push_back({0, mouseX, mouseY});
+    keys.push_back({code, mouseX, mouseY});
+    return *this;
+  }
+  // A left click (Space) at a client pixel.
+  MenuScript& Click(int x, int y) {
+    keys.push_back({' ', x, y});
+    return *this;
+  }
+  // The texts drawn in the text colour since the last call to Clear.
+  std::vector<std::string> Shown() const {
+    std::vector<std::string> shown;
+    for (const DrawnText& t : texts)
+      if (t.color == MenuColor::text) shown.push_back(t.text);
+    return shown;
+  }
+
+  MenuOps Ops() {
+    MenuOps ops;
+    ops.readKey = [this] {
+      if (keys.empty()) throw ScriptEnded();
+      const Key key = keys.front();
+      keys.pop_front();
+      mouseX = key.mouseX;
+      mouseY = key.mouseY;
+      return key.byte;
+    };
+    ops.mousePosition = [this](int& x, int& y) { x = mouseX, y = mouseY; };
+    ops.drawMenu = [this](const MenuUi&) { ++menuDraws; };
+    ops.selectColor = [this](MenuColor c) { color = c; };
+    ops.clearMenuArea = [this] { calls.push_back("clear"), color = MenuColor::text; };
+    ops.drawText = [this](std::string_view text, int x, int y) {
+      texts.push_back({std::string(text), x, y, color});
+    };
+    ops.horizontalScale = [this] { return scale; };
+    ops.zoomAtMouse = [this](float k, bool in) {
+      calls.push_back(std::string(in ? "zoom in " : "zoom out ") + std::to_string(int(k * 10)));
+    };
+    ops.zoomStep = [this](bool in) { calls.push_back(in ? "step in" : "step out"); };
+    ops.turnOrShift = [this](int code) { calls.push_back("turn " + std::to_string(code)); };
+    ops.viewChanged = [this] { calls.push_back("view changed"); };
+    ops.redrawAll = [this] { calls.push_back("redraw"); };
+    ops.globalKey = [this](unsigned char key) { calls.push_back(std::string("global ") + char(key)); };
+    return ops;
+  }
+};
+
+}  // namespace loghouse::testing
