@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/png_file.h"
+#include <unistd.h>
 
 namespace loghouse {
 namespace {
@@ -22,7 +23,8 @@ class HeadlessRunTest : public testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::path(testing::TempDir()) /
-           ("loghouse_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("loghouse_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+            std::to_string(getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

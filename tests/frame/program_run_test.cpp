@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "support/test_surface.h"
+#include <unistd.h>
 
 namespace loghouse {
 namespace {
@@ -22,7 +23,8 @@ struct ProgramRunTest : ::testing::Test {
   void SetUp() override {
     // One directory per test: ctest runs the tests of this file side by side.
     dir = fs::path(::testing::TempDir()) /
-          ("loghouse_run_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("loghouse_run_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+           std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/png_file.h"
+#include <unistd.h>
 
 namespace loghouse {
 namespace {
@@ -21,7 +22,8 @@ std::unique_ptr<Platform> WithScript(const std::string& text) {
 
 std::filesystem::path TempFile(const std::string& name) {
   return std::filesystem::path(testing::TempDir()) /
-         (std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" + name);
+         (std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+          std::to_string(getpid()) + "_" + name);
 }
 
 TEST(ScriptPlay, KeyPressedNeverTakesTokensReadKeyTakesOneAtATime) {
