@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "frame/program.h"
+#include "frame/startup.h"
 #include "model/log_csv.h"
 
 namespace loghouse {
@@ -38,6 +39,8 @@ int RunCommandLine(int argc, char** argv) {
   }
   ProgramState state;
   StartNewHouse(state);
+  const StartupLoad load = RunStartupLoading(state, parsed.commandLine);
+  if (parsed.commandLine.logsCsv && load.projectNamed && load.failed) return 1;
   // Until the window exists every run lists the logs of the house it starts with.
   return WriteLogsCsv(state.logs, stdout) ? 0 : 1;
 }
