@@ -147,6 +147,7 @@ void AddWallLogs(House& house, LogTable& table) {
     for (int t = 1; t <= wall.tierCount(); ++t) {
       const Tier& tier = wall.tiers[std::size_t(t - 1)];
       for (int k = tier.lowerCourse; k <= tier.upperCourse; ++k) {
+        if (table.count() >= kMaxLogs) break;  // a full table takes no more courses
         Log proto;
         proto.wall = w;
         proto.tier = t;
