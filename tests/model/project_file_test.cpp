@@ -44,6 +44,10 @@ void ExpectSameAsGolden(const std::string& written, const std::string& goldenNam
                 << (i < b.size() ? Cp866ToUtf8(b[i]) : "<none>") << "]";
 }
 
+// A code page 866 literal as a string (clang 14 crashes on a local string
+// initialised straight from a compile-time literal).
+std::string Cp866Text(std::string_view text) { return std::string(text); }
+
 House NewHouse() {
   House house;
   NewDefaultHouse(house);
@@ -110,7 +114,7 @@ House RichHouse() {
 
 TEST(ProjectFile, ReadingBackGivesTheSameDescription) {
   const House house = RichHouse();
-  const std::string title("Изба; 2 этажа"_cp866);
+  const std::string title = Cp866Text("Изба; 2 этажа"_cp866);
   const std::string text = WriteProjectText(house, title);
   House read = NewHouse();
   const ProjectReadResult result = ReadProjectText(text, read, "rich.dom");
