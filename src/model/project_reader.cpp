@@ -281,10 +281,22 @@ void CheckReferences(const House& house, const Origins& origins) {
   }
 }
 
+bool IsAscii(std::string_view text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
 // A file an editor saved as UTF-8 becomes code page 866 like every text inside.
+// Its byte order mark goes only when the rest is UTF-8: in a code page 866 file
+// the same three bytes are the letters a title may begin with.
 std::string InternalText(std::string_view text) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    const std::string_view rest = text.substr(kByteOrderMark.size());
+    if (IsAscii(rest)) return std::string(rest);
+    if (LooksLikeUtf8(rest)) return Utf8ToCp866(rest);
+  }
   return LooksLikeUtf8(text) ? Utf8ToCp866(text) : std::string(text);
 }
 

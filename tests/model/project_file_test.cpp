@@ -304,6 +304,20 @@ TEST(ProjectFile, ReadsFilesThatAnEditorSavedAsUtf8WithLfEnds) {
   }
 }
 
+TEST(ProjectFile, ATitleThatBeginsWithTheBytesOfAByteOrderMarkIsKept) {
+  // In code page 866 the bytes EF BB BF are "я╗┐"; the file is not UTF-8, so they are text.
+  const std::string title = "\xEF\xBB\xBF\xEF\xBB\xBFOld";
+  House house = NewHouse();
+  ASSERT_TRUE(ReadProjectText(WriteProjectText(NewHouse(), title), house, "x.dom").ok);
+  EXPECT_EQ(house.projectTitle, title);
+  // A UTF-8 file whose text is all ASCII loses its mark.
+  std::string ascii = "\xEF\xBB\xBF" + ReadData("new_house.dom");
+  for (char& c : ascii)
+    if (static_cast<unsigned char>(c) >= 0x80 && &c - ascii.data() >= 3) c = '-';
+  ASSERT_TRUE(ReadProjectText(ascii, house, "x.dom").ok);
+  EXPECT_EQ(house.projectTitle, "");
+}
+
 TEST(ProjectFile, AVersionAboveFourIsReadAsFour) {
   std::string text = ReadData("new_house.dom");
   text.replace(text.find("\r\n  4\r\n"), 7, "\r\n  7\r\n");
