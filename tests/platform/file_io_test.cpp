@@ -2,6 +2,7 @@
 // save can fail, and finding files whatever the case of their names.
 #include "platform/file_io.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -164,7 +165,13 @@ TEST_F(SaveFile, EveryFailingStepIsReportedAndKeepsTheOldFile) {
     int error;
   };
   const SaveOperations system = SystemSaveOperations();
+  const int full = ::open("/dev/full", O_WRONLY);
+  ASSERT_GE(full, 0);
   const std::vector<Case> cases = {
+      // The kernel's own "no space left": every byte goes to /dev/full.
+      {"written to a full device",
+       {[full](int, const char* data, std::size_t size) { return long(::write(full, data, size)); }, system.sync},
+       ENOSPC},
       {"disk full after some bytes",
        {[](int fd, const char* data, std::size_t size) {
           if (::lseek(fd, 0, SEEK_CUR) > 100) {
@@ -196,6 +203,7 @@ TEST_F(SaveFile, EveryFailingStepIsReportedAndKeepsTheOldFile) {
     EXPECT_EQ(Contents(target), "old project");
     EXPECT_EQ(Entries(), std::vector<std::string>{"ABC.DOM"});
   }
+  ::close(full);
 }
 
 using FindFile = TempDirectory;
