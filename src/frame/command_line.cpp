@@ -7,6 +7,7 @@
 
 #include "frame/program.h"
 #include "frame/run_program.h"
+#include "frame/startup.h"
 #include "model/log_csv.h"
 #include "platform/platform.h"
 
@@ -82,7 +83,13 @@ int RunCommandLine(int argc, char** argv) {
   const CommandLine& line = parsed.commandLine;
   ProgramState state;
   StartNewHouse(state);
-  if (line.logsCsv) return WriteLogsCsv(state.logs, stdout) ? 0 : 1;
+  if (line.logsCsv) {
+    // The logs of the project the run would start with; a named project that
+    // cannot be read is an error here, where there is no window to show it.
+    const StartupLoad load = RunStartupLoading(state, line);
+    if (load.projectNamed && load.failed) return 1;
+    return WriteLogsCsv(state.logs, stdout) ? 0 : 1;
+  }
 
   PlatformOptions options;
   options.headless = line.headless;

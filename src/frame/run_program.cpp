@@ -5,8 +5,10 @@
 
 #include "frame/house_picture.h"
 #include "frame/main_menu.h"
+#include "frame/startup.h"
 #include "frame/title_screen.h"
 #include "platform/platform_surface.h"
+#include "graphics/menu.h"
 #include "graphics/menu_screen.h"
 #include "graphics/redraw.h"
 #include "output/drawing.h"
@@ -40,13 +42,22 @@ void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platf
   g.view.turnAxis = 3;
   FitBox(g.view, -1000, -1000, 7000, 7000);
 
-  // A command-line project is read by the start-up loading; until it is, a
-  // parameter leaves the view as it is.
-  if (!line.project) {
+  // The start-up project: the one the command line names, or ZZZDOM.DOM in
+  // the directory of TEK.DAT. A failure leaves the new house and is shown
+  // until the user has read it.
+  const StartupLoad load = RunStartupLoading(state, line);
+  if (load.applyStandardView) {
     g.view.viewMatrix = LoadStandardView(8);
     ApplyViewMatrix(g.view);
     FitAll(g);
     FitAll(g);
+  }
+  if (load.failed && load.message) {
+    InitScreenLayout(g);
+    RedrawAll(g);
+    ShowPrompt(ui, ops, 0, FormatFileMessage(*load.message, ui.uiLanguage), false);
+    ShowPrompt(ui, ops, 1, kPressAnyKey);
+    ops.readKey();
   }
   InitScreenLayout(g);
   RedrawAll(g);

@@ -9,7 +9,6 @@
 
 namespace loghouse {
 
-static constexpr std::string_view kPressAnyKey = " Нажмите любую клавишу"_cp866;
 
 void ShowTitleScreen(Graphics& g, const std::function<void(int ms)>& delay) {
   ShowSplash(g, delay, Utf8ToCp866(kTitleText), kProgramVersion, kProgramYear);

@@ -3,12 +3,17 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
+#include "graphics/cp866.h"
 #include "graphics/graphics.h"
 #include "graphics/menu_ops.h"
 #include "graphics/menu_state.h"
 
 namespace loghouse {
+
+// The prompt of every "press a key to go on" wait.
+inline constexpr std::string_view kPressAnyKey = " Нажмите любую клавишу"_cp866;
 
 // The splash screen with the program's title, version 2.1 and year 2004.
 void ShowTitleScreen(Graphics& g, const std::function<void(int ms)>& delay);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "graphics/cp866.h"
@@ -43,6 +44,10 @@ inline constexpr int32_t kStandardOpeningEnd = 3;
 // LogCut.kind values.
 inline constexpr int32_t kCrossingNotch = 0;
 inline constexpr int32_t kOpeningCut = 1;
+
+// The Russian axis letters the program starts with. A namespace-scope constant:
+// clang 14 crashes on a consteval literal in a default member initializer.
+inline constexpr std::string_view kRussianAxisLetters = "0АБВГДЕЖИКЛМНПРСТУФЦЧШЩЭЮЯ"_cp866;
 
 struct HouseSettings {
   int32_t firstCourseDirection = 1;
@@ -176,7 +181,7 @@ struct House {
   std::vector<Beam> beams;      // at most kMaxBeams
   std::vector<OpeningType> openingTypes;  // at most kMaxOpeningTypes
   // Code page 866; Y=Const axis j gets character j + 1 (the Russian letters at start).
-  std::string axisLetters{"0АБВГДЕЖИКЛМНПРСТУФЦЧШЩЭЮЯ"_cp866};
+  std::string axisLetters{kRussianAxisLetters};
   float defaultCursorStep = 10;
   float courseHeight = 14;
   ViewSettings view;
