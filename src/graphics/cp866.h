@@ -73,26 +73,51 @@ constexpr std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t&
 // A UTF-8 string literal held as code page 866 bytes, built at compile time.
 template <std::size_t N>
 struct Cp866Literal {
-  char bytes[N]{};
+  std::array<char, N + 1> bytes{};
   std::size_t size = 0;
-  consteval Cp866Literal(const char (&utf8)[N]) {
-    const std::string_view text(utf8, N - 1);
-    std::size_t at = 0;
-    while (at < text.size()) {
-      const auto codePoint = DecodeUtf8(text, at);
-      if (!codePoint) throw "invalid UTF-8 in a text literal";
-      const auto byte = Cp866FromCodePoint(*codePoint);
-      if (!byte) throw "a character of a text literal is missing from code page 866";
-      bytes[size++] = static_cast<char>(*byte);
-    }
-  }
-  constexpr std::string_view view() const { return {bytes, size}; }
+  constexpr std::string_view view() const { return {bytes.data(), size}; }
 };
 
-template <Cp866Literal literal>
-constexpr std::string_view operator""_cp866() {
-  return literal.view();
+template <std::size_t N>
+consteval Cp866Literal<N> ConvertLiteral(const std::array<char, N>& utf8) {
+  Cp866Literal<N> literal;
+  const std::string_view text(utf8.data(), N);
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const auto codePoint = DecodeUtf8(text, at);
+    if (!codePoint) throw "invalid UTF-8 in a text literal";
+    const auto byte = Cp866FromCodePoint(*codePoint);
+    if (!byte) throw "a character of a text literal is missing from code page 866";
+    literal.bytes[literal.size++] = static_cast<char>(*byte);
+  }
+  return literal;
 }
+
+// One converted copy of each distinct literal for the whole program.
+template <char... utf8>
+struct Cp866Storage {
+  static constexpr Cp866Literal<sizeof...(utf8)> value = ConvertLiteral<sizeof...(utf8)>({utf8...});
+};
+
+// The literal takes its characters as a template pack (a GNU extension that
+// g++ and clang both support) rather than as a class-type template argument,
+// which clang 14 crashes on when a std::string is built from the result.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wgnu-string-literal-operator-template"
+#elif defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
+#endif
+template <typename Char, Char... utf8>
+constexpr std::string_view operator""_cp866() {
+  return Cp866Storage<utf8...>::value.view();
+}
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#elif defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
 
 // Converts UTF-8 text to code page 866; characters the code page lacks are
 // dropped, and so are bytes that are not valid UTF-8.
