@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "frame/language.h"
+#include "graphics/language.h"
 #include "graphics/number_text.h"
 
 namespace loghouse {

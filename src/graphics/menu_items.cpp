@@ -3,7 +3,7 @@
 #include <cassert>
 #include <cmath>
 
-#include "frame/language.h"
+#include "graphics/language.h"
 #include "graphics/menu_state.h"
 #include "graphics/number_text.h"
 

@@ -2,7 +2,7 @@
 // about the mouse, the extended view keys and the table of global keys.
 #include <string_view>
 
-#include "frame/language.h"
+#include "graphics/language.h"
 #include "graphics/cp866.h"
 #include "graphics/menu.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "frame/language.h"
+#include "graphics/language.h"
 #include "graphics/font_data.h"
 
 namespace loghouse {

@@ -1,7 +1,7 @@
 // The text line editor and its alphabets.
 #include "graphics/text_entry.h"
 
-#include "frame/language.h"
+#include "graphics/language.h"
 #include "graphics/cp866.h"
 
 namespace loghouse {

@@ -5,6 +5,7 @@
 #include <cassert>
 
 #include "graphics/cp866.h"
+#include "graphics/language.h"
 
 namespace loghouse {
 
@@ -65,8 +66,8 @@ void Substitute(std::string& text, std::string_view place, std::string_view valu
 
 // Fills the places that hold numbers; the file name and the reason are left to the caller.
 std::string Assemble(const FileMessage& message, int language) {
-  std::string text(SelectVariant(message.line > 0 ? kWhereWithLine : kWhere, language));
-  text += SelectVariant(FileProblemText(message.problem), language);
+  std::string text(LanguageVariant(message.line > 0 ? kWhereWithLine : kWhere, language));
+  text += LanguageVariant(FileProblemText(message.problem), language);
   Substitute(text, "{line}", std::to_string(message.line));
   Substitute(text, "{value}", std::to_string(message.value));
   Substitute(text, "{limit}", std::to_string(message.limit));
@@ -80,18 +81,6 @@ std::string_view FileProblemText(FileProblem problem) {
     if (entry.problem == problem) return entry.text;
   assert(false && "a file problem without a text");
   return {};
-}
-
-std::string_view SelectVariant(std::string_view triText, int language) {
-  std::string_view russian = triText.substr(0, triText.find(';'));
-  std::string_view rest = triText;
-  for (int i = 0; i < language; ++i) {
-    const std::size_t separator = rest.find(';');
-    if (separator == std::string_view::npos) return russian;
-    rest.remove_prefix(separator + 1);
-  }
-  const std::string_view variant = rest.substr(0, rest.find(';'));
-  return variant.empty() ? russian : variant;
 }
 
 std::string FormatFileMessage(const FileMessage& message, int language) {

@@ -41,9 +41,6 @@ struct FileMessage {
 // places {value}, {limit} and {reason} still in it.
 std::string_view FileProblemText(FileProblem problem);
 
-// Variant `language` (0 Russian, 1 English, 2 Polish) of a ";"-separated
-// text; an empty or missing variant gives the Russian one.
-std::string_view SelectVariant(std::string_view triText, int language);
 
 // The whole message in code page 866 in one language: file and line first.
 std::string FormatFileMessage(const FileMessage& message, int language);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "graphics/language.h"
+
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -492,9 +494,9 @@ TEST(FileMessages, EveryProblemHasThreeVariants) {
     const std::string_view text = FileProblemText(FileProblem(p));
     EXPECT_EQ(std::count(text.begin(), text.end(), ';'), 2) << p;
   }
-  EXPECT_EQ(SelectVariant("Заготовки;;Detale", 1), "Заготовки");
-  EXPECT_EQ(SelectVariant("Один", 2), "Один");
-  EXPECT_EQ(SelectVariant("a;b;c", 2), "c");
+  EXPECT_EQ(LanguageVariant("Заготовки;;Detale", 1), "Заготовки");
+  EXPECT_EQ(LanguageVariant("Один", 2), "Один");
+  EXPECT_EQ(LanguageVariant("a;b;c", 2), "c");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Choosing the language variant of a text.
-#include "frame/language.h"
+#include "graphics/language.h"
 
 namespace loghouse {
 

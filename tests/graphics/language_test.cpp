@@ -1,5 +1,5 @@
 // Language variants of texts and their fallbacks.
-#include "frame/language.h"
+#include "graphics/language.h"
 
 #include <gtest/gtest.h>
 
