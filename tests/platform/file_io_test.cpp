@@ -165,12 +165,18 @@ TEST_F(SaveFile, EveryFailingStepIsReportedAndKeepsTheOldFile) {
     int error;
   };
   const SaveOperations system = SystemSaveOperations();
-  const int full = ::open("/dev/full", O_WRONLY);
-  ASSERT_GE(full, 0);
+  const int full = ::open("/dev/full", O_WRONLY);  // absent in some minimal containers
   const std::vector<Case> cases = {
       // The kernel's own "no space left": every byte goes to /dev/full.
       {"written to a full device",
-       {[full](int, const char* data, std::size_t size) { return long(::write(full, data, size)); }, system.sync},
+       {[full](int, const char* data, std::size_t size) {
+          if (full < 0) {  // without the device, its answer
+            errno = ENOSPC;
+            return -1L;
+          }
+          return long(::write(full, data, size));
+        },
+        system.sync},
        ENOSPC},
       {"disk full after some bytes",
        {[](int fd, const char* data, std::size_t size) {
@@ -203,7 +209,7 @@ TEST_F(SaveFile, EveryFailingStepIsReportedAndKeepsTheOldFile) {
     EXPECT_EQ(Contents(target), "old project");
     EXPECT_EQ(Entries(), std::vector<std::string>{"ABC.DOM"});
   }
-  ::close(full);
+  if (full >= 0) ::close(full);
 }
 
 using FindFile = TempDirectory;
