@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "graphics/depth_span.h"
+
 namespace loghouse {
 
 // Depth of a pixel nothing has been drawn on; larger depths are nearer.
@@ -92,6 +94,8 @@ void MoveTo3D(RenderState& state, int x, int y, int depth);
 void LineTo3D(RenderState& state, int x, int y, int depth);
 // A depth-tested horizontal span on row y from (x1, depth1) to (x2, depth2).
 void SpanXY(RenderState& state, int x1, int y, int depth1, int x2, int depth2);
+// SpanXY for each span, in order.
+void SpansXY(RenderState& state, const DepthSpan* spans, std::size_t count);
 
 // The pixel that the window shows / the frame buffer holds at (x, y); 0 outside.
 std::uint32_t WindowPixel(const RenderState& state, int x, int y);
