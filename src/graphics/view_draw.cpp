@@ -163,8 +163,14 @@ class SpanBatch {
 
 }  // namespace
 
-// Fills a triangle with its shade, depth-tested row by row.
-static void FillTriangle(Graphics& g, const Vec3& p1, const Vec3& p2, const Vec3& p3) {
+static PixelDepth Projected(const ViewState& view, const Vec3& p) {
+  return WorldToPixelDepth(view, p.x, p.y, p.z);
+}
+
+// Fills a triangle with its shade, depth-tested row by row; `pixels` are the
+// vertices as WorldToPixelDepth projects them.
+static void FillTriangle(Graphics& g, const Vec3& p1, const Vec3& p2, const Vec3& p3,
+                         const std::array<PixelDepth, 3>& pixels) {
   // Faces of class 0 are not filled.
   Vec3 a{p2.x - p1.x, p2.y - p1.y, p2.z - p1.z}, b{p3.x - p1.x, p3.y - p1.y, p3.z - p1.z};
   Vec3 n = Cross3(a, b);
@@ -172,9 +178,7 @@ static void FillTriangle(Graphics& g, const Vec3& p1, const Vec3& p2, const Vec3
   const int colour = ShadeColor(g.view, g.colors.colorClass, n);
   if (colour == 0) return;
   g.surface.SetColor(colour);
-  PixelDepth v[3] = {WorldToPixelDepth(g.view, p1.x, p1.y, p1.z),
-                     WorldToPixelDepth(g.view, p2.x, p2.y, p2.z),
-                     WorldToPixelDepth(g.view, p3.x, p3.y, p3.z)};
+  PixelDepth v[3] = {pixels[0], pixels[1], pixels[2]};
   // Rows of the drawing viewport (pixel rows are relative to it).
   const int top = -g.view.winTop - g.view.winMargin;
   const int bottom = g.surface.ScreenHeight() - 1 + top;
@@ -210,7 +214,7 @@ void DrawTriangle3D(Graphics& g, const Vec3& p1, const Vec3& p2, const Vec3& p3)
     LineTo3D(g, a.x, a.y, a.z);
     return;
   }
-  FillTriangle(g, p1, p2, p3);
+  FillTriangle(g, p1, p2, p3, {Projected(g.view, p1), Projected(g.view, p2), Projected(g.view, p3)});
   g.surface.SetLineStyle(0, 0, 0);
 }
 
@@ -223,10 +227,15 @@ void DrawQuad3D(Graphics& g, const Vec3& p1, const Vec3& p2, const Vec3& p3, con
     LineTo3D(g, p1.x, p1.y, p1.z);
     return;
   }
+  // Each corner is projected once for both triangles.
   const Vec3 p[4] = {p1, p2, p3, p4};
+  const PixelDepth pixel[4] = {Projected(g.view, p1), Projected(g.view, p2), Projected(g.view, p3),
+                               Projected(g.view, p4)};
   const auto split = SplitQuad(p1, p2, p3, p4);
-  DrawTriangle3D(g, p[split.a[0]], p[split.a[1]], p[split.a[2]]);
-  DrawTriangle3D(g, p[split.b[0]], p[split.b[1]], p[split.b[2]]);
+  for (const auto& t : {split.a, split.b}) {
+    FillTriangle(g, p[t[0]], p[t[1]], p[t[2]], {pixel[t[0]], pixel[t[1]], pixel[t[2]]});
+    g.surface.SetLineStyle(0, 0, 0);
+  }
 }
 
 }  // namespace loghouse

@@ -10,20 +10,6 @@ namespace loghouse {
 
 namespace {
 
-void WindowPut(RenderState& state, int x, int y, std::uint32_t color) {
-  const PixelRect& clip = state.windowClip;
-  if (x < clip.left || x > clip.right || y < clip.top || y > clip.bottom) return;
-  const std::ptrdiff_t entry = BufferEntry(state, x, y);
-  if (entry < 0) return;
-  state.windowPixels[entry] = color;
-  state.windowChanged = true;
-}
-
-void BufferPut(RenderState& state, int x, int y, std::uint32_t color) {
-  const std::ptrdiff_t entry = BufferEntry(state, x, y);
-  if (entry >= 0) state.frameBuffer[entry] = color;
-}
-
 PixelRect WholeClient(const RenderState& state) { return {0, 0, state.bufW - 1, state.bufH - 1}; }
 
 }  // namespace
@@ -89,24 +75,6 @@ void SetViewport(RenderState& state, int left, int top, int right, int bottom) {
 void AcquireWindowDC(RenderState& state) {
   state.windowClip = WholeClient(state);
   state.curPenColor = PaletteColor(15);
-}
-
-void PutPixel2D(RenderState& state, int x, int y) {
-  BufferPut(state, x, y, state.curPixel);
-  WindowPut(state, x, y, state.curPenColor);
-}
-
-void PutPixel3D(RenderState& state, int x, int y, int depth) {
-  const std::ptrdiff_t entry = BufferEntry(state, x, y);
-  if (entry < 0) return;
-  if (state.requestedColor == 0) {
-    state.depthBuffer[entry] = DepthEmpty;  // drawing in colour 0 erases
-  } else {
-    if (state.depthBuffer[entry] > depth) return;
-    state.depthBuffer[entry] = depth;
-  }
-  state.frameBuffer[entry] = state.curPixel;
-  if (state.directDraw) WindowPut(state, x, y, state.curPenColor);
 }
 
 void PutXorPixel(RenderState& state, int x, int y) {

@@ -28,7 +28,10 @@ class TruncatedSteps {
     const std::int64_t size = std::llabs(difference);
     // A 32-bit division where the numbers allow: every line and span starts
     // with one, and a 64-bit division costs several times more on many processors.
-    if (size <= INT32_MAX && steps <= INT32_MAX) {
+    if (steps == 1) {  // a single step: the whole difference
+      whole_ = size;
+      part_ = 0;
+    } else if (size <= INT32_MAX && steps <= INT32_MAX) {
       whole_ = std::int32_t(size) / std::int32_t(steps);
       part_ = std::int32_t(size) % std::int32_t(steps);
     } else {
