@@ -1,24 +1,34 @@
-// How long one full redraw of the house picture takes at 1920 x 1080,
-// wire-frame and shaded, for the new house and a house of about 5,000 logs:
-// in the test raster (pixels drawn), and on a surface that draws nothing
-// (the cost of the picture code alone: outlines, projection, text, faces).
+// How long one full redraw of the house picture takes at 1920 x 1080, wire-frame
+// and shaded, for the new house and a house of about 5,000 logs: through the
+// program's own headless platform and software renderer (the main figures), and
+// on a surface that draws nothing (the cost of the picture code alone: outlines,
+// projection, text, faces). The label "picture" is a checksum of what the
+// window shows after the redraw, so that two builds can be compared for an
+// unchanged picture.
 #include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
 
 #include "frame/house_picture.h"
 #include "graphics/redraw.h"
 #include "model/house_model.h"
 #include "model/log_generation.h"
+#include "platform/platform.h"
+#include "platform/platform_surface.h"
 #include "support/grid_house.h"
-#include "support/test_surface.h"
 
 namespace loghouse {
 namespace {
 
+constexpr int kWidth = 1920, kHeight = 1080;
+
 // Takes every call and draws nothing.
 class NullSurface : public Surface {
  public:
-  int ScreenWidth() const override { return 1920; }
-  int ScreenHeight() const override { return 1080; }
+  int ScreenWidth() const override { return kWidth; }
+  int ScreenHeight() const override { return kHeight; }
   void InitFrameBuffer() override {}
   void UpdateScreen() override {}
   void SetDirectDraw(int) override {}
@@ -41,8 +51,30 @@ class NullSurface : public Surface {
   int ReadKey() override { return 27; }
   void GetMouseState(int& x, int& y, int& b) override { x = y = b = 0; }
 
+  std::uint32_t Checksum() const { return 0; }
+
  private:
   int colour_ = 15;
+};
+
+// The program's drawing path: the graphics core's surface over the platform
+// slots, filled by the headless platform with the software renderer.
+class HeadlessSurface : public PlatformSurface {
+ public:
+  HeadlessSurface() : PlatformSurface(ops_), platform_(MakeHeadlessPlatform(kWidth, kHeight)) {
+    InstallPlatform(ops_, *platform_);
+  }
+
+  // FNV-1a over the window's pixels.
+  std::uint32_t Checksum() const {
+    std::uint32_t hash = 2166136261u;
+    for (const std::uint32_t pixel : platform_->render.windowPixels) hash = (hash ^ pixel) * 16777619u;
+    return hash;
+  }
+
+ private:
+  PlatformOps ops_;
+  std::unique_ptr<Platform> platform_;
 };
 
 template <class S>
@@ -61,6 +93,9 @@ void Redraw(benchmark::State& state, House house, int shaded) {
     benchmark::ClobberMemory();
   }
   state.counters["logs"] = double(logs.count());
+  char label[32];
+  std::snprintf(label, sizeof label, "picture %08x", surface.Checksum());
+  state.SetLabel(label);
 }
 
 House NewHouse() {
@@ -69,16 +104,13 @@ House NewHouse() {
   return house;
 }
 
-struct Raster : test::TestSurface {
-  Raster() : TestSurface(1920, 1080) {}
-};
-void Pixels(benchmark::State& state, House house, int shaded) { Redraw<Raster>(state, house, shaded); }
+void Renderer(benchmark::State& state, House house, int shaded) { Redraw<HeadlessSurface>(state, house, shaded); }
 void NoPixels(benchmark::State& state, House house, int shaded) { Redraw<NullSurface>(state, house, shaded); }
 
-BENCHMARK_CAPTURE(Pixels, new_house_wire, NewHouse(), 0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Pixels, new_house_shaded, NewHouse(), 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Pixels, large_house_wire, testing::GridHouse(), 0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Pixels, large_house_shaded, testing::GridHouse(), 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Renderer, new_house_wire, NewHouse(), 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Renderer, new_house_shaded, NewHouse(), 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Renderer, large_house_wire, testing::GridHouse(), 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Renderer, large_house_shaded, testing::GridHouse(), 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(NoPixels, new_house_wire, NewHouse(), 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(NoPixels, new_house_shaded, NewHouse(), 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(NoPixels, large_house_wire, testing::GridHouse(), 0)->Unit(benchmark::kMillisecond);

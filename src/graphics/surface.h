@@ -4,7 +4,10 @@
 // headless); tests implement it with a recorder or a small raster.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+
+#include "graphics/depth_span.h"
 
 namespace loghouse {
 
@@ -35,6 +38,12 @@ class Surface {
   virtual void MoveTo3D(int x, int y, int depth) = 0;
   virtual void LineTo3D(int x, int y, int depth) = 0;
   virtual void SpanXY(int x1, int y, int depth1, int x2, int depth2) = 0;
+  // Draws the spans in order, each as SpanXY draws it; a surface that can take
+  // the whole batch in one call replaces this.
+  virtual void SpansXY(const DepthSpan* spans, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+      SpanXY(spans[i].x1, spans[i].y, spans[i].depth1, spans[i].x2, spans[i].depth2);
+  }
 
   virtual void ShowPointer() = 0;
   virtual void HidePointer() = 0;

@@ -10,20 +10,6 @@ namespace loghouse {
 
 namespace {
 
-void WindowPut(RenderState& state, int x, int y, std::uint32_t color) {
-  const PixelRect& clip = state.windowClip;
-  if (x < clip.left || x > clip.right || y < clip.top || y > clip.bottom) return;
-  const std::ptrdiff_t entry = BufferEntry(state, x, y);
-  if (entry < 0) return;
-  state.windowPixels[entry] = color;
-  state.windowChanged = true;
-}
-
-void BufferPut(RenderState& state, int x, int y, std::uint32_t color) {
-  const std::ptrdiff_t entry = BufferEntry(state, x, y);
-  if (entry >= 0) state.frameBuffer[entry] = color;
-}
-
 PixelRect WholeClient(const RenderState& state) { return {0, 0, state.bufW - 1, state.bufH - 1}; }
 
 }  // namespace
@@ -91,24 +77,6 @@ void AcquireWindowDC(RenderState& state) {
   state.curPenColor = PaletteColor(15);
 }
 
-void PutPixel2D(RenderState& state, int x, int y) {
-  BufferPut(state, x, y, state.curPixel);
-  WindowPut(state, x, y, state.curPenColor);
-}
-
-void PutPixel3D(RenderState& state, int x, int y, int depth) {
-  const std::ptrdiff_t entry = BufferEntry(state, x, y);
-  if (entry < 0) return;
-  if (state.requestedColor == 0) {
-    state.depthBuffer[entry] = DepthEmpty;  // drawing in colour 0 erases
-  } else {
-    if (state.depthBuffer[entry] > depth) return;
-    state.depthBuffer[entry] = depth;
-  }
-  state.frameBuffer[entry] = state.curPixel;
-  if (state.directDraw) WindowPut(state, x, y, state.curPenColor);
-}
-
 void PutXorPixel(RenderState& state, int x, int y) {
   const std::ptrdiff_t entry = BufferEntry(state, x, y);
   if (entry < 0) return;
@@ -145,16 +113,24 @@ void WindowLine(RenderState& state, int x1, int y1, int x2, int y2) {
 
 // A window rectangle as the window system draws one: it covers left..right-1 and
 // top..bottom-1, outlined with the pen and filled with the background's brush.
+// Filled row by row over the part that the window clip and the buffer let through.
 void ScreenBar(RenderState& state, int left, int top, int right, int bottom) {
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
+  const PixelRect& clip = state.windowClip;
+  const int x1 = std::max({left, clip.left, 0}), x2 = std::min({right - 1, clip.right, state.bufW - 1});
+  const int y1 = std::max({top, clip.top, 0}), y2 = std::min({bottom - 1, clip.bottom, state.bufH - 1});
+  if (x1 > x2 || y1 > y2) return;
+  const std::uint32_t pen = state.curPenColor;
   const std::uint32_t fill = BackgroundBrushColor(state.backgroundScheme);
-  for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) {
-      const bool edge = x == left || x == right - 1 || y == top || y == bottom - 1;
-      WindowPut(state, x, y, edge ? state.curPenColor : fill);
-    }
+  for (int y = y1; y <= y2; ++y) {
+    std::uint32_t* const row = &state.windowPixels[std::size_t(BufferEntry(state, 0, y))];
+    const bool edgeRow = y == top || y == bottom - 1;
+    std::fill(row + x1, row + x2 + 1, edgeRow ? pen : fill);
+    if (left == x1) row[left] = pen;  // the left and right edges, where not clipped away
+    if (right - 1 == x2) row[right - 1] = pen;
   }
+  state.windowChanged = true;
 }
 
 void BufferBar(RenderState& state, int left, int top, int right, int bottom) {
@@ -162,8 +138,11 @@ void BufferBar(RenderState& state, int left, int top, int right, int bottom) {
   const std::uint32_t fill = PaletteColor(BackgroundColorIndex(state.backgroundScheme));
   const int x1 = std::max(left, 0), y1 = std::max(top, 0);
   const int x2 = std::min(right, state.bufW - 1), y2 = std::min(bottom, state.bufH - 1);
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) state.frameBuffer[BufferEntry(state, x, y)] = fill;
+  if (x1 > x2) return;
+  for (int y = y1; y <= y2; ++y) {
+    std::uint32_t* const row = &state.frameBuffer[std::size_t(BufferEntry(state, 0, y))];
+    std::fill(row + x1, row + x2 + 1, fill);
+  }
 }
 
 void ClearViewport(RenderState& state) {

@@ -1,5 +1,6 @@
 // 2-D lines, depth-tested 3-D lines and depth-tested spans, clipped to the viewport.
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 
@@ -23,11 +24,21 @@ std::int64_t Interpolate(std::int64_t start, std::int64_t difference, std::int64
 class TruncatedSteps {
  public:
   TruncatedSteps(std::int64_t start, std::int64_t difference, std::int64_t steps)
-      : start_(start),
-        negative_(difference < 0),
-        whole_(std::llabs(difference) / steps),
-        part_(std::llabs(difference) % steps),
-        steps_(steps) {}
+      : start_(start), negative_(difference < 0), steps_(steps) {
+    const std::int64_t size = std::llabs(difference);
+    // A 32-bit division where the numbers allow: every line and span starts
+    // with one, and a 64-bit division costs several times more on many processors.
+    if (steps == 1) {  // a single step: the whole difference
+      whole_ = size;
+      part_ = 0;
+    } else if (size <= INT32_MAX && steps <= INT32_MAX) {
+      whole_ = std::int32_t(size) / std::int32_t(steps);
+      part_ = std::int32_t(size) % std::int32_t(steps);
+    } else {
+      whole_ = size / steps;
+      part_ = size % steps;
+    }
+  }
 
   std::int64_t Next() {
     quotient_ += whole_;
@@ -181,22 +192,30 @@ void SpanXY(RenderState& state, int x1, int y, int depth1, int x2, int depth2) {
   // z(x) = az + ((x - ax + 1) * (bz - az)) / width, stepped without dividing.
   TruncatedSteps depths(az, bz - az, width);
   const std::ptrdiff_t rowStart = BufferEntry(state, 0, int(row));
+  std::int32_t* const depthRow = &state.depthBuffer[std::size_t(rowStart)];
+  std::uint32_t* const pixelRow = &state.frameBuffer[std::size_t(rowStart)];
+  std::uint32_t* const windowRow = &state.windowPixels[std::size_t(rowStart)];
+  // The columns where the window shows what is written (none unless drawing directly).
+  const PixelRect& clip = state.windowClip;
+  const bool onWindow = state.directDraw && row >= clip.top && row <= clip.bottom;
+  const std::int64_t windowLeft = onWindow ? clip.left : 1, windowRight = onWindow ? clip.right : 0;
+  const std::uint32_t pixel = state.curPixel, pen = state.curPenColor;
+  bool windowWritten = false;
   for (std::int64_t x = ax; x <= bx; ++x) {
     const auto depth = std::int32_t(depths.Next());
     if (x < 0 || x >= state.bufW) continue;
-    const std::ptrdiff_t entry = rowStart + std::ptrdiff_t(x);
     // Equal depth loses, so that edges drawn as lines stay on top of faces.
-    if (state.depthBuffer[entry] >= depth) continue;
-    state.depthBuffer[entry] = depth;
-    state.frameBuffer[entry] = state.curPixel;
-    if (state.directDraw) {
-      const PixelRect& clip = state.windowClip;
-      if (x >= clip.left && x <= clip.right && row >= clip.top && row <= clip.bottom) {
-        state.windowPixels[entry] = state.curPenColor;
-        state.windowChanged = true;
-      }
-    }
+    if (depthRow[x] >= depth) continue;
+    depthRow[x] = depth;
+    pixelRow[x] = pixel;
+    if (x >= windowLeft && x <= windowRight) windowRow[x] = pen, windowWritten = true;
   }
+  if (windowWritten) state.windowChanged = true;
+}
+
+void SpansXY(RenderState& state, const DepthSpan* spans, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i)
+    SpanXY(state, spans[i].x1, spans[i].y, spans[i].depth1, spans[i].x2, spans[i].depth2);
 }
 
 }  // namespace loghouse

@@ -166,6 +166,7 @@ void InstallPlatform(PlatformOps& ops, Platform& platform) {
   ops.MoveTo3D = [r](int x, int y, int depth) { MoveTo3D(*r, x, y, depth); };
   ops.LineTo3D = Drawing(platform, &LineTo3D);
   ops.SpanXY = Drawing(platform, &SpanXY);
+  ops.SpansXY = Drawing(platform, &SpansXY);
   ops.PutPixel2D = Drawing(platform, &PutPixel2D);
   ops.PutPixel3D = Drawing(platform, &PutPixel3D);
   ops.PutPixelIndex = Drawing(platform, &PutPixelIndex);

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "graphics/depth_span.h"
+
 namespace loghouse {
 
 // Depth of a pixel nothing has been drawn on; larger depths are nearer.
@@ -72,8 +74,7 @@ void SetViewport(RenderState& state, int left, int top, int right, int bottom);
 // Clips window drawing to the whole client area and selects a pen of colour 15.
 void AcquireWindowDC(RenderState& state);
 
-void PutPixel2D(RenderState& state, int x, int y);             // absolute; frame buffer and window
-void PutPixel3D(RenderState& state, int x, int y, int depth);  // absolute; depth-tested
+// The pixel operations that every line steps through are defined inline below.
 void PutXorPixel(RenderState& state, int x, int y);            // absolute; no depth test
 void PutPixelIndex(RenderState& state, int x, int y, int index);
 void PutPixelRGB(RenderState& state, int x, int y, int blue, int green, int red);
@@ -92,10 +93,51 @@ void MoveTo3D(RenderState& state, int x, int y, int depth);
 void LineTo3D(RenderState& state, int x, int y, int depth);
 // A depth-tested horizontal span on row y from (x1, depth1) to (x2, depth2).
 void SpanXY(RenderState& state, int x1, int y, int depth1, int x2, int depth2);
+// SpanXY for each span, in order.
+void SpansXY(RenderState& state, const DepthSpan* spans, std::size_t count);
 
 // The pixel that the window shows / the frame buffer holds at (x, y); 0 outside.
 std::uint32_t WindowPixel(const RenderState& state, int x, int y);
 std::uint32_t BufferPixel(const RenderState& state, int x, int y);
 std::int32_t BufferDepth(const RenderState& state, int x, int y);
+
+// --- pixels (inline: the inner loops of lines run through them) ---
+
+// Window pixel (x, y) := color, inside the window clip and the buffer.
+inline void WindowPut(RenderState& state, int x, int y, std::uint32_t color) {
+  const PixelRect& clip = state.windowClip;
+  if (x < clip.left || x > clip.right || y < clip.top || y > clip.bottom) return;
+  const std::ptrdiff_t entry = BufferEntry(state, x, y);
+  if (entry < 0) return;
+  state.windowPixels[std::size_t(entry)] = color;
+  state.windowChanged = true;
+}
+
+// Frame buffer pixel (x, y) := color, inside the buffer.
+inline void BufferPut(RenderState& state, int x, int y, std::uint32_t color) {
+  const std::ptrdiff_t entry = BufferEntry(state, x, y);
+  if (entry >= 0) state.frameBuffer[std::size_t(entry)] = color;
+}
+
+// Absolute; frame buffer and window.
+inline void PutPixel2D(RenderState& state, int x, int y) {
+  BufferPut(state, x, y, state.curPixel);
+  WindowPut(state, x, y, state.curPenColor);
+}
+
+// Absolute; depth-tested (equal depth wins), or erasing in colour 0.
+inline void PutPixel3D(RenderState& state, int x, int y, int depth) {
+  const std::ptrdiff_t entry = BufferEntry(state, x, y);
+  if (entry < 0) return;
+  std::int32_t& stored = state.depthBuffer[std::size_t(entry)];
+  if (state.requestedColor == 0) {
+    stored = DepthEmpty;  // drawing in colour 0 erases
+  } else {
+    if (stored > depth) return;
+    stored = depth;
+  }
+  state.frameBuffer[std::size_t(entry)] = state.curPixel;
+  if (state.directDraw) WindowPut(state, x, y, state.curPenColor);
+}
 
 }  // namespace loghouse
