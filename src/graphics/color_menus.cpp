@@ -13,6 +13,7 @@ namespace loghouse {
 
 void BackgroundMenu(Graphics& g, int& key) {
   const auto saved = g.promptText;
+  const auto savedIsTriString = g.promptIsTriString;
   ShowPrompt(g, 0,
              std::string("         Цвет фона "_cp866) +
                  std::to_string(g.colors.backgroundScheme + 1) + std::string("   ; - следующий"_cp866),
@@ -27,7 +28,7 @@ void BackgroundMenu(Graphics& g, int& key) {
   }
   g.surface.SetBackgroundScheme(g.colors.backgroundScheme);
   RedrawAll(g);
-  for (int line = 0; line < 4; ++line) ShowPrompt(g, line, saved[line], false);
+  for (int line = 0; line < 4; ++line) ShowPrompt(g, line, saved[line], savedIsTriString[std::size_t(line)]);
 }
 
 static std::string TwoChars(int value) {
@@ -41,7 +42,8 @@ void ChooseColorValue(Graphics& g, std::string_view title, int& colour,
   auto& s = g.surface;
   const int u = s.ScreenWidth() / 20, w = u - 2, h = u / 5;
   auto x = [u](int i) { return 84 + i * u; };
-  ColorChooser chooser{colour, &values};
+  // A colour outside the table (such as the -1 of an earlier refusal) starts at colour 0.
+  ColorChooser chooser{colour >= 0 && colour <= 15 ? colour : 0, &values};
   colour = -1;
   auto drawValues = [&](int textColour) {
     s.SetColor(textColour);

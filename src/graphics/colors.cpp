@@ -42,6 +42,7 @@ BackgroundKeyResult BackgroundMenuKey(ColorSettings& colors, int key) {
 
 ChooserAction ChooserKey(ColorChooser& chooser, int key) {
   assert(chooser.values);
+  assert(chooser.selected >= 0 && chooser.selected <= 15);
   auto& values = *chooser.values;
   if (IsExtendedKey(key)) {
     switch (ExtendedCode(key)) {

@@ -52,6 +52,7 @@ struct Graphics {
   TextMetrics metrics;
   GraphicsSlots slots;
   std::array<std::string, 4> promptText;  // the texts last shown on the prompt lines
+  std::array<bool, 4> promptIsTriString{};  // whether each was shown as a language variant
 };
 
 // --- Text on the screen ---------------------------------------------------

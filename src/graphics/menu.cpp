@@ -40,7 +40,7 @@ void ShowPrompt(MenuUi& ui, MenuOps& ops, int line, std::string_view text, bool 
            (m.linePitch + 1) * line + m.linePitch - m.textHeight / 2);
   CallSlot(ops.restoreViewport);
   ui.promptText[std::size_t(line)] = std::string(text);
-  CallSlot(ops.promptShown, line, text);
+  CallSlot(ops.promptShown, line, text, triString);
 }
 
 int InputNumber(MenuUi& ui, MenuOps& ops, std::string_view prompt, float& value) {

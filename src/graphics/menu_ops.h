@@ -31,7 +31,7 @@ struct MenuOps {
   std::function<void(std::string_view text, int x, int y)> drawText;
   std::function<void(int mode)> setTextMode;  // 0 normal, 1 editing
   // Told the text a prompt line now holds, for layers that redraw the lines.
-  std::function<void(int line, std::string_view text)> promptShown;
+  std::function<void(int line, std::string_view text, bool triString)> promptShown;
 
   // The view.
   std::function<bool(int x, int y)> inDrawingArea;  // the client pixel lies in the drawing area

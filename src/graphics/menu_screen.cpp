@@ -123,8 +123,9 @@ MenuOps MakeMenuOps(Graphics& g, MenuUi& ui, std::function<void(int ms)> delay) 
     DrawTextAt(g, text, x, y, g.metrics.textHeight, g.metrics.charWidth);
   };
   ops.setTextMode = [&g](int mode) { g.textMode = mode; };
-  ops.promptShown = [&g](int line, std::string_view text) {
+  ops.promptShown = [&g](int line, std::string_view text, bool triString) {
     g.promptText[std::size_t(line)] = std::string(text);
+    g.promptIsTriString[std::size_t(line)] = triString;
   };
   ops.inDrawingArea = [&g](int x, int y) {
     const auto& v = g.view;

@@ -77,6 +77,7 @@ void ShowPrompt(Graphics& g, int line, std::string_view text, bool triString) {
              (m.linePitch + 1) * line + m.linePitch - m.textHeight / 2, m.textHeight, m.charWidth);
   RestoreDrawingViewport(g);
   g.promptText[line] = std::string(text);
+  g.promptIsTriString[line] = triString;
 }
 
 int ReadWholeKey(Graphics& g) {

@@ -1,8 +1,11 @@
 // Colour classes, the background schemes and menu, and the colour chooser.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "graphics/color_menus.h"
 #include "graphics/colors.h"
+#include "graphics/cp866.h"
 #include "graphics/keys.h"
 #include "graphics/redraw.h"
 #include "support/test_surface.h"
@@ -87,6 +90,39 @@ TEST(ChooseColorValue, EscReturnsMinusOneButKeepsChangedValues) {
   surface.keys = {0, kKeyLeft, kKeyEnter};
   ChooseColorValue(g, "Толщина", colour, values, nullptr);
   EXPECT_EQ(colour, 3);
+}
+
+TEST(ChooseColorValue, AColourOutsideTheTableStartsAtColourZero) {
+  test::TestSurface surface(800, 600);
+  Graphics g(surface);
+  OpenGraphics(g);
+  std::array<int32_t, 16> values{};
+  for (int colour : {-1, 16}) {
+    surface.keys = {0, kKeyUp, kKeyEnter};
+    ChooseColorValue(g, "T", colour, values, nullptr);
+    EXPECT_EQ(colour, 0);
+  }
+  EXPECT_EQ(values[0], 2);
+}
+
+std::vector<uint32_t> MenuAreaPixels(const test::TestSurface& s, int top) {
+  std::vector<uint32_t> out;
+  for (int y = top; y < s.ScreenHeight(); ++y)
+    for (int x = 0; x < s.ScreenWidth(); ++x) out.push_back(s.Pixel(x, y));
+  return out;
+}
+
+TEST(BackgroundMenu, RedrawsAPromptInItsLanguageVariant) {
+  test::TestSurface surface(640, 480);
+  Graphics g(surface);
+  OpenGraphics(g);
+  g.slots.drawPicture = [](Graphics& gr) { InitScreenLayout(gr); };
+  ShowPrompt(g, 0, "Да;Yes;Tak"_cp866);
+  const auto before = MenuAreaPixels(surface, g.view.drawBottom);
+  surface.keys = {'1'};  // the scheme it already has: the same colours
+  int key = 0;
+  BackgroundMenu(g, key);
+  EXPECT_EQ(MenuAreaPixels(surface, g.view.drawBottom), before);
 }
 
 }  // namespace
