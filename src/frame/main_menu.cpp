@@ -81,7 +81,8 @@ void MainMenu(MenuUi& ui, MenuOps& ops, MainMenuHost& host, unsigned char& key) 
     } else if (command == MainCommand::keyTest) {
       KeyTest(ui, ops);
       key = 0;
-    } else if (command == MainCommand::houseFileExit) {
+    } else if (command == MainCommand::houseFileExit || command == MainCommand::houseFile) {
+      // Until the house file menu exists, item 4 asks its exit question too.
       MinimalExitQuestion(ui, ops, key);
     } else {
       key = 0;  // not built yet: nothing happens and the menu comes back
@@ -116,7 +117,7 @@ void KeyTest(MenuUi& ui, MenuOps& ops) {
 
 void MinimalExitQuestion(MenuUi& ui, MenuOps& ops, unsigned char& key) {
   ShowPrompt(ui, ops, 0, " 1 - Выводить в файл, 0 - Выход"_cp866);
-  const unsigned char answer = ops.readKey ? ops.readKey() : '0';
+  const unsigned char answer = ops.readKey ? ReadAnyKey(ops) : '0';
   key = answer == '0' ? '~' : 0;
 }
 

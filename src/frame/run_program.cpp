@@ -57,7 +57,7 @@ void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platf
     RedrawAll(g);
     ShowPrompt(ui, ops, 0, FormatFileMessage(*load.message, ui.uiLanguage), false);
     ShowPrompt(ui, ops, 1, kPressAnyKey);
-    ops.readKey();
+    ReadAnyKey(ops);
   }
   InitScreenLayout(g);
   RedrawAll(g);

@@ -25,7 +25,7 @@ void ShowIntroPage(Graphics& g, MenuUi& ui, MenuOps& ops) {
     baseline += pitch;
   }
   ShowPrompt(ui, ops, 0, kPressAnyKey);
-  CallSlot(ops.readKey);
+  ReadAnyKey(ops);
 }
 
 void ShowAboutPage(Graphics& g, MenuUi& ui, MenuOps& ops) {

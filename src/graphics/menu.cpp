@@ -4,10 +4,13 @@
 #include <cmath>
 #include <string>
 
+#include "graphics/cp866.h"
 #include "graphics/language.h"
 #include "graphics/number_text.h"
 
 namespace loghouse {
+
+static constexpr std::string_view kNumberTooLarge = "Слишком большое число;Number too large;Liczba za du~za"_cp866;
 
 unsigned char ShowMenu(MenuUi& ui, MenuOps& ops, int count) {
   ui.menuCount = count;
@@ -41,6 +44,13 @@ void ShowPrompt(MenuUi& ui, MenuOps& ops, int line, std::string_view text, bool 
   CallSlot(ops.restoreViewport);
   ui.promptText[std::size_t(line)] = std::string(text);
   CallSlot(ops.promptShown, line, text, triString);
+}
+
+unsigned char ReadAnyKey(MenuOps& ops) {
+  if (!ops.readKey) return 0;
+  const unsigned char key = ops.readKey();
+  if (key == 0) ops.readKey();
+  return key;
 }
 
 int InputNumber(MenuUi& ui, MenuOps& ops, std::string_view prompt, float& value) {
@@ -85,7 +95,14 @@ int InputNumber(MenuUi& ui, MenuOps& ops, std::string_view prompt, float& value)
     CallSlot(ops.restoreViewport);
     return 0;
   }
-  value = ReadTypedNumber(typed);
+  const float read = ReadTypedNumber(typed);
+  if (!std::isfinite(read)) {  // more digits than a number can hold: the value stays
+    CallSlot(ops.drawText, LanguageVariant(kNumberTooLarge, ui.uiLanguage), cellX(end + 8), m.linePitch);
+    CallSlot(ops.delay, 300);
+    CallSlot(ops.restoreViewport);
+    return -1;
+  }
+  value = read;
   CallSlot(ops.drawText, std::string_view(FormatNumber(value, 10, 3)), cellX(end + 8), m.linePitch);
   CallSlot(ops.delay, 300);
   CallSlot(ops.restoreViewport);
@@ -98,13 +115,7 @@ int InputInteger(MenuUi& ui, MenuOps& ops, std::string_view prompt, int& value) 
   // Only a stored number changes the value: a large integer would not survive
   // the way through a float unchanged.
   // A typed number beyond the integer range is held at its nearest end.
-  if (flag == 1) {
-    const double rounded = std::round(double(number));
-    value = std::isnan(rounded) ? 0
-            : rounded >= 2147483647.0 ? 2147483647
-            : rounded <= -2147483648.0 ? int(-2147483647 - 1)
-                                        : int(rounded);
-  }
+  if (flag == 1) value = RoundToInt(number);
   return flag;
 }
 

@@ -34,6 +34,11 @@ void ShowPrompt(MenuUi& ui, MenuOps& ops, int line, std::string_view text, bool 
 
 // Reads a typed number after the prompt: 1 stored, 0 empty input (value
 // unchanged), -1 refused (value unchanged).
+// Waits for one key, as "press any key" and yes/no questions do: a navigation
+// key is taken whole (its 0 and its code) and gives 0, so that its code is not
+// left behind to be read as a letter.
+unsigned char ReadAnyKey(MenuOps& ops);
+
 int InputNumber(MenuUi& ui, MenuOps& ops, std::string_view prompt, float& value);
 int InputInteger(MenuUi& ui, MenuOps& ops, std::string_view prompt, int& value);
 

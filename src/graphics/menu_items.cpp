@@ -83,7 +83,7 @@ float GetMenuNumber(const MenuUi& ui, int index) {
 }
 
 int GetMenuInteger(const MenuUi& ui, int index) {
-  return int(std::lround(GetMenuNumber(ui, index)));
+  return RoundToInt(GetMenuNumber(ui, index));
 }
 
 }  // namespace loghouse

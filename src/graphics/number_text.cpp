@@ -12,12 +12,20 @@ std::string FormatNumber(float value, int width, int decimals) {
   const int w = std::abs(width);
   char text[512];
   if (decimals > 0) std::snprintf(text, sizeof text, "%*.*f", w, decimals, double(value));
-  else std::snprintf(text, sizeof text, "%*.0f", w, std::round(double(value)));
+  else std::snprintf(text, sizeof text, "%*.0f", w, std::round(double(value)) + 0.0);  // + 0.0: no "-0"
   std::string result = text;
   if (width < 0)
     for (char& c : result)
       if (c == ' ') c = '0';
   return result;
+}
+
+int RoundToInt(double value) {
+  const double rounded = std::round(value);
+  if (std::isnan(rounded)) return 0;
+  if (rounded >= 2147483647.0) return 2147483647;
+  if (rounded <= -2147483648.0) return -2147483647 - 1;
+  return int(rounded);
 }
 
 float ReadTypedNumber(std::string_view text) {

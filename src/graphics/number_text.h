@@ -17,4 +17,7 @@ std::string FormatNumber(float value, int width, int decimals);
 // without digits gives 0.
 float ReadTypedNumber(std::string_view text);
 
+// The nearest integer, held at the ends of the 32-bit range; NaN gives 0.
+int RoundToInt(double value);
+
 }  // namespace loghouse

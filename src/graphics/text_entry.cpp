@@ -85,7 +85,7 @@ std::vector<HintLine> AlphabetHints(const MenuLayout& layout, int mode) {
   }
   return {{std::string("Латинский алфавит."_cp866), 5, y3},
           {std::string("Русский-Ctrl-R, Греческий-Ctrl-G."_cp866), 5, y3 + lp},
-          {"Знаки ! @ # $ % ^ & * ( )", right, y3},
+          {std::string("Знаки ! @ # $ % ^ & * ( )"_cp866), right, y3},
           {shiftDigits, right, y3 + lp}};
 }
 

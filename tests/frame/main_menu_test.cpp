@@ -132,6 +132,23 @@ TEST_F(MainMenuTest, CtrlZGoesStraightToTheExitQuestion) {
   EXPECT_EQ(started, (std::vector<std::string>{"menu"}));  // after "1" the menu came back
 }
 
+TEST_F(MainMenuTest, ItemFourAsksTheExitQuestionUntilTheFileMenuExists) {
+  script.Type("40");
+  unsigned char key = ']';
+  MainMenu(ui, ops, host, key);
+  EXPECT_EQ(key, '~');
+}
+
+TEST_F(MainMenuTest, ANavigationKeyAtTheExitQuestionIsTakenWhole) {
+  // PgUp is 0 and 73 ("I"): its code must not start the axes editor.
+  Command(MainCommand::axes, "axes", 0);
+  script.Type("\x1a").Extended(73).Type("\x1b");
+  unsigned char key = 0;
+  MainMenu(ui, ops, host, key);
+  EXPECT_EQ(std::count(started.begin(), started.end(), "axes:I"), 0);
+  EXPECT_EQ(key, 27);
+}
+
 TEST_F(MainMenuTest, TheHouseFileMenuEndsTheMenuWithTilde) {
   Command(MainCommand::houseFileExit, "file", '~');
   script.Type("\x1a");

@@ -247,5 +247,23 @@ TEST_F(MenuTest, AMenuWaitingForeverEndsWithTheScript) {
   EXPECT_THROW(ShowMenu(ui, ops, 3), ScriptEnded);
 }
 
+TEST_F(MenuTest, LargeTypedIntegersAreHeldAtTheIntegerRange) {
+  SetMenuNumberItem(ui, 1, "Count", 5, 4, 0);
+  script.Type("13000000000\r");
+  EXPECT_EQ(ShowMenu(ui, ops, 1), '1');
+  EXPECT_EQ(GetMenuInteger(ui, 1), 2147483647);
+  int value = 5;
+  script.Type("-3000000000\r");
+  EXPECT_EQ(InputInteger(ui, ops, "n", value), 1);
+  EXPECT_EQ(value, -2147483647 - 1);
+}
+
+TEST_F(MenuTest, ANumberTooLargeForAFloatIsRefused) {
+  float value = 1;
+  script.Type(std::string(45, '9') + "\r");
+  EXPECT_EQ(InputNumber(ui, ops, "n", value), -1);
+  EXPECT_EQ(value, 1);
+}
+
 }  // namespace
 }  // namespace loghouse

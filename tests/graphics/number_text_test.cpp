@@ -25,7 +25,7 @@ TEST(FormatNumber, WidthsDecimalsAndLeadingZeros) {
     const char* text;
   } cases[] = {
       {7, 4, 0, "   7"},      {12.5f, 8, 2, "   12.50"}, {2.5f, 3, 0, "  3"}, {-2.5f, 3, 0, " -3"},
-      {123456, 3, 0, "123456"}, {5, 0, 2, ""},           {42, -5, 0, "00042"}, {1.5f, -6, 2, "001.50"},
+      {123456, 3, 0, "123456"}, {5, 0, 2, ""},           {42, -5, 0, "00042"}, {1.5f, -6, 2, "001.50"}, {-0.4f, 4, 0, "   0"},  // a rounded zero has no sign
   };
   for (const Case& c : cases) EXPECT_EQ(FormatNumber(c.value, c.width, c.decimals), c.text) << c.text;
 }

@@ -145,5 +145,10 @@ TEST(FileNames, Windows1251AndUtf8BecomeCp866) {
   EXPECT_EQ(FileNameToCp866("plain.dom"), "plain.dom");
 }
 
+TEST(AlphabetHints, LatinSignLineIsInTheInternalCodePage) {
+  const auto latin = AlphabetHints(ComputeMenuLayout(1280, 800), kAlphabetLatin);
+  EXPECT_EQ(latin[2].text, std::string("Знаки ! @ # $ % ^ & * ( )"_cp866));
+}
+
 }  // namespace
 }  // namespace loghouse
