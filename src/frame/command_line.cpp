@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 #include "frame/program.h"
 #include "frame/run_program.h"
@@ -113,6 +114,10 @@ int RunCommandLine(int argc, char** argv) {
       RunProgram(state, line, ops);
     } catch (const EndOfRun& end) {
       status = end.status;
+    } catch (const std::exception& error) {
+      // Still closed properly, so that the last frame is written however the run ends.
+      std::fprintf(stderr, "loghouse: %s\n", error.what());
+      status = 1;
     }
     status = ClosePlatform(platform, status);
   } catch (const EndOfRun& end) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -89,7 +90,10 @@ bool ParseBracketed(std::string_view body, ScriptToken& token) {
   if (words.empty()) return false;
   if (words[0] == "Shot" && body.size() > 5 && body[4] == ' ') {
     token.kind = ScriptToken::Kind::Shot;
-    token.file = std::string(body.substr(5));
+    std::string_view name = body.substr(5);  // spaces around the name are not part of it
+    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    token.file = std::string(name);
     return true;
   }
   struct MouseWord {
@@ -169,15 +173,18 @@ KeyScriptResult ParseKeyScript(std::string_view utf8) {
 }
 
 KeyScriptResult ReadKeyScript(const std::string& path) {
+  // A directory opens as a stream on Linux and reads as nothing: refuse it
+  // like a file that does not open, rather than play an empty script.
+  std::error_code error;
   std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  std::ostringstream text;
+  if (file && !std::filesystem::is_directory(path, error)) text << file.rdbuf();
+  if (!file || std::filesystem::is_directory(path, error) || file.bad()) {
     KeyScriptResult result;
     result.ok = false;
     result.message = path + ": cannot read the key script";
     return result;
   }
-  std::ostringstream text;
-  text << file.rdbuf();
   KeyScriptResult result = ParseKeyScript(text.str());
   if (!result.ok) result.message = path + ":" + result.message;
   return result;

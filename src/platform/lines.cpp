@@ -113,8 +113,9 @@ void WalkLine(const LinePoint& a, const LinePoint& b, Draw draw) {
 bool Even(std::int64_t coordinate) { return coordinate % 2 == 0; }
 
 void DrawLine2D(RenderState& state, int x1, int y1, int x2, int y2) {
-  LinePoint a{x1 + state.viewport.left, y1 + state.viewport.top, 0};
-  LinePoint b{x2 + state.viewport.left, y2 + state.viewport.top, 0};
+  // Widened before the origin is added, so that no coordinate can overflow.
+  LinePoint a{std::int64_t(x1) + state.viewport.left, std::int64_t(y1) + state.viewport.top, 0};
+  LinePoint b{std::int64_t(x2) + state.viewport.left, std::int64_t(y2) + state.viewport.top, 0};
   if (!ClipToViewport(state.viewport, a, b)) return;
   const int style = state.lineStyle;
   if (style == kLineSolid || (a.x == b.x && a.y == b.y)) PutPixel2D(state, int(a.x), int(a.y));
@@ -155,8 +156,9 @@ void MoveTo3D(RenderState& state, int x, int y, int depth) {
 }
 
 void LineTo3D(RenderState& state, int x, int y, int depth) {
-  LinePoint a{state.curX3D + state.viewport.left, state.curY3D + state.viewport.top, state.curDepth3D};
-  LinePoint b{x + state.viewport.left, y + state.viewport.top, depth};
+  LinePoint a{std::int64_t(state.curX3D) + state.viewport.left, std::int64_t(state.curY3D) + state.viewport.top,
+              state.curDepth3D};
+  LinePoint b{std::int64_t(x) + state.viewport.left, std::int64_t(y) + state.viewport.top, depth};
   MoveTo3D(state, x, y, depth);
   if (!ClipToViewport(state.viewport, a, b)) return;
   const int style = state.lineStyle;

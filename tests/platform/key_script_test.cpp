@@ -55,7 +55,7 @@ TEST(KeyScript, EveryCharacterIsOneKeyAndLineBreaksAreNone) {
 
 TEST(KeyScript, MouseTokensShotsAndComments) {
   const KeyScriptResult result =
-      ParseKeyScript("<Move 10 20><# move first>\n<Click 1 2><RClick 3 4><MClick 5 6><Shot out dir/a.png>x");
+      ParseKeyScript("<Move 10 20><# move first>\n<Click 1 2><RClick 3 4><MClick 5 6><Shot  out dir/a.png >x");
   ASSERT_TRUE(result.ok) << result.message;
   const auto& t = result.script.tokens;
   ASSERT_EQ(t.size(), 6u);
@@ -68,7 +68,7 @@ TEST(KeyScript, MouseTokensShotsAndComments) {
   EXPECT_EQ(t[3].button, MouseButton::Middle);
   EXPECT_EQ(t[3].x, 5);
   EXPECT_EQ(t[4].kind, ScriptToken::Kind::Shot);
-  EXPECT_EQ(t[4].file, "out dir/a.png");
+  EXPECT_EQ(t[4].file, "out dir/a.png");  // spaces around the name are not part of it
   EXPECT_EQ(t[5].keys, "x");
   EXPECT_EQ(t[5].line, 2);
 }
@@ -94,6 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"<Click 1 -2>", "1:1:"}, ErrorCase{"<Move 1 2 3>", "1:1:"},
                     ErrorCase{"x <Shot>", "1:3:"}, ErrorCase{"x\n<Enter", "2:1: unclosed"},
                     ErrorCase{"a\n€", "2:1:"}, ErrorCase{"\xFF", "1:1:"}, ErrorCase{"<>", "1:1:"}));
+
+TEST(KeyScript, ADirectoryIsNotAScript) {
+  const KeyScriptResult result = ReadKeyScript(testing::TempDir());
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.message.find("cannot read the key script"), std::string::npos);
+}
 
 }  // namespace
 }  // namespace loghouse

@@ -477,5 +477,16 @@ TEST(Buffers, DepthEmptyHasItsBitPattern) {
   EXPECT_EQ(static_cast<std::uint32_t>(DepthEmpty), 0xC0FF0000u);
 }
 
+TEST(Lines, CoordinatesAtTheEndsOfTheIntegerRangeAreClippedWithoutOverflow) {
+  RenderState state = FreshState();
+  SetViewport(state, 10, 5, 39, 19);  // the origin is added to every coordinate
+  MoveTo3D(state, 0, 0, 0);
+  LineTo3D(state, 2147483645, 0, 0);
+  MoveTo(state, 0, 2);
+  LineTo(state, 2147483645, 2);
+  EXPECT_EQ(Row(state, 5, 40), std::string(11, '.') + std::string(29, '#'));
+  EXPECT_EQ(Row(state, 7, 40), std::string(10, '.') + std::string(30, '#'));
+}
+
 }  // namespace
 }  // namespace loghouse
