@@ -18,16 +18,22 @@ namespace loghouse {
 namespace fs = std::filesystem;
 
 ProjectParameter SplitProjectParameter(std::string_view parameter) {
+  ProjectParameter result;
+  // A Linux directory ("/") is taken from the whole parameter, so that a long
+  // path handed over by a shell or a file manager is never cut inside it.
+  const std::size_t slash = parameter.rfind('/');
+  if (slash != std::string_view::npos) {
+    result.directory = fs::path(std::string(parameter.substr(0, slash + 1)));
+    parameter.remove_prefix(slash + 1);
+  }
+  // The rest is cut to 79 characters before its name part is taken.
   if (parameter.size() > kMaxProjectParameter) {
     std::size_t cut = kMaxProjectParameter;
     // Never cut inside a UTF-8 character.
     while (cut > 0 && (static_cast<unsigned char>(parameter[cut]) & 0xC0) == 0x80) --cut;
     parameter = parameter.substr(0, cut);
   }
-  ProjectParameter result;
-  const std::size_t slash = parameter.rfind('/');
-  if (slash != std::string_view::npos) result.directory = fs::path(std::string(parameter.substr(0, slash + 1)));
-  const std::size_t separator = parameter.find_last_of("/\\");
+  const std::size_t separator = parameter.find_last_of('\\');
   std::string_view name = separator == std::string_view::npos ? parameter : parameter.substr(separator + 1);
   const std::size_t dot = name.rfind('.');
   if (dot != std::string_view::npos) name = name.substr(0, dot);

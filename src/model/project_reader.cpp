@@ -208,8 +208,13 @@ void ReadOpenings(LineSource& source, Wall& wall, int version, std::vector<int>&
   for (Opening& opening : wall.openings) {
     LineScan scan = source.Next();
     ReadFields(scan, kOpeningHead, opening, version);
-    // A standard type gives the size; the rest of its line is not read.
-    if (opening.type <= 0) ReadFields(scan, kOpeningSize, opening, version);
+    // A standard type gives the size; the rest of its line is not read, and
+    // its own size fields are 0 rather than whatever the slot held before.
+    if (opening.type <= 0) {
+      ReadFields(scan, kOpeningSize, opening, version);
+    } else {
+      opening.width = opening.height = opening.cornerStep = 0;
+    }
     lines.push_back(scan.number);
   }
 }
@@ -256,7 +261,10 @@ bool AxisIn(const std::vector<WallAxis>& axes, int32_t number) { return number >
 
 // References that would name something the house does not have. Items kept
 // from before the read are checked too: they now sit beside the file's axes.
-void CheckReferences(const House& house, const Origins& origins) {
+// Beams an older file does not hold are kept from before only while they
+// still rest on the file's axes; the others are dropped, since the file
+// cannot be blamed for them (and they would make a file no reader accepts).
+void CheckReferences(House& house, const Origins& origins) {
   for (std::size_t w = 0; w < house.walls.size(); ++w) {
     const Wall& wall = house.walls[w];
     if (!(AxisIn(house.xAxes, wall.xAxisBegin) && AxisIn(house.xAxes, wall.xAxisEnd) &&
@@ -269,16 +277,23 @@ void CheckReferences(const House& house, const Origins& origins) {
     }
   }
   const int32_t yCount = house.yAxisCount(), allCount = yCount + house.xAxisCount();
-  for (std::size_t b = 0; b < house.beams.size(); ++b) {
-    const Beam& beam = house.beams[b];
+  auto fits = [&](const Beam& beam) {
     // A beam along Y rests on Y=Const axes (1..yCount), one along X on X=Const axes.
     auto carries = [&](int32_t axis) {
       return beam.direction == 1 ? axis >= 1 && axis <= yCount : axis > yCount && axis <= allCount;
     };
+    return (beam.direction == 1 || beam.direction == 2) && carries(beam.axisBegin) && carries(beam.axisEnd);
+  };
+  std::vector<Beam> kept;
+  for (std::size_t b = 0; b < house.beams.size(); ++b) {
     const int line = b < origins.beams.size() ? origins.beams[b] : 0;
-    if ((beam.direction != 1 && beam.direction != 2) || !carries(beam.axisBegin) || !carries(beam.axisEnd))
+    if (fits(house.beams[b])) {
+      kept.push_back(house.beams[b]);
+    } else if (line > 0) {
       throw Refusal{FileProblem::beamAxisWrong, line, int64_t(b + 1)};
+    }
   }
+  house.beams = std::move(kept);
 }
 
 bool IsAscii(std::string_view text) {

@@ -45,9 +45,14 @@ TEST(ProjectParameter, GivesTheNameWithoutDirectoryAndExtension) {
   }
 }
 
-TEST(ProjectParameter, IsCutTo79CharactersFirst) {
+TEST(ProjectParameter, IsCutTo79CharactersBeforeTheNameIsTaken) {
   const std::string directory(70, 'd');
-  EXPECT_EQ(SplitProjectParameter(directory + "/abcdefghijkl.dom").name, "abcdefgh");  // 70 + 1 + 8 = 79
+  // A Windows-style parameter: the cut comes before the name part is taken.
+  EXPECT_EQ(SplitProjectParameter(directory + "\\abcdefghijkl.dom").name, "abcdefgh");  // 70 + 1 + 8 = 79
+  // A Linux path keeps its whole directory and its whole name.
+  const ProjectParameter path = SplitProjectParameter("/" + directory + "/houses/abcdefghijkl.dom");
+  EXPECT_EQ(path.name, "abcdefghijkl");
+  EXPECT_EQ(path.directory, fs::path("/" + directory + "/houses/"));
   EXPECT_EQ(SplitProjectParameter(std::string(100, 'x')).name, std::string(79, 'x'));
   // A cut inside a two-byte letter drops the whole letter.
   EXPECT_EQ(SplitProjectParameter(std::string(78, 'x') + "ды").name, std::string(78, 'x'));

@@ -426,10 +426,11 @@ TEST(ProjectFile, ExtraValuesAndWordsAfterALineAreIgnored) {
   EXPECT_EQ(WriteProjectText(house, ""), ReadData("new_house.dom"));
 }
 
-TEST(ProjectFile, KeptBeamsThatNoLongerFitAreRefused) {
+TEST(ProjectFile, KeptBeamsThatNoLongerFitAreDroppedAndTheFileIsRead) {
   // A version 0 file keeps the beams in memory; with one Y=Const axis the
-  // new house's beams (on Y=Const axes 1 and 2) would rest on nothing.
-  const std::string text =
+  // new house's beams (on Y=Const axes 1 and 2) would rest on nothing. The
+  // file is not to blame: it is read, and those beams go.
+  const std::string oneYAxis =
       "Old\n  0\n"
       "X\n 2\n-\n 1 0 1\n 2 400 -1\n"
       "Y\n 1\n-\n 1 0 1\n"
@@ -438,11 +439,32 @@ TEST(ProjectFile, KeptBeamsThatNoLongerFitAreRefused) {
       "openings\n 1 0\n-\n"
       "types\n 0\n-\n";
   House house = NewHouse();
-  const ProjectReadResult result = ReadProjectText(text, house, "old.dom");
-  ASSERT_FALSE(result.ok);
-  EXPECT_EQ(result.message.problem, FileProblem::beamAxisWrong);
-  EXPECT_EQ(result.message.line, 0);
-  EXPECT_EQ(result.message.value, 1);
+  ASSERT_TRUE(ReadProjectText(oneYAxis, house, "old.dom").ok);
+  EXPECT_EQ(house.beamCount(), 0);
+  // What was read is written as a file every reader accepts.
+  House again = NewHouse();
+  EXPECT_TRUE(ReadProjectText(WriteProjectText(house, "old"), again, "again.dom").ok);
+
+  // With two Y=Const axes the kept beams still rest on axes and stay.
+  std::string twoYAxes = oneYAxis;
+  const std::string oneAxisSection = "Y\n 1\n-\n 1 0 1\n";
+  twoYAxes.replace(twoYAxes.find(oneAxisSection), oneAxisSection.size(), "Y\n 2\n-\n 1 0 1\n 2 300 -1\n");
+  house = NewHouse();
+  ASSERT_TRUE(ReadProjectText(twoYAxes, house, "old.dom").ok);
+  EXPECT_EQ(house.beamCount(), 2);
+}
+
+TEST(ProjectFile, ATypedOpeningsOwnSizeDoesNotComeFromTheHouseBefore) {
+  House written = NewHouse();
+  written.wall(1).openings[0].width = 123;  // ignored for a standard type
+  const std::string text = WriteProjectText(written, "t");
+  House house = NewHouse();
+  house.wall(1).openings[0].width = 999;
+  house.wall(1).openings[0].cornerStep = 5;
+  ASSERT_TRUE(ReadProjectText(text, house, "t.dom").ok);
+  EXPECT_EQ(house.wall(1).openings[0].width, 0);
+  EXPECT_EQ(house.wall(1).openings[0].cornerStep, 0);
+  EXPECT_EQ(house.wall(1).openings[0].type, 1);
 }
 
 // --- Log list ---------------------------------------------------------------
