@@ -60,8 +60,18 @@ static mode_t NewFileMode(const fs::path& path) {
   return 0666 & ~mask;
 }
 
-SaveResult SaveFileReplacing(const fs::path& path, std::string_view bytes, const SaveOperations& operations) {
+// The file a save replaces: the target of a symbolic link rather than the
+// link itself, so that saving through a link updates the file it points to.
+static fs::path SaveTarget(const fs::path& path) {
+  std::error_code error;
+  if (!fs::is_symlink(path, error)) return path;
+  const fs::path resolved = fs::weakly_canonical(path, error);
+  return error ? path : resolved;
+}
+
+SaveResult SaveFileReplacing(const fs::path& requested, std::string_view bytes, const SaveOperations& operations) {
   SaveResult result;
+  const fs::path path = SaveTarget(requested);
   const fs::path directory = path.has_parent_path() ? path.parent_path() : fs::path(".");
   std::string pattern = (directory / ("." + path.filename().string() + ".XXXXXX")).string();
   std::vector<char> name(pattern.begin(), pattern.end());

@@ -74,6 +74,17 @@ TEST_F(SaveFile, WritesTheProjectAndReplacesTheOldFile) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+TEST_F(SaveFile, ThroughASymbolicLinkReplacesTheFileItPointsTo) {
+  fs::create_directories(dir_ / "real");
+  const fs::path file = dir_ / "real" / "ABC.DOM";
+  Put(file, "old project");
+  const fs::path link = dir_ / "LINK.DOM";
+  fs::create_symlink(file, link);
+  ASSERT_TRUE(SaveProjectFile(link, NewHouse(), "").ok);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Contents(file), WriteProjectText(NewHouse(), ""));
+}
+
 TEST_F(SaveFile, ANewFileGetsTheUsualPermissions) {
   const mode_t mask = ::umask(022);
   const fs::path target = dir_ / "NEW.TBB";
