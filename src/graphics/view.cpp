@@ -135,13 +135,16 @@ void FitBox(ViewState& view, float u1, float v1, float u2, float v2) {
   view.panY = (v1 + v2) / 2;
 }
 
+// Zooming in stops at the smallest scale: the last step in only reaches it.
+static float ZoomInFactor(const ViewState& view, float k) { return std::max(1 / k, kMinScale / view.scaleX); }
+
 void ZoomAboutPixel(ViewState& view, int px, int py, float k, bool in) {
   if (in && view.scaleX <= kMinScale) return;
   const auto p = PixelToScreenPlane(view, px, py);
-  const float f = in ? 1 / k : k;
+  const float f = in ? ZoomInFactor(view, k) : k;
   view.panX = p.u + (view.panX - p.u) * f;
   view.panY = p.v + (view.panY - p.v) * f;
-  view.scaleX *= f;
+  view.scaleX = in ? std::max(view.scaleX * f, kMinScale) : view.scaleX * f;
   view.scaleY *= f;
   view.scaleZ *= f;
 }
@@ -149,7 +152,8 @@ void ZoomAboutPixel(ViewState& view, int px, int py, float k, bool in) {
 void ZoomStep(ViewState& view, bool in) {
   if (in) {
     if (view.scaleX <= kMinScale) return;
-    view.scaleX /= 1.5f, view.scaleY /= 1.5f, view.scaleZ /= 1.5f;
+    const float f = ZoomInFactor(view, 1.5f);
+    view.scaleX = std::max(view.scaleX * f, kMinScale), view.scaleY *= f, view.scaleZ *= f;
   } else {
     view.scaleX *= 1.5f, view.scaleY *= 1.5f, view.scaleZ *= 1.5f;
   }

@@ -123,8 +123,7 @@ TEST_F(ViewTest, FitBoxCentresAndLeavesSevenPixels) {
 TEST_F(ViewTest, PgUpNeverTakesTheScaleBelowTheLimit) {
   g.view.scaleX = g.view.scaleY = g.view.scaleZ = 1e-4f;
   for (int i = 0; i < 20; ++i) PerformViewKey(g, Extended(kKeyPgUp));
-  EXPECT_GT(g.view.scaleX, kMinScale / 1.5f);
-  EXPECT_LE(g.view.scaleX, kMinScale);
+  EXPECT_EQ(g.view.scaleX, kMinScale);
 }
 
 TEST_F(ViewTest, WheelKeepsThePointUnderTheMouse) {
