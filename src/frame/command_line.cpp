@@ -83,8 +83,8 @@ int RunCommandLine(int argc, char** argv) {
   }
   const CommandLine& line = parsed.commandLine;
   ProgramState state;
-  StartNewHouse(state);
   if (line.logsCsv) {
+    StartNewHouse(state);
     // The logs of the project the run would start with; a named project that
     // cannot be read is an error here, where there is no window to show it.
     const StartupLoad load = RunStartupLoading(state, line);
