@@ -1,9 +1,7 @@
-// The house picture at start-up and the view key loop.
+// The house picture at start-up.
 #include "frame/house_picture.h"
 
-#include "graphics/keys.h"
 #include "graphics/redraw.h"
-#include "graphics/view_keys.h"
 #include "model/house_view.h"
 
 namespace loghouse {
@@ -13,22 +11,22 @@ void InstallHousePicture(Graphics& g, Drawing& d, const House& house, const LogT
   g.slots.pictureExtents = [&d](Graphics& gr) { return DrawingExtents(gr, d); };
 }
 
-void StartHouseView(Graphics& g) {
+void SetHouseViewOptions(Graphics& g) {
   g.view.arrowsRotate = 1;
   g.view.turnAxis = 3;
   FitBox(g.view, -1000, -1000, 7000, 7000);
+}
+
+void ShowStandardHouseView(Graphics& g) {
   g.view.viewMatrix = LoadStandardView(8);
   ApplyViewMatrix(g.view);
   FitAll(g);
   FitAll(g);
 }
 
-void RunViewKeyLoop(Graphics& g) {
-  while (true) {
-    const int key = ReadWholeKey(g);
-    if (key == kKeyEsc) return;
-    PerformViewKey(g, key);
-  }
+void StartHouseView(Graphics& g) {
+  SetHouseViewOptions(g);
+  ShowStandardHouseView(g);
 }
 
 }  // namespace loghouse

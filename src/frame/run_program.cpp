@@ -38,20 +38,13 @@ void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platf
   InstallHousePicture(g, drawing, state.house, state.logs);
   StartNewHouse(state);
 
-  g.view.arrowsRotate = 1;
-  g.view.turnAxis = 3;
-  FitBox(g.view, -1000, -1000, 7000, 7000);
+  SetHouseViewOptions(g);
 
   // The start-up project: the one the command line names, or ZZZDOM.DOM in
   // the directory of TEK.DAT. A failure leaves the new house and is shown
   // until the user has read it.
   const StartupLoad load = RunStartupLoading(state, line);
-  if (load.applyStandardView) {
-    g.view.viewMatrix = LoadStandardView(8);
-    ApplyViewMatrix(g.view);
-    FitAll(g);
-    FitAll(g);
-  }
+  if (load.applyStandardView) ShowStandardHouseView(g);
   if (load.failed && load.message) {
     InitScreenLayout(g);
     RedrawAll(g);

@@ -60,7 +60,7 @@ void NewDefaultHouse(House& house) {
   d.blankGap = 1;
 }
 
-std::string RussianAxisLetters() { return std::string("0АБВГДЕЖИКЛМНПРСТУФЦЧШЩЭЮЯ"_cp866); }
+std::string RussianAxisLetters() { return std::string(kRussianAxisLetters); }
 std::string LatinAxisLetters() { return "0ABCDEFGHIJKLMNOPQRSTUWXYZ"; }
 
 }  // namespace loghouse
