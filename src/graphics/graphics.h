@@ -38,6 +38,8 @@ struct GraphicsSlots {
   std::function<Vec3(Graphics&, std::string_view prompt, int& key)> readCursorPoint;
   // Draws the menu again after a full redraw ("/" and "%").
   std::function<void(Graphics&)> drawMenu;
+  // The information menu of the "?" key; the menu that waits is drawn again after it.
+  std::function<void(Graphics&)> infoMenu;
 };
 
 struct Graphics {

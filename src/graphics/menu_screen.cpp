@@ -154,9 +154,13 @@ MenuOps MakeMenuOps(Graphics& g, MenuUi& ui, std::function<void(int ms)> delay) 
     redrawMenu();
   };
   ops.globalKey = [&g](unsigned char key) {
-    // The work-plane keys (G, E), the step dialog (X) and the information
-    // menu (?) belong to the cursor and the help screens, which are not here yet.
-    if (key == 'G' || key == 'E' || key == 'X' || key == '?') return;
+    if (key == '?') {
+      CallSlot(g.slots.infoMenu, g);
+      return;
+    }
+    // The work-plane keys (G, E) and the step dialog (X) belong to the
+    // cursor, which is not here yet.
+    if (key == 'G' || key == 'E' || key == 'X') return;
     PerformViewKey(g, key);
   };
   return ops;
