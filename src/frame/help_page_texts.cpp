@@ -2,7 +2,7 @@
 #include <array>
 
 #include "frame/help_texts.h"
-#include "graphics/cp866.h"
+#include "base/cp866.h"
 
 namespace loghouse {
 namespace {

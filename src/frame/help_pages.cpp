@@ -3,7 +3,7 @@
 
 #include "frame/help_texts.h"
 #include "frame/title_screen.h"
-#include "graphics/cp866.h"
+#include "base/cp866.h"
 #include "graphics/menu.h"
 
 namespace loghouse {

@@ -5,8 +5,8 @@
 
 #include "frame/help_pages.h"
 #include "frame/title_screen.h"
-#include "graphics/cp866.h"
-#include "graphics/language.h"
+#include "base/cp866.h"
+#include "base/language.h"
 #include "graphics/menu.h"
 #include "graphics/redraw.h"
 

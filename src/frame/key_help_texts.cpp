@@ -1,7 +1,7 @@
 // The key reference tables of the three interface languages.
 #include "frame/help_texts.h"
 
-#include "graphics/cp866.h"
+#include "base/cp866.h"
 
 namespace loghouse {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "frame/help_pages.h"
 #include "frame/help_texts.h"
-#include "graphics/cp866.h"
+#include "base/cp866.h"
 #include "graphics/menu.h"
 #include "graphics/menu_screen.h"
 #include "graphics/redraw.h"
@@ -57,7 +57,7 @@ struct HelpPagesTest : ::testing::Test {
 
   void SetUp() override {
     OpenGraphics(g);
-    g.slots.drawPicture = [](Graphics&) {};
+    g.slots.drawPicture = [](Graphics&, DrawingSink&) {};
     g.slots.pictureExtents = [](Graphics&) { return Box2{0, 0, 100, 100}; };
     ops = MakeMenuOps(g, ui, [](int) {});
     host.helpFileName = "DOM.HTM";
