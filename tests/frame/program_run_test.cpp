@@ -71,5 +71,11 @@ TEST_F(ProgramRunTest, AnyKeyButZeroAtTheExitQuestionReturnsToTheMenu) {
   EXPECT_EQ(Golden("back.png", "program_menu"), "");
 }
 
+TEST_F(ProgramRunTest, ATypedTildeDoesNotEndTheProgram) {
+  EXPECT_EQ(Run(" ~<Shot after.png><Ctrl-Z>~<Shot question.png><Ctrl-Z>0"), 0);
+  EXPECT_EQ(Golden("after.png", "program_menu"), "");
+  EXPECT_EQ(Golden("question.png", "program_menu"), "");  // "~" at the question shows the menu again
+}
+
 }  // namespace
 }  // namespace loghouse
