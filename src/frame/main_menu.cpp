@@ -1,9 +1,9 @@
 // The main menu and the main loop.
 #include "frame/main_menu.h"
 
-#include "graphics/cp866.h"
+#include "base/cp866.h"
 #include "graphics/menu.h"
-#include "graphics/number_text.h"
+#include "base/number_text.h"
 
 namespace loghouse {
 namespace {

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "graphics/color_menus.h"
-#include "graphics/cp866.h"
-#include "graphics/keys.h"
+#include "base/cp866.h"
+#include "base/keys.h"
 #include "graphics/redraw.h"
 
 namespace loghouse {
@@ -119,7 +119,6 @@ void RecallViewKey(Graphics& g) {
   RememberView(g.view, 2, g.view.curWindow);
   RememberView(g.view, 1, 0);
   RestoreDrawingViewport(g);
-  InitScreenLayout(g);
   RedrawAll(g);
 }
 

@@ -159,7 +159,10 @@ void InstallPlatform(PlatformOps& ops, Platform& platform) {
   ops.InitFrameBuffer = [p] {
     int width = 1, height = 1;
     p->backend->ClientSize(width, height);
-    InitFrameBuffer(p->render, width, height);
+    // A picture drawn in one window stays while the next window is drawn;
+    // only a new client size starts the buffers afresh.
+    if (std::max(width, 1) != p->render.bufW || std::max(height, 1) != p->render.bufH)
+      InitFrameBuffer(p->render, width, height);
   };
   ops.ClearFrameBuffer = [r] { ClearFrameBuffer(*r); };
   ops.UpdateScreen = [p] {

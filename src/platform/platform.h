@@ -71,7 +71,7 @@ int ClosePlatform(Platform& platform, int status);
 
 // The platform operations, one replaceable slot each.
 struct PlatformOps {
-  std::function<void()> InitFrameBuffer;   // buffers sized to the client area, cleared
+  std::function<void()> InitFrameBuffer;   // buffers follow the client area; a new size clears them
   std::function<void()> ClearFrameBuffer;
   std::function<void()> UpdateScreen;
   std::function<void(int)> SetFastDrawing;  // 0 slow (the picture grows), 1 fast
