@@ -11,6 +11,7 @@
 
 #include "base/view.h"
 #include "drawings/drawing_sink.h"
+#include "graphics/work_plane.h"
 #include "output/canvas.h"
 
 namespace loghouse {
@@ -48,6 +49,7 @@ struct Graphics : Canvas {
   GraphicsSlots slots;
   std::array<std::string, 4> promptText;  // the texts last shown on the prompt lines
   std::array<bool, 4> promptIsTriString{};  // whether each was shown as a language variant
+  CursorState cursor;  // the 3-D cursor, its steps and the grid
 };
 
 // --- Menu area (the prompt lines used by the view and the colour menus) --
