@@ -16,19 +16,18 @@
 namespace loghouse {
 
 void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platform) {
-  MenuUi ui;
-  ui.uiLanguage = 0;  // Russian
-
-  // The graphics state over the window the platform opened.
+  // The graphics state over the window the platform opened, its menus in Russian.
   PlatformSurface surface(platform);
   Graphics g(surface);
-  g.language = ui.uiLanguage;
+  MenuUi& ui = g.ui;
+  MenuOps& ops = g.menuOps;
+  ui.uiLanguage = 0;
   OpenGraphics(g);
   const std::string helpFileName(kHelpFileName);  // for the information menu's user's guide
   // The command line was read before the window opened (`line`).
   InitDisplay(g);
   const std::function<void(int)> delay = [&platform](int ms) { platform.Delay(ms); };
-  MenuOps ops = MakeMenuOps(g, ui, delay);
+  ops.delay = delay;
 
   g.slots.drawPicture = [&delay](Graphics& gr, DrawingSink&) { ShowTitleScreen(gr, delay); };
   ShowTitleScreen(g, delay);
