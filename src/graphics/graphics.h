@@ -32,6 +32,8 @@ struct GraphicsSlots {
   // Reads a point with the 3-D cursor after showing `prompt`; gives the point
   // and the key that ended the input. Used by the zoom window.
   std::function<Vec3(Graphics&, std::string_view prompt, int& key)> readCursorPoint;
+  // The information menu of the "?" key; the menu that waits is drawn again after it.
+  std::function<void(Graphics&)> infoMenu;
 };
 
 // The one state of the user interface: the canvas, the menu strip with its

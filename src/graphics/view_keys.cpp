@@ -2,6 +2,7 @@
 #include "graphics/view_keys.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "graphics/color_menus.h"
@@ -46,8 +47,12 @@ void TurnOrShiftKey(Graphics& g, int code) {
 static bool MouseInDrawing(Graphics& g, int& px, int& py) {
   int x = 0, y = 0, buttons = 0;
   g.surface.GetMouseState(x, y, buttons);
-  px = x - g.view.winLeft - g.view.winMargin;
-  py = y - g.view.winTop - g.view.winMargin;
+  // Wide enough for any position and viewport origin.
+  const auto relative = [](int at, int left, int margin) {
+    return int(std::clamp<long long>(static_cast<long long>(at) - left - margin, INT_MIN, INT_MAX));
+  };
+  px = relative(x, g.view.winLeft, g.view.winMargin);
+  py = relative(y, g.view.winTop, g.view.winMargin);
   return x >= g.view.drawLeft && x < g.view.drawRight && y >= g.view.drawTop &&
          y < g.view.drawBottom;
 }
@@ -247,6 +252,10 @@ bool PerformViewKey(Graphics& g, int key) {
         g.slots.deleteLastObject(g);
       else
         ShowUndefinedSlot(g, "WID_DELLAST");
+      return true;
+    case '?':  // the information menu, when the program has one
+      if (!g.slots.infoMenu) return false;
+      g.slots.infoMenu(g);
       return true;
     case ';': {
       int out = 0;

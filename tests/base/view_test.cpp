@@ -3,6 +3,7 @@
 // and the redraw pipeline with its default slots.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "base/cp866.h"
@@ -138,6 +139,27 @@ TEST_F(ViewTest, WheelKeepsThePointUnderTheMouse) {
   }
   surface.mouseY = 590;  // in the menu area: "+" is not a view key there
   EXPECT_FALSE(PerformViewKey(g, '+'));
+}
+
+TEST_F(ViewTest, FarPixelsMapWithoutOverflow) {
+  // A tiny window puts the centre left of and above the client area.
+  g.view.centreX = -3, g.view.centreY = -28;
+  g.view.scaleX = g.view.scaleY = 2;
+  g.view.panX = 10, g.view.panY = 20;
+  const auto p = PixelToScreenPlane(g.view, INT_MAX, INT_MAX);
+  EXPECT_FLOAT_EQ(p.u, float((double(INT_MAX) + 3) * 2 + 10));
+  EXPECT_FLOAT_EQ(p.v, float(20 - (double(INT_MAX) + 28) * 2));
+  const auto q = PixelToScreenPlane(g.view, INT_MIN, INT_MIN);
+  EXPECT_FLOAT_EQ(q.u, float((double(INT_MIN) + 3) * 2 + 10));
+
+  // The wheel about a mouse far below a viewport whose margin is negative:
+  // the point under the mouse lies far below, so zooming out moves the pan up.
+  g.view.winMargin = -4;
+  surface.mouseX = 62, surface.mouseY = INT_MAX - 1;
+  const float panY = g.view.panY;
+  ZoomAtMouse(g, 1.2f, false);
+  EXPECT_GT(g.view.panY, panY);
+  EXPECT_TRUE(std::isfinite(g.view.panX) && std::isfinite(g.view.panY));
 }
 
 TEST_F(ViewTest, SavedViewsRestoreOrientationScalesAndPan) {
