@@ -153,7 +153,7 @@ std::array<std::string, 4> CursorPanelLines(const Vec3& local, const Vec3& world
 
 void ShowCursorCoordinates(Graphics& g, const Vec3& local) {
   auto& s = g.surface;
-  const TextMetrics& m = g.metrics;
+  const MenuLayout& m = g.ui.layout;
   const int cw = std::max(5, RoundToInt(0.6 * m.charWidth));
   const int width = (cw + 1) * 20;
   const int right = g.view.drawRight, top = g.view.drawBottom;

@@ -71,6 +71,12 @@ TEST_F(ProgramRunTest, AnyKeyButZeroAtTheExitQuestionReturnsToTheMenu) {
   EXPECT_EQ(Golden("back.png", "program_menu"), "");
 }
 
+TEST_F(ProgramRunTest, ATypedTildeDoesNotEndTheProgram) {
+  EXPECT_EQ(Run(" ~<Shot after.png><Ctrl-Z>~<Shot question.png><Ctrl-Z>0"), 0);
+  EXPECT_EQ(Golden("after.png", "program_menu"), "");
+  EXPECT_EQ(Golden("question.png", "program_menu"), "");  // "~" at the question shows the menu again
+}
+
 // Two and four windows: every window keeps its picture while the others are
 // drawn, and a view key in one window redraws only that window.
 TEST_F(ProgramRunTest, EveryWindowKeepsItsPicture) {
