@@ -9,6 +9,6 @@
 namespace loghouse {
 
 void DrawCuttingPlan(Drawing& d, const House& house, const LogTable& logs, const CuttingPlanLayout& layout,
-                     const CuttingTotals& totals, float scale, const DrawingEmit& emit);
+                     const CuttingTotals& totals, float scale, DrawingSink& sink);
 
 }  // namespace loghouse

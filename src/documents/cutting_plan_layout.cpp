@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "graphics/cp866.h"
-#include "graphics/number_text.h"
+#include "base/cp866.h"
+#include "base/number_text.h"
 
 namespace loghouse {
 

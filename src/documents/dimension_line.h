@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "output/drawing.h"
+#include "drawings/drawing.h"
 
 namespace loghouse {
 

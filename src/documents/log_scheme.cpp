@@ -7,8 +7,8 @@
 
 #include "documents/dimension_line.h"
 #include "documents/wall_development_layout.h"
-#include "graphics/number_text.h"
-#include "model/house_view.h"
+#include "base/number_text.h"
+#include "drawings/house_view.h"
 
 namespace loghouse {
 
@@ -41,7 +41,7 @@ bool IsAngledCut(const LogCut& cut) {
 }
 
 void EmitCutChain(Drawing& d, const Log& log, const SchemePlace& at, float pointsBelow, float lineBelow,
-                  const DrawingEmit& emit) {
+                  DrawingSink& sink) {
   ClearDrawing(d, 10);
   std::vector<float> xs;
   for (float p : CutChainPositions(log)) xs.push_back(at.x + p * at.scale);
@@ -62,20 +62,20 @@ void EmitCutChain(Drawing& d, const Log& log, const SchemePlace& at, float point
   };
   for (const LogCut& cut : log.lowerCuts) depth(cut, -1);
   for (const LogCut& cut : log.upperCuts) depth(cut, 1);
-  if (d.objectCount > 0) emit(d);
+  if (d.objectCount > 0) Emit(sink, d);
 }
 
-void EmitHoleChain(Drawing& d, const Log& log, const SchemePlace& at, const DrawingEmit& emit) {
+void EmitHoleChain(Drawing& d, const Log& log, const SchemePlace& at, DrawingSink& sink) {
   if (log.holes.empty()) return;
   ClearDrawing(d, 11);
   std::vector<float> xs;
   for (float p : HoleChainPositions(log)) xs.push_back(at.x + p * at.scale);
   const float top = log.height / 2 * at.scale;
   HorizontalChain(d, xs, at.y + top, 2.5f, at.scale, at.textHeight);
-  emit(d);
+  Emit(sink, d);
 }
 
-void EmitSideView(Drawing& d, const Log& log, const SchemePlace& at, const DrawingEmit& emit) {
+void EmitSideView(Drawing& d, const Log& log, const SchemePlace& at, DrawingSink& sink) {
   DrawLogSideView(d, log, at.scale, 15);
   const float h = log.height / 2 * at.scale, th = at.textHeight;
   auto label = [&](const LogCut& cut, bool upper) {
@@ -87,10 +87,10 @@ void EmitSideView(Drawing& d, const Log& log, const SchemePlace& at, const Drawi
   for (const LogCut& cut : log.upperCuts) label(cut, true);
   for (const LogCut& cut : log.lowerCuts) label(cut, false);
   ShiftDrawing(d, at.x, at.y, 0);
-  emit(d);
+  Emit(sink, d);
 }
 
-void EmitLogPlan(Drawing& d, const Log& log, const SchemePlace& at, float below, const DrawingEmit& emit) {
+void EmitLogPlan(Drawing& d, const Log& log, const SchemePlace& at, float below, DrawingSink& sink) {
   ClearDrawing(d, 15);
   const float s = at.scale, w = log.width / 2 * s, y = at.y - below;
   SheetRectangle(d, at.x, y - w, at.x + log.length * s, y + w);
@@ -102,15 +102,15 @@ void EmitLogPlan(Drawing& d, const Log& log, const SchemePlace& at, float below,
       const float c = at.x + cut.position * s;
       SheetLine(d, c - run, y - w, c + run, y + w);
     }
-  emit(d);
+  Emit(sink, d);
 }
 
 void EmitLogLabel(Drawing& d, const House& house, const LogTable& logs, int index, const SchemePlace& at,
-                  const DrawingEmit& emit) {
+                  DrawingSink& sink) {
   ClearDrawing(d, 15);
   const LogLabelBox box = DocumentLogLabel(house, logs, index, at.scale);
   SheetText(d, box.text, at.x + box.x, at.y + box.y, box.length, box.height);
-  emit(d);
+  Emit(sink, d);
 }
 
 }  // namespace loghouse

@@ -29,14 +29,14 @@ struct SchemePlace {
 // The cut chain, its line `lineBelow` millimetres below the log's axis,
 // measured from `pointsBelow` below it; with the depths of the opening cuts.
 void EmitCutChain(Drawing& d, const Log& log, const SchemePlace& at, float pointsBelow, float lineBelow,
-                  const DrawingEmit& emit);
-void EmitHoleChain(Drawing& d, const Log& log, const SchemePlace& at, const DrawingEmit& emit);
+                  DrawingSink& sink);
+void EmitHoleChain(Drawing& d, const Log& log, const SchemePlace& at, DrawingSink& sink);
 // The side view with its cuts, ends and holes, and the angle labels.
-void EmitSideView(Drawing& d, const Log& log, const SchemePlace& at, const DrawingEmit& emit);
+void EmitSideView(Drawing& d, const Log& log, const SchemePlace& at, DrawingSink& sink);
 // The plan, `below` millimetres under the axis: length x section width, angled cuts across it.
-void EmitLogPlan(Drawing& d, const Log& log, const SchemePlace& at, float below, const DrawingEmit& emit);
+void EmitLogPlan(Drawing& d, const Log& log, const SchemePlace& at, float below, DrawingSink& sink);
 // The document label of log `index` on its axis.
 void EmitLogLabel(Drawing& d, const House& house, const LogTable& logs, int index, const SchemePlace& at,
-                  const DrawingEmit& emit);
+                  DrawingSink& sink);
 
 }  // namespace loghouse

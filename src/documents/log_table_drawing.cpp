@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "documents/log_scheme.h"
-#include "graphics/cp866.h"
-#include "graphics/number_text.h"
+#include "base/cp866.h"
+#include "base/number_text.h"
 
 namespace loghouse {
 
-void DrawTableSheet(Drawing& d, int sheet, int language, const DrawingEmit& emit) {
+void DrawTableSheet(Drawing& d, int sheet, int language, DrawingSink& sink) {
   ClearDrawing(d, 15);
   const float b = SheetBottom(sheet);
   SheetLine(d, 10, b + 200, 280, b + 200);
@@ -27,35 +27,38 @@ void DrawTableSheet(Drawing& d, int sheet, int language, const DrawingEmit& emit
     SheetText(d, "Схема"_cp866, 164, b + 195, 10, 3);
   }
   SheetText(d, FormatNumber(float(sheet), 3, 0), 140, b + 22, 9, 3);
-  emit(d);
+  Emit(sink, d);
 }
 
 static void DrawLogRow(Drawing& d, const LogTable& logs, const TableLogRow& row, float scale,
-                       const DrawingEmit& emit) {
+                       DrawingSink& sink) {
   const Log& log = logs.logs[std::size_t(row.log)];
   const float y = RowY(row.at);
   const SchemePlace at{115, y + 4, scale, 2};
   const float plan = 7, planBottom = plan + log.width / 2 * scale;
-  EmitHoleChain(d, log, at, emit);
-  EmitCutChain(d, log, at, planBottom, planBottom + 3, emit);
-  EmitSideView(d, log, at, emit);
-  EmitLogPlan(d, log, at, plan, emit);
+  EmitHoleChain(d, log, at, sink);
+  EmitCutChain(d, log, at, planBottom, planBottom + 3, sink);
+  EmitSideView(d, log, at, sink);
+  EmitLogPlan(d, log, at, plan, sink);
   ClearDrawing(d, 15);
   SheetText(d, FormatNumber(float(row.count), 3, 0), 97, y, 7, 3);
   SheetText(d, std::to_string(std::lround(double(log.length))), 82, y, 12, 3);
   for (const TableMarkText& mark : row.marks) SheetTextRight(d, mark.text, 78, mark.y, 2, 65, 3);
-  emit(d);
+  Emit(sink, d);
 }
 
 void DrawLogTable(Drawing& d, const House& house, const LogTable& logs, const LogTableLayout& layout, float scale,
-                  int language, const DrawingEmit& emit) {
-  for (int sheet = 1; sheet <= layout.sheetCount; ++sheet) DrawTableSheet(d, sheet, language, emit);
+                  int language, DrawingSink& sink) {
+  for (int sheet = 1; sheet <= layout.sheetCount; ++sheet) DrawTableSheet(d, sheet, language, sink);
   for (const TableSection& section : layout.sections) {
     ClearDrawing(d, 15);
     const float hy = RowY(section.heading) + 2;
     SheetText(d, SectionHeading(house, section, language), 120, hy, section.kind == TableSectionKind::beams ? 25 : 45, 5);
-    emit(d);
-    for (const TableLogRow& row : section.rows) DrawLogRow(d, logs, row, scale, emit);
+    Emit(sink, d);
+    for (const TableLogRow& row : section.rows) {
+      if (sink.Interrupted()) return;
+      DrawLogRow(d, logs, row, scale, sink);
+    }
     ClearDrawing(d, 15);
     const float ty = RowY(section.totals);
     const auto volumes = SectionTotalsVolumes(section.sumLength, house.settings.defaultLogHeight,
@@ -63,7 +66,7 @@ void DrawLogTable(Drawing& d, const House& house, const LogTable& logs, const Lo
     SheetText(d, SectionTotalsTitle(house, section, language), 120, ty + 2, 45, 4);
     SheetText(d, SectionTotalsLine(section.count, volumes, section.kind != TableSectionKind::beams, language), 120,
               ty - 5, 130, 4);
-    emit(d);
+    Emit(sink, d);
   }
 }
 

@@ -10,9 +10,9 @@ namespace loghouse {
 
 // Draws the table as laid out; `scale` is the drawing scale of the schemes.
 void DrawLogTable(Drawing& d, const House& house, const LogTable& logs, const LogTableLayout& layout, float scale,
-                  int language, const DrawingEmit& emit);
+                  int language, DrawingSink& sink);
 
 // The frame, column headings and number of sheet n.
-void DrawTableSheet(Drawing& d, int sheet, int language, const DrawingEmit& emit);
+void DrawTableSheet(Drawing& d, int sheet, int language, DrawingSink& sink);
 
 }  // namespace loghouse

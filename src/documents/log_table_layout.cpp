@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cassert>
 
-#include "graphics/cp866.h"
-#include "graphics/number_text.h"
+#include "base/cp866.h"
+#include "base/number_text.h"
 #include "model/house_model.h"
-#include "model/house_view.h"
+#include "drawings/house_view.h"
 
 namespace loghouse {
 

@@ -6,6 +6,11 @@
 
 namespace loghouse {
 
+void Emit(DrawingSink& sink, const Drawing& d) {
+  sink.SetColor(d.drawingColour);
+  DrawDrawing(sink, d);
+}
+
 void SheetLine(Drawing& d, float x1, float y1, float x2, float y2) {
   BeginPolyline(d);
   AddPoint(d, x1, y1, 0);

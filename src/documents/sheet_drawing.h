@@ -1,19 +1,19 @@
-// What every document drawing shares: the callback each finished piece of a
-// document is handed to (the picture sends it to whatever output runs), and
-// the lines, rectangles, boxed texts and circles of the sheets.
+// What every document drawing shares: handing each finished piece of a
+// document to the sink that runs, and the lines, rectangles, boxed texts and
+// circles of the sheets.
 #pragma once
 
-#include <functional>
 #include <string_view>
 
-#include "output/drawing.h"
+#include "drawings/drawing.h"
+#include "drawings/drawing_sink.h"
 
 namespace loghouse {
 
-// Receives the drawing store each time a piece of a document is complete; the
-// piece is drawn in d.drawingColour. The documents rebuild the store for every
-// piece, so a document of any size keeps within the store's text table.
-using DrawingEmit = std::function<void(Drawing&)>;
+// Hands a finished piece of a document to the sink, in the piece's colour.
+// The documents rebuild the store for every piece, so a document of any size
+// keeps within the store's text table.
+void Emit(DrawingSink& sink, const Drawing& d);
 
 void SheetLine(Drawing& d, float x1, float y1, float x2, float y2);
 void SheetRectangle(Drawing& d, float x1, float y1, float x2, float y2);

@@ -4,9 +4,9 @@
 #include "documents/dimension_line.h"
 #include "documents/log_scheme.h"
 #include "documents/wall_development_layout.h"
-#include "graphics/cp866.h"
+#include "base/cp866.h"
 #include "model/house_model.h"
-#include "model/house_view.h"
+#include "drawings/house_view.h"
 
 namespace loghouse {
 
@@ -27,12 +27,12 @@ void Dimension(Drawing& d, float x1, float y1, float x2, float y2, bool vertical
 }  // namespace
 
 void DrawWallDevelopment(Drawing& d, const House& house, const LogTable& logs, int wall, float scale, int language,
-                         const DrawingEmit& emit) {
+                         DrawingSink& sink) {
   const bool polish = language == 2;
   ClearDrawing(d, 15);
   SheetRectangle(d, 0, 0, 277, 199);
   if (wall < 1 || wall > house.wallCount() || !WallAxesValid(house, house.wall(wall))) {
-    emit(d);
+    Emit(sink, d);
     return;
   }
   const auto marks = WallMarks(house, wall);
@@ -49,14 +49,15 @@ void DrawWallDevelopment(Drawing& d, const House& house, const LogTable& logs, i
     const float h = 4, length = 3 * float(axes[i].label.size());
     SheetText(d, axes[i].label, axes[i].x - length / 2, 7 - h / 2, length, h);
   }
-  emit(d);
+  Emit(sink, d);
   // The logs in their places, each with its label.
   for (int i = 0; i < logs.count(); ++i) {
     const Log& log = logs.logs[std::size_t(i)];
     if (log.wall != wall) continue;
+    if (sink.Interrupted()) return;
     const SchemePlace at{frame.Along(log.x, log.y), frame.y0 + log.z * scale, scale, kTextHeight};
-    EmitSideView(d, log, at, emit);
-    EmitLogLabel(d, house, logs, i, at, emit);
+    EmitSideView(d, log, at, sink);
+    EmitLogLabel(d, house, logs, i, at, sink);
   }
   // The openings with their width and height.
   ClearDrawing(d, 12);
@@ -64,18 +65,18 @@ void DrawWallDevelopment(Drawing& d, const House& house, const LogTable& logs, i
     SheetRectangle(d, r.x1, r.y1, r.x2, r.y2);
     Dimension(d, r.x1, r.y1, r.x2, r.y1, false, -6, scale);
     Dimension(d, r.x2, r.y1, r.x2, r.y2, true, 6, scale);
-    if (d.textCount() > kMaxDrawingTexts - 4) emit(d), ClearDrawing(d, 12);
+    if (d.textCount() > kMaxDrawingTexts - 4) Emit(sink, d), ClearDrawing(d, 12);
   }
-  emit(d);
+  Emit(sink, d);
   // The openings chain below and the dowels chain above the wall.
   ClearDrawing(d, 15);
   SheetText(d, polish ? "Rozstaw okien" : "Размеры проемов"_cp866, 5, 35, 40, kTextHeight);
   HorizontalChain(d, OpeningsChain(house, wall, frame), 40, -7, scale, kTextHeight);
-  emit(d);
+  Emit(sink, d);
   ClearDrawing(d, 15);
   SheetText(d, polish ? "Rozstaw tybli" : "Размеры по нагелям"_cp866, 5, 172, 40, kTextHeight);
   HorizontalChain(d, DowelsChain(house, wall, frame), 170, 7, scale, kTextHeight);
-  emit(d);
+  Emit(sink, d);
 }
 
 }  // namespace loghouse

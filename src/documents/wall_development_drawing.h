@@ -10,6 +10,6 @@ namespace loghouse {
 
 // Draws wall `wall` at `scale` (model centimetres to sheet millimetres).
 void DrawWallDevelopment(Drawing& d, const House& house, const LogTable& logs, int wall, float scale, int language,
-                         const DrawingEmit& emit);
+                         DrawingSink& sink);
 
 }  // namespace loghouse

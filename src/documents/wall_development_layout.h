@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/vector_math.h"
+#include "base/vector_math.h"
 #include "model/house.h"
 
 namespace loghouse {

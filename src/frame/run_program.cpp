@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "documents/document_menus.h"
+#include "document_menus/document_menus.h"
 #include "frame/house_picture.h"
 #include "frame/main_menu.h"
 #include "frame/startup.h"

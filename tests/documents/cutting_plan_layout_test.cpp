@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "documents/cutting_plan_layout.h"
-#include "graphics/cp866.h"
+#include "base/cp866.h"
 
 namespace loghouse {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "documents/wall_development_layout.h"
-#include "graphics/cp866.h"
+#include "base/cp866.h"
 #include "model/house_model.h"
 #include "model/log_generation.h"
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "documents/cutting_plan_drawing.h"
-#include "documents/document_menus.h"
+#include "document_menus/document_menus.h"
 #include "documents/pack_blanks.h"
-#include "graphics/cp866.h"
+#include "base/cp866.h"
 #include "graphics/menu.h"
 #include "graphics/redraw.h"
 
@@ -40,13 +40,13 @@ void Pack(DocumentContext& c) {
 }
 
 void InstallPlanPicture(DocumentContext& c) {
-  InstallDocumentPicture(c, [&c](const DrawingEmit& emit) {
+  InstallDocumentPicture(c, [&c](DrawingSink& sink) {
     const PackingInput input = PackingInputOf(c.house.documents);
     const float scale = c.house.documents.documentScale;
     const auto layout = LayOutCuttingPlan(c.logs, input, c.state.cutting, scale, c.house.settings.defaultLogHeight);
     const auto totals = CuttingPlanTotals(input, c.state.cutting, c.house.settings.defaultLogHeight,
                                           c.house.settings.defaultLogWidth, c.g.language);
-    DrawCuttingPlan(c.drawing, c.house, c.logs, layout, totals, scale, emit);
+    DrawCuttingPlan(c.drawing, c.house, c.logs, layout, totals, scale, sink);
   });
   // The view is fitted to the first page; the arrows pan to the others.
   c.g.slots.pictureExtents = [&c](Graphics& g) {

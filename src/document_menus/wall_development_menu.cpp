@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "documents/document_menus.h"
+#include "document_menus/document_menus.h"
 #include "documents/wall_development_drawing.h"
 #include "documents/wall_development_layout.h"
-#include "graphics/cp866.h"
+#include "base/cp866.h"
 #include "graphics/menu.h"
-#include "graphics/number_text.h"
+#include "base/number_text.h"
 #include "graphics/redraw.h"
 #include "model/house_model.h"
-#include "model/house_view.h"
+#include "drawings/house_view.h"
 
 namespace loghouse {
 
@@ -66,9 +66,9 @@ void SetDevelopmentItems(DocumentContext& c, const std::string& title) {
 void WallDevelopmentDocument(DocumentContext& c, unsigned char& key) {
   c.state.developmentOrder = DevelopmentOrder(c.house);
   c.g.view.arrowsRotate = 0;
-  InstallDocumentPicture(c, [&c](const DrawingEmit& emit) {
+  InstallDocumentPicture(c, [&c](DrawingSink& sink) {
     DrawWallDevelopment(c.drawing, c.house, c.logs, c.state.documentWall, c.house.documents.documentScale,
-                        c.g.language, emit);
+                        c.g.language, sink);
   });
   c.state.developmentNumber = 1;
   TakeWall(c);

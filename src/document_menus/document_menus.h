@@ -9,7 +9,7 @@
 
 #include "documents/document_state.h"
 #include "documents/sheet_drawing.h"
-#include "graphics/cp866.h"
+#include "base/cp866.h"
 #include "graphics/graphics.h"
 #include "graphics/menu_ops.h"
 #include "graphics/menu_state.h"
@@ -40,9 +40,9 @@ unsigned char DocumentOutputMenu(DocumentContext& c, std::string_view title, flo
 
 // --- Shared by the document menus --------------------------------------------
 
-// The document's picture: the screen laid out afresh, then `draw` sends every
-// piece to the output that runs. The extents are the drawing's own.
-void InstallDocumentPicture(DocumentContext& c, std::function<void(const DrawingEmit&)> draw);
+// The document's picture: `draw` hands every piece to the sink that runs.
+// The extents are the drawing's own.
+void InstallDocumentPicture(DocumentContext& c, std::function<void(DrawingSink&)> draw);
 // Standard view 1 (looking down on the sheets) fitted to the picture.
 void ShowDocumentView(DocumentContext& c);
 // The house picture, standard view 8, fitted; the arrows turn the view again.

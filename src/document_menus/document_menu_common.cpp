@@ -2,24 +2,19 @@
 // messages, and the document output menu.
 #include <cmath>
 
-#include "documents/document_menus.h"
-#include "graphics/cp866.h"
+#include "document_menus/document_menus.h"
+#include "base/cp866.h"
 #include "graphics/menu.h"
 #include "graphics/redraw.h"
 
 namespace loghouse {
 
-void InstallDocumentPicture(DocumentContext& c, std::function<void(const DrawingEmit&)> draw) {
-  Drawing& d = c.drawing;
-  c.g.slots.drawPicture = [&d, draw = std::move(draw)](Graphics& g) {
-    InitScreenLayout(g);
-    draw([&g](Drawing& piece) {
-      SetDrawColor(g.colors, g.surface, piece.drawingColour);
-      DrawDrawing(g, piece);
-    });
-    SetDrawColor(g.colors, g.surface, 15);
+void InstallDocumentPicture(DocumentContext& c, std::function<void(DrawingSink&)> draw) {
+  c.g.slots.drawPicture = [draw = std::move(draw)](Graphics&, DrawingSink& sink) {
+    draw(sink);
+    sink.SetColor(15);
   };
-  c.g.slots.pictureExtents = [&d](Graphics& g) { return DrawingExtents(g, d); };
+  c.g.slots.pictureExtents = [](Graphics& g) { return DrawingExtents(g); };
 }
 
 void ShowDocumentView(DocumentContext& c) {

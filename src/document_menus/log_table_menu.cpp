@@ -3,10 +3,10 @@
 // marks switch.
 #include <filesystem>
 
-#include "documents/document_menus.h"
+#include "document_menus/document_menus.h"
 #include "documents/log_table_drawing.h"
-#include "graphics/cp866.h"
-#include "graphics/language.h"
+#include "base/cp866.h"
+#include "base/language.h"
 #include "graphics/menu.h"
 #include "graphics/redraw.h"
 #include "graphics/text_entry.h"
@@ -29,10 +29,10 @@ Box2 SheetExtents(const ViewState& view, int sheet) {
 }
 
 void InstallTablePicture(DocumentContext& c) {
-  InstallDocumentPicture(c, [&c](const DrawingEmit& emit) {
+  InstallDocumentPicture(c, [&c](DrawingSink& sink) {
     const LogTableLayout layout = LayOutLogTable(c.house, c.logs, c.state.sections);
     c.state.sheetCount = layout.sheetCount;
-    DrawLogTable(c.drawing, c.house, c.logs, layout, c.house.documents.documentScale, c.g.language, emit);
+    DrawLogTable(c.drawing, c.house, c.logs, layout, c.house.documents.documentScale, c.g.language, sink);
   });
   c.g.slots.pictureExtents = [&c](Graphics& g) { return SheetExtents(g.view, c.state.currentSheet); };
 }
