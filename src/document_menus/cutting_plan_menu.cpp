@@ -45,7 +45,7 @@ void InstallPlanPicture(DocumentContext& c) {
     const float scale = c.house.documents.documentScale;
     const auto layout = LayOutCuttingPlan(c.logs, input, c.state.cutting, scale, c.house.settings.defaultLogHeight);
     const auto totals = CuttingPlanTotals(input, c.state.cutting, c.house.settings.defaultLogHeight,
-                                          c.house.settings.defaultLogWidth, c.g.language);
+                                          c.house.settings.defaultLogWidth, c.ui.uiLanguage);
     DrawCuttingPlan(c.drawing, c.house, c.logs, layout, totals, scale, sink);
   });
   // The view is fitted to the first page; the arrows pan to the others.

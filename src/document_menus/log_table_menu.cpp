@@ -32,7 +32,7 @@ void InstallTablePicture(DocumentContext& c) {
   InstallDocumentPicture(c, [&c](DrawingSink& sink) {
     const LogTableLayout layout = LayOutLogTable(c.house, c.logs, c.state.sections);
     c.state.sheetCount = layout.sheetCount;
-    DrawLogTable(c.drawing, c.house, c.logs, layout, c.house.documents.documentScale, c.g.language, sink);
+    DrawLogTable(c.drawing, c.house, c.logs, layout, c.house.documents.documentScale, c.ui.uiLanguage, sink);
   });
   c.g.slots.pictureExtents = [&c](Graphics& g) { return SheetExtents(g.view, c.state.currentSheet); };
 }

@@ -68,7 +68,7 @@ void WallDevelopmentDocument(DocumentContext& c, unsigned char& key) {
   c.g.view.arrowsRotate = 0;
   InstallDocumentPicture(c, [&c](DrawingSink& sink) {
     DrawWallDevelopment(c.drawing, c.house, c.logs, c.state.documentWall, c.house.documents.documentScale,
-                        c.g.language, sink);
+                        c.ui.uiLanguage, sink);
   });
   c.state.developmentNumber = 1;
   TakeWall(c);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "document_menus/document_menus.h"
+#include "frame/help_pages.h"
 #include "frame/house_picture.h"
 #include "frame/main_menu.h"
 #include "frame/startup.h"
@@ -17,19 +18,23 @@
 namespace loghouse {
 
 void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platform) {
-  MenuUi ui;
-  ui.uiLanguage = 0;  // Russian
-
-  // The graphics state over the window the platform opened.
+  // The graphics state over the window the platform opened, its menus in Russian.
   PlatformSurface surface(platform);
   Graphics g(surface);
-  g.language = ui.uiLanguage;
+  MenuUi& ui = g.ui;
+  MenuOps& ops = g.menuOps;
+  ui.uiLanguage = 0;
   OpenGraphics(g);
-  const std::string helpFileName(kHelpFileName);  // for the information menu's user's guide
   // The command line was read before the window opened (`line`).
   InitDisplay(g);
   const std::function<void(int)> delay = [&platform](int ms) { platform.Delay(ms); };
-  MenuOps ops = MakeMenuOps(g, ui, delay);
+  ops.delay = delay;
+  // The information menu of the "?" key: the about page shows the
+  // introduction again, the user manual lies beside the program.
+  HelpHost help;
+  help.helpFileName = std::string(kHelpFileName);
+  help.aboutPage = [&g, &ui, &ops] { ShowAboutPage(g, ui, ops); };
+  g.slots.infoMenu = [&ui, &ops, &help](Graphics& gr) { InfoMenu(gr, ui, ops, help); };
 
   g.slots.drawPicture = [&delay](Graphics& gr, DrawingSink&) { ShowTitleScreen(gr, delay); };
   ShowTitleScreen(g, delay);

@@ -16,11 +16,11 @@ void ClearClientArea(Graphics& g) {
 
 static void ComputeDrawingArea(Graphics& g) {
   const int w = g.surface.ScreenWidth(), h = g.surface.ScreenHeight();
-  g.metrics = ComputeTextMetrics(w, h);
+  g.ui.layout = ComputeMenuLayout(w, h);
   g.view.drawLeft = 0;
   g.view.drawTop = 0;
-  g.view.drawRight = w;
-  g.view.drawBottom = h - g.metrics.menuAreaHeight;
+  g.view.drawRight = g.ui.layout.drawRight;
+  g.view.drawBottom = g.ui.layout.drawBottom;
 }
 
 void InitDisplay(Graphics& g) {
@@ -61,7 +61,7 @@ void DrawActiveWindowMark(Graphics& g) {
   SetWindowViewport(g);
   g.surface.SetColor(15);
   for (int y = 0; y < 8; ++y) g.surface.MoveTo(0, y), g.surface.LineTo(6, y);
-  DrawTextAt(g, "0", 9, 8, g.metrics.textHeight, g.metrics.textHeight);
+  DrawTextAt(g, "0", 9, 8, g.ui.layout.textHeight, g.ui.layout.textHeight);
   SetDrawingViewport(g);
 }
 

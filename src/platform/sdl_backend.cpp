@@ -76,11 +76,11 @@ void HandleKeyDown(InputState& input, const SDL_Keysym& key) {
     return;
   }
   switch (key.sym) {
-    case SDLK_BACKSPACE: QueueKey(input, kKeyBackspace); return;
-    case SDLK_TAB: QueueKey(input, kKeyTab); return;
+    case SDLK_BACKSPACE: QueueKey(input, keys::kBackspace); return;
+    case SDLK_TAB: QueueKey(input, keys::kTab); return;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: QueueKey(input, kKeyEnter); return;
-    case SDLK_ESCAPE: QueueKey(input, kKeyEsc); return;
+    case SDLK_KP_ENTER: QueueKey(input, keys::kEnter); return;
+    case SDLK_ESCAPE: QueueKey(input, keys::kEsc); return;
     default: break;
   }
   if (const auto nav = NavKeyOf(key)) QueueNavKey(input, *nav, ctrl, shift);
