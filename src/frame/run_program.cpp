@@ -73,7 +73,12 @@ void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platf
   host.commands[std::size_t(MainCommand::cuttingPlan)] = [&documents](unsigned char& key) {
     CuttingPlanDocument(documents, key);
   };
-  host.wireFrame = [&g] { g.view.shadedView = 0; };
+  // The main menu always shows the wire frame; a shaded picture is drawn again.
+  host.wireFrame = [&g] {
+    if (g.view.shadedView == 0) return;
+    g.view.shadedView = 0;
+    RedrawAll(g);
+  };
   RunMainLoop(ui, ops, host);
   // Shutdown: the graphics state and the drawing store go with this scope;
   // the caller closes the window.
