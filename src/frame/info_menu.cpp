@@ -86,7 +86,7 @@ void ShowUserManual(Graphics& g, MenuUi& ui, MenuOps& ops, HelpHost& host) {
 
 void InfoMenu(Graphics& g, MenuUi& ui, MenuOps& ops, HelpHost& host) {
   const std::array<std::string, 4> saved = ui.promptText;
-  const std::array<bool, 4> savedTriString = g.promptIsTriString;
+  const std::array<bool, 4> savedTriString = ui.promptIsTriString;
   for (;;) {
     for (int line = 0; line < 4; ++line) ShowPrompt(ui, ops, line, kInfoMenuLines[std::size_t(line)], false);
     const unsigned char key = ReadAnyKey(ops);

@@ -48,8 +48,8 @@ TEST(HelpLayout, ABlockThatLeavesLessThanTwoPixelsStartsAtTheEdge) {
 struct HelpPagesTest : ::testing::Test {
   test::TestSurface surface{1000, 660};
   Graphics g{surface};
-  MenuUi ui;
-  MenuOps ops;
+  MenuUi& ui = g.ui;
+  MenuOps& ops = g.menuOps;
   HelpHost host;
   int aboutPages = 0;
   std::vector<std::string> opened;
@@ -59,7 +59,7 @@ struct HelpPagesTest : ::testing::Test {
     OpenGraphics(g);
     g.slots.drawPicture = [](Graphics&, DrawingSink&) {};
     g.slots.pictureExtents = [](Graphics&) { return Box2{0, 0, 100, 100}; };
-    ops = MakeMenuOps(g, ui, [](int) {});
+    ops.delay = [](int) {};
     host.helpFileName = "DOM.HTM";
     host.aboutPage = [this] { ++aboutPages; };
     dir = fs::path(::testing::TempDir()) / ("loghouse_help_" + std::to_string(getpid()));
