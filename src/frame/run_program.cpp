@@ -43,6 +43,7 @@ void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platf
   Drawing drawing;
   InstallHousePicture(g, drawing, state.house, state.logs);
   StartNewHouse(state);
+  SetHouseCursorSteps(g, state.house);
 
   SetHouseViewOptions(g);
 
@@ -50,6 +51,7 @@ void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platf
   // the directory of TEK.DAT. A failure leaves the new house and is shown
   // until the user has read it.
   const StartupLoad load = RunStartupLoading(state, line);
+  if (load.loaded) SetHouseCursorSteps(g, state.house);  // the project's course height upward
   if (load.applyStandardView) ShowStandardHouseView(g);
   if (load.failed && load.message) {
     RedrawAll(g);
