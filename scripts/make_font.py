@@ -7,7 +7,7 @@ the 70-unit cell (baseline 0, capitals 70 high, ink centred at x = 29 and at
 most 54 wide), adds the letters the files lack (Ё and ё as Е and е with two
 dots, the small э from the capital, whose slot holds a copy) and writes the byte stream that LoadFont parses as a C++ source file.
 
-Usage: scripts/make_font.py [FONT_DIR] > src/graphics/font_data.cpp
+Usage: scripts/make_font.py [FONT_DIR] > src/base/font_data.cpp
 
 The Hershey Fonts were originally created by Dr. A. V. Hershey while working
 at the U. S. National Bureau of Standards. The format of the font data was
@@ -154,7 +154,7 @@ print("// The Hershey Fonts were originally created by Dr. A. V. Hershey while w
 print("// the U. S. National Bureau of Standards. The format of the font data was")
 print("// originally created by James Hurt, Cognition, Inc.")
 print(f"// {len(glyph_sources)} glyphs, {total_points} points, {len(stream)} bytes.")
-print('#include "graphics/font_data.h"')
+print('#include "base/font_data.h"')
 print()
 print("namespace loghouse {")
 print()

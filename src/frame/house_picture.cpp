@@ -2,13 +2,15 @@
 #include "frame/house_picture.h"
 
 #include "graphics/redraw.h"
-#include "model/house_view.h"
+#include "drawings/house_view.h"
 
 namespace loghouse {
 
 void InstallHousePicture(Graphics& g, Drawing& d, const House& house, const LogTable& logs) {
-  g.slots.drawPicture = [&d, &house, &logs](Graphics& gr) { DrawHouse(gr, d, house, logs); };
-  g.slots.pictureExtents = [&d](Graphics& gr) { return DrawingExtents(gr, d); };
+  g.slots.drawPicture = [&d, &house, &logs](Graphics& gr, DrawingSink& sink) {
+    DrawHouse(sink, d, house, logs, gr.view);
+  };
+  g.slots.pictureExtents = [](Graphics& gr) { return DrawingExtents(gr); };
 }
 
 void SetHouseViewOptions(Graphics& g) {

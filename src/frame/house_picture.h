@@ -5,7 +5,7 @@
 
 #include "graphics/graphics.h"
 #include "model/house.h"
-#include "output/drawing.h"
+#include "drawings/drawing.h"
 
 namespace loghouse {
 

@@ -1,7 +1,7 @@
 // The text of the introduction page.
 #include "frame/intro_page.h"
 
-#include "graphics/cp866.h"
+#include "base/cp866.h"
 
 namespace loghouse {
 

@@ -1,9 +1,9 @@
 // The main menu and the main loop.
 #include "frame/main_menu.h"
 
-#include "graphics/cp866.h"
+#include "base/cp866.h"
 #include "graphics/menu.h"
-#include "graphics/number_text.h"
+#include "base/number_text.h"
 
 namespace loghouse {
 namespace {
@@ -66,7 +66,7 @@ bool MainMenuCommandOf(unsigned char key, MainCommand& command) {
   return false;
 }
 
-void MainMenu(MenuUi& ui, MenuOps& ops, MainMenuHost& host, unsigned char& key) {
+bool MainMenu(MenuUi& ui, MenuOps& ops, MainMenuHost& host, unsigned char& key) {
   CallSlot(host.wireFrame);
   for (;;) {
     if (kDirectKeys.find(char(key)) == std::string_view::npos) {
@@ -74,31 +74,29 @@ void MainMenu(MenuUi& ui, MenuOps& ops, MainMenuHost& host, unsigned char& key) 
       key = ShowMenu(ui, ops, 9);
     }
     MainCommand command;
-    if (!MainMenuCommandOf(key, command)) return;
+    if (!MainMenuCommandOf(key, command)) return false;
+    if (command == MainCommand::houseFileExit || command == MainCommand::houseFile) {
+      // Only the answer to the exit question ends the program; every key the
+      // file menu hands back, "~" too, is an ordinary key.
+      const bool exit = host.houseFileMenu ? host.houseFileMenu(key) : MinimalExitQuestion(ui, ops, key);
+      if (exit) return true;
+      continue;
+    }
     auto& run = host.commands[std::size_t(command)];
     if (run) {
       run(key);
     } else if (command == MainCommand::keyTest) {
       KeyTest(ui, ops);
       key = 0;
-    } else if (command == MainCommand::houseFileExit || command == MainCommand::houseFile) {
-      // Until the house file menu exists, item 4 asks its exit question too.
-      MinimalExitQuestion(ui, ops, key);
     } else {
       key = 0;  // not built yet: nothing happens and the menu comes back
     }
-    if (key == '~' && (command == MainCommand::houseFile || command == MainCommand::houseFileExit))
-      return;
   }
 }
 
 void RunMainLoop(MenuUi& ui, MenuOps& ops, MainMenuHost& host) {
   unsigned char mainKey = 0;
-  for (;;) {
-    MainMenu(ui, ops, host, mainKey);
-    if (mainKey == '~') return;
-    mainKey = ']';
-  }
+  while (!MainMenu(ui, ops, host, mainKey)) mainKey = ']';
 }
 
 std::string KeyTestText(unsigned char key) {
@@ -115,10 +113,11 @@ void KeyTest(MenuUi& ui, MenuOps& ops) {
   }
 }
 
-void MinimalExitQuestion(MenuUi& ui, MenuOps& ops, unsigned char& key) {
+bool MinimalExitQuestion(MenuUi& ui, MenuOps& ops, unsigned char& key) {
   ShowPrompt(ui, ops, 0, " 1 - Выводить в файл, 0 - Выход"_cp866);
   const unsigned char answer = ops.readKey ? ReadAnyKey(ops) : '0';
-  key = answer == '0' ? '~' : 0;
+  key = 0;
+  return answer == '0';
 }
 
 }  // namespace loghouse

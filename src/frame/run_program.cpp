@@ -11,7 +11,7 @@
 #include "graphics/menu.h"
 #include "graphics/menu_screen.h"
 #include "graphics/redraw.h"
-#include "output/drawing.h"
+#include "drawings/drawing.h"
 
 namespace loghouse {
 
@@ -30,7 +30,7 @@ void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platf
   const std::function<void(int)> delay = [&platform](int ms) { platform.Delay(ms); };
   MenuOps ops = MakeMenuOps(g, ui, delay);
 
-  g.slots.drawPicture = [&delay](Graphics& gr) { ShowTitleScreen(gr, delay); };
+  g.slots.drawPicture = [&delay](Graphics& gr, DrawingSink&) { ShowTitleScreen(gr, delay); };
   ShowTitleScreen(g, delay);
   ShowIntroPage(g, ui, ops);
 
@@ -46,13 +46,11 @@ void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platf
   const StartupLoad load = RunStartupLoading(state, line);
   if (load.applyStandardView) ShowStandardHouseView(g);
   if (load.failed && load.message) {
-    InitScreenLayout(g);
     RedrawAll(g);
     ShowPrompt(ui, ops, 0, FormatFileMessage(*load.message, ui.uiLanguage), false);
     ShowPrompt(ui, ops, 1, kPressAnyKey);
     ReadAnyKey(ops);
   }
-  InitScreenLayout(g);
   RedrawAll(g);
 
   MainMenuHost host;

@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "graphics/cp866.h"
+#include "base/cp866.h"
 #include "model/log_generation.h"
 #include "model/project_file.h"
-#include "platform/file_io.h"
+#include "base/file_io.h"
 
 namespace loghouse {
 

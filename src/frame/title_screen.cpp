@@ -2,10 +2,10 @@
 #include "frame/title_screen.h"
 
 #include "frame/intro_page.h"
-#include "graphics/cp866.h"
+#include "base/cp866.h"
 #include "graphics/menu.h"
 #include "graphics/redraw.h"
-#include "platform/splash.h"
+#include "frame/splash.h"
 
 namespace loghouse {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string_view>
 
-#include "graphics/cp866.h"
+#include "base/cp866.h"
 #include "graphics/graphics.h"
 #include "graphics/menu_ops.h"
 #include "graphics/menu_state.h"

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "graphics/cp866.h"
-#include "graphics/keys.h"
+#include "base/cp866.h"
+#include "base/keys.h"
 #include "graphics/redraw.h"
 
 namespace loghouse {

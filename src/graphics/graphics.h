@@ -9,10 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/colors.h"
-#include "graphics/stroke_font.h"
-#include "graphics/surface.h"
-#include "graphics/view.h"
+#include "base/view.h"
+#include "drawings/drawing_sink.h"
+#include "output/canvas.h"
 
 namespace loghouse {
 
@@ -27,7 +26,9 @@ TextMetrics ComputeTextMetrics(int width, int height);
 // Callbacks through which the generic graphics calls the application. An
 // empty slot runs its default.
 struct GraphicsSlots {
-  std::function<void(Graphics&)> drawPicture;
+  // Draws the picture into the sink it is given: the screen painter, the
+  // extents pass, the picker or a file writer.
+  std::function<void(Graphics&, DrawingSink&)> drawPicture;
   std::function<Box2(Graphics&)> pictureExtents;
   std::function<void(Graphics&)> deleteLastObject;
   std::function<void(Graphics&, float, float, float)> drawCursorShape;
@@ -40,34 +41,14 @@ struct GraphicsSlots {
   std::function<void(Graphics&)> drawMenu;
 };
 
-struct Graphics {
-  explicit Graphics(Surface& s) : surface(s) {}
-  Surface& surface;
-  const Font* font = &BuiltinFont();
-  int textMode = kTextNormal;
-  TextSink textSink;  // empty: ScreenSink
+struct Graphics : Canvas {
+  explicit Graphics(Surface& s) : Canvas(s) {}
   int language = 0;   // interface language: 0 Russian, 1 English, 2 Polish
-  ColorSettings colors;
-  ViewState view;
   TextMetrics metrics;
   GraphicsSlots slots;
   std::array<std::string, 4> promptText;  // the texts last shown on the prompt lines
   std::array<bool, 4> promptIsTriString{};  // whether each was shown as a language variant
 };
-
-// --- Text on the screen ---------------------------------------------------
-
-// The sink at start: 2-D lines to the nearest pixels of (x, y).
-TextSink ScreenSink(Graphics& g);
-// Depth-tested view lines of world points.
-TextSink ViewSink(Graphics& g);
-// Draws through g.textSink, or ScreenSink when it is empty.
-void DrawStrokeText(Graphics& g, std::string_view text, const Vec3& p1, const Vec3& p2,
-                    const Vec3& p3, int set);
-void DrawScreenText(Graphics& g, std::string_view text, float x1, float y1, float x2, float y2,
-                    float x3, float y3, int set);
-void DrawTextAt(Graphics& g, std::string_view text, int x, int y, int h, int w);
-void DrawTextFit(Graphics& g, std::string_view text, int x, int y, int h, int w, int maxWidth);
 
 // --- Menu area (the prompt lines used by the view and the colour menus) --
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "graphics/cp866.h"
-#include "graphics/language.h"
-#include "graphics/number_text.h"
+#include "base/cp866.h"
+#include "base/language.h"
+#include "base/number_text.h"
 
 namespace loghouse {
 

@@ -3,9 +3,9 @@
 #include <cassert>
 #include <cmath>
 
-#include "graphics/language.h"
+#include "base/language.h"
 #include "graphics/menu_state.h"
-#include "graphics/number_text.h"
+#include "base/number_text.h"
 
 namespace loghouse {
 

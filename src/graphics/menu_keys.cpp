@@ -2,8 +2,8 @@
 // about the mouse, the extended view keys and the table of global keys.
 #include <string_view>
 
-#include "graphics/language.h"
-#include "graphics/cp866.h"
+#include "base/language.h"
+#include "base/cp866.h"
 #include "graphics/menu.h"
 
 namespace loghouse {

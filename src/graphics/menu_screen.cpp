@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "graphics/keys.h"
+#include "base/keys.h"
 #include "graphics/redraw.h"
 #include "graphics/view_keys.h"
 

@@ -3,7 +3,9 @@
 
 #include <cmath>
 
-#include "graphics/cp866.h"
+#include "base/cp866.h"
+#include "output/extents_sink.h"
+#include "output/screen_painter.h"
 
 namespace loghouse {
 
@@ -91,6 +93,7 @@ void DrawWindowFrame(Graphics& g) {
 }
 
 void InitScreenLayout(Graphics& g) {
+  // The buffers follow the client area; the other windows' pictures stay.
   g.surface.InitFrameBuffer();
   ComputeDrawingArea(g);
   const int window = g.view.curWindow;
@@ -136,10 +139,13 @@ void DrawOverlay(Graphics& g) {
 void RedrawAll(Graphics& g) {
   g.surface.SetDirectDraw(0);
   g.surface.HidePointer();
-  if (g.slots.drawPicture)
-    g.slots.drawPicture(g);
-  else
+  InitScreenLayout(g);
+  if (g.slots.drawPicture) {
+    ScreenPainter painter(g);
+    g.slots.drawPicture(g, painter);
+  } else {
     ShowUndefinedSlot(g, "WID_RIS");
+  }
   RememberView(g.view, 1, 0);
   DrawOverlay(g);
   g.surface.ShowPointer();
@@ -159,6 +165,12 @@ static void ForEachShownWindow(Graphics& g, void (*action)(Graphics&)) {
 void RedrawAllWindows(Graphics& g) { ForEachShownWindow(g, RedrawAll); }
 void FitAllWindows(Graphics& g) { ForEachShownWindow(g, FitAll); }
 
+Box2 DrawingExtents(Graphics& g) {
+  ExtentsSink sink(g.view);
+  if (g.slots.drawPicture) g.slots.drawPicture(g, sink);
+  return sink.box;
+}
+
 Box2 PictureExtents(Graphics& g) {
   if (g.slots.pictureExtents) return g.slots.pictureExtents(g);
   ShowUndefinedSlot(g, "WID_GRAN");
@@ -171,16 +183,6 @@ void FitAll(Graphics& g) {
   RememberView(g.view, 1, 0);
   RememberView(g.view, 2, g.view.curWindow);
   RedrawAll(g);
-}
-
-TextSink ViewSink(Graphics& g) {
-  return [&g](float x, float y, float z, bool move) {
-    const auto p = WorldToPixelDepth(g.view, x, y, z);
-    if (move)
-      g.surface.MoveTo3D(p.x, p.y, p.depth);
-    else
-      g.surface.LineTo3D(p.x, p.y, p.depth);
-  };
 }
 
 }  // namespace loghouse

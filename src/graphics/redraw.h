@@ -10,18 +10,22 @@ namespace loghouse {
 void OpenGraphics(Graphics& g);
 // Text metrics, the one-window layout, scales 1, pan 0.
 void InitDisplay(Graphics& g);
-// Recomputes the layout from the client size, clears both buffers and the
-// current window, and draws its frame and the active-window mark.
+// Recomputes the layout from the client size, clears the current window
+// (colour and depth), and draws its frame and the active-window mark. The
+// other windows keep their pictures.
 void InitScreenLayout(Graphics& g);
 // Makes `window` (1..7) current; windows 2..7 load their own view.
 void SelectWindow(Graphics& g, int window);
 void SetDrawingViewport(Graphics& g);
 void ClearClientArea(Graphics& g);
 
+// Clears the current window and paints the picture in it.
 void RedrawAll(Graphics& g);
 void RedrawAllWindows(Graphics& g);
 void FitAll(Graphics& g);
 void FitAllWindows(Graphics& g);
+// The box of the picture, measured by running it through the extents pass.
+Box2 DrawingExtents(Graphics& g);
 // The application's picture box, or the default's message and (0, 0, 1, 1).
 Box2 PictureExtents(Graphics& g);
 

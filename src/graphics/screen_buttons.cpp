@@ -1,5 +1,5 @@
 // The screen buttons of the menu area: their layout and hit testing.
-#include "graphics/cp866.h"
+#include "base/cp866.h"
 #include "graphics/menu_state.h"
 
 namespace loghouse {

@@ -1,10 +1,10 @@
-// Stroke text on the screen and in the view, and the prompt lines of the menu area.
+// The text metrics and the prompt lines of the menu area.
 #include "graphics/graphics.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "graphics/keys.h"
+#include "base/keys.h"
 
 namespace loghouse {
 
@@ -16,41 +16,6 @@ TextMetrics ComputeTextMetrics(int width, int height) {
   m.menuColumnWidth = (width - m.menuAreaHeight) / 3;
   m.charWidth = width > 1500 ? 16 : width > 1200 ? 14 : width > 1000 ? 12 : width > 800 ? 10 : 7;
   return m;
-}
-
-TextSink ScreenSink(Graphics& g) {
-  return [&surface = g.surface](float x, float y, float, bool move) {
-    const int px = int(std::lround(x)), py = int(std::lround(y));
-    if (move)
-      surface.MoveTo(px, py);
-    else
-      surface.LineTo(px, py);
-  };
-}
-
-void DrawStrokeText(Graphics& g, std::string_view text, const Vec3& p1, const Vec3& p2,
-                    const Vec3& p3, int set) {
-  if (g.textSink)
-    DrawStrokeText(*g.font, g.textMode, text, p1, p2, p3, set, g.textSink);
-  else
-    DrawStrokeText(*g.font, g.textMode, text, p1, p2, p3, set, ScreenSink(g));
-}
-
-void DrawScreenText(Graphics& g, std::string_view text, float x1, float y1, float x2, float y2,
-                    float x3, float y3, int set) {
-  DrawStrokeText(g, text, {x1, y1, 0}, {x2, y2, 0}, {x3, y3, 0}, set);
-}
-
-void DrawTextAt(Graphics& g, std::string_view text, int x, int y, int h, int w) {
-  if (text.empty()) return;
-  const int n = int(text.size());
-  DrawScreenText(g, text, float(x), float(y), float(x + n * w), float(y), float(x), float(y - h), 0);
-}
-
-void DrawTextFit(Graphics& g, std::string_view text, int x, int y, int h, int w, int maxWidth) {
-  if (text.empty()) return;
-  const int length = std::min(int(text.size()) * w, maxWidth);
-  DrawScreenText(g, text, float(x), float(y), float(x + length), float(y), float(x), float(y - h), 0);
 }
 
 void ClearMenuArea(Graphics& g) {

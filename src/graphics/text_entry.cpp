@@ -1,8 +1,8 @@
 // The text line editor and its alphabets.
 #include "graphics/text_entry.h"
 
-#include "graphics/language.h"
-#include "graphics/cp866.h"
+#include "base/language.h"
+#include "base/cp866.h"
 
 namespace loghouse {
 namespace {

@@ -2,11 +2,12 @@
 #include "graphics/view_keys.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "graphics/color_menus.h"
-#include "graphics/cp866.h"
-#include "graphics/keys.h"
+#include "base/cp866.h"
+#include "base/keys.h"
 #include "graphics/redraw.h"
 
 namespace loghouse {
@@ -45,8 +46,12 @@ void TurnOrShiftKey(Graphics& g, int code) {
 static bool MouseInDrawing(Graphics& g, int& px, int& py) {
   int x = 0, y = 0, buttons = 0;
   g.surface.GetMouseState(x, y, buttons);
-  px = x - g.view.winLeft - g.view.winMargin;
-  py = y - g.view.winTop - g.view.winMargin;
+  // Wide enough for any position and viewport origin.
+  const auto relative = [](int at, int left, int margin) {
+    return int(std::clamp<long long>(static_cast<long long>(at) - left - margin, INT_MIN, INT_MAX));
+  };
+  px = relative(x, g.view.winLeft, g.view.winMargin);
+  py = relative(y, g.view.winTop, g.view.winMargin);
   return x >= g.view.drawLeft && x < g.view.drawRight && y >= g.view.drawTop &&
          y < g.view.drawBottom;
 }
@@ -114,7 +119,6 @@ void RecallViewKey(Graphics& g) {
   RememberView(g.view, 2, g.view.curWindow);
   RememberView(g.view, 1, 0);
   RestoreDrawingViewport(g);
-  InitScreenLayout(g);
   RedrawAll(g);
 }
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <cassert>
 
-#include "graphics/cp866.h"
-#include "graphics/language.h"
+#include "base/cp866.h"
+#include "base/language.h"
 
 namespace loghouse {
 

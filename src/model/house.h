@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "graphics/cp866.h"
+#include "base/cp866.h"
 
 namespace loghouse {
 

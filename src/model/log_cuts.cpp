@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "graphics/vector_math.h"
+#include "base/vector_math.h"
 #include "model/house_model.h"
 #include "model/log_generation.h"
 

@@ -8,7 +8,7 @@
 
 #include "model/file_messages.h"
 #include "model/house.h"
-#include "platform/file_io.h"
+#include "base/file_io.h"
 
 namespace loghouse {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "graphics/cp866.h"
+#include "base/cp866.h"
 #include "model/house.h"
 
 namespace loghouse::project_layout {

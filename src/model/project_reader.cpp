@@ -5,7 +5,7 @@
 #include <cmath>
 #include <span>
 
-#include "graphics/cp866.h"
+#include "base/cp866.h"
 #include "model/project_file.h"
 #include "model/project_layout.h"
 

@@ -148,6 +148,13 @@ void BufferBar(RenderState& state, int left, int top, int right, int bottom) {
 void ClearViewport(RenderState& state) {
   const PixelRect v = state.viewport;
   BufferBar(state, v.left, v.top, v.right, v.bottom);
+  // What was drawn here before no longer hides what comes.
+  const int x1 = std::max(v.left, 0), y1 = std::max(v.top, 0);
+  const int x2 = std::min(v.right, state.bufW - 1), y2 = std::min(v.bottom, state.bufH - 1);
+  for (int y = y1; y <= y2 && x1 <= x2; ++y) {
+    std::int32_t* const row = &state.depthBuffer[std::size_t(BufferEntry(state, 0, y))];
+    std::fill(row + x1, row + x2 + 1, DepthEmpty);
+  }
 }
 
 void ClearViewportWindow(RenderState& state) {

@@ -3,7 +3,7 @@
 
 #include <cassert>
 
-#include "graphics/cp866.h"
+#include "base/cp866.h"
 
 namespace loghouse {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <sstream>
 
-#include "graphics/cp866.h"
+#include "base/cp866.h"
 
 namespace loghouse {
 

@@ -2,6 +2,7 @@
 // the key script, showing the picture while it is drawn, and screenshots.
 #include "platform/platform.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/backend.h"
@@ -30,6 +31,7 @@ std::function<void(Args...)> Drawing(Platform& platform, void (*operation)(Rende
 }
 
 void MovePointerInClient(Platform& platform, int x, int y) {
+  ClampToClientArea(platform, x, y);
   int originX = 0, originY = 0;
   platform.backend->ClientOrigin(originX, originY);
   platform.backend->SetPointerScreen(platform, originX + x, originY + y);
@@ -44,10 +46,13 @@ void PlayToken(Platform& platform, const ScriptToken& token) {
     case ScriptToken::Kind::Move:
       MovePointerInClient(platform, token.x, token.y);
       break;
-    case ScriptToken::Kind::Click:
+    case ScriptToken::Kind::Click: {
       MovePointerInClient(platform, token.x, token.y);
-      MouseButtonPressed(platform.input, token.button, token.x, token.y);
+      int x = token.x, y = token.y;
+      ClampToClientArea(platform, x, y);
+      MouseButtonPressed(platform.input, token.button, x, y);
       break;
+    }
     case ScriptToken::Kind::Shot:
       WriteScreenshot(platform, token.file);
       break;
@@ -117,6 +122,13 @@ bool WriteScreenshot(Platform& platform, const std::string& path) {
   return false;
 }
 
+void ClampToClientArea(Platform& platform, int& x, int& y) {
+  int width = 1, height = 1;
+  platform.backend->ClientSize(width, height);
+  x = std::clamp(x, 0, std::max(width, 1) - 1);
+  y = std::clamp(y, 0, std::max(height, 1) - 1);
+}
+
 bool KeyPressed(Platform& platform) {
   platform.backend->PumpEvents(platform);
   ShowIfDue(platform);
@@ -147,7 +159,10 @@ void InstallPlatform(PlatformOps& ops, Platform& platform) {
   ops.InitFrameBuffer = [p] {
     int width = 1, height = 1;
     p->backend->ClientSize(width, height);
-    InitFrameBuffer(p->render, width, height);
+    // A picture drawn in one window stays while the next window is drawn;
+    // only a new client size starts the buffers afresh.
+    if (std::max(width, 1) != p->render.bufW || std::max(height, 1) != p->render.bufH)
+      InitFrameBuffer(p->render, width, height);
   };
   ops.ClearFrameBuffer = [r] { ClearFrameBuffer(*r); };
   ops.UpdateScreen = [p] {

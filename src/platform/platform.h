@@ -71,7 +71,7 @@ int ClosePlatform(Platform& platform, int status);
 
 // The platform operations, one replaceable slot each.
 struct PlatformOps {
-  std::function<void()> InitFrameBuffer;   // buffers sized to the client area, cleared
+  std::function<void()> InitFrameBuffer;   // buffers follow the client area; a new size clears them
   std::function<void()> ClearFrameBuffer;
   std::function<void()> UpdateScreen;
   std::function<void(int)> SetFastDrawing;  // 0 slow (the picture grows), 1 fast
@@ -122,6 +122,10 @@ struct PlatformOps {
 void InstallPlatform(PlatformOps& ops, Platform& platform);
 
 // The operations behind the input slots.
+// Moves a mouse position into the client area, as a window reports it: a
+// position outside it becomes the nearest pixel of its edge.
+void ClampToClientArea(Platform& platform, int& x, int& y);
+
 bool KeyPressed(Platform& platform);
 unsigned char ReadKey(Platform& platform);
 void WaitForInput(Platform& platform);

@@ -1,7 +1,7 @@
 // The graphics core's drawing surface over the platform operation slots.
 #pragma once
 
-#include "graphics/surface.h"
+#include "base/surface.h"
 #include "platform/platform.h"
 
 namespace loghouse {

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "graphics/depth_span.h"
+#include "base/depth_span.h"
 
 namespace loghouse {
 

@@ -211,11 +211,17 @@ void HandleSdlEvent(Platform& platform, const SDL_Event& event) {
     case SDL_TEXTINPUT:
       QueueTypedText(input, event.text.text);
       break;
-    case SDL_MOUSEMOTION:
-      MouseMoved(input, event.motion.x, event.motion.y);
+    case SDL_MOUSEMOTION: {
+      // While a button is held the window keeps the mouse and reports
+      // positions outside it.
+      int x = event.motion.x, y = event.motion.y;
+      ClampToClientArea(platform, x, y);
+      MouseMoved(input, x, y);
       break;
+    }
     case SDL_MOUSEBUTTONDOWN: {
-      const int x = event.button.x, y = event.button.y;
+      int x = event.button.x, y = event.button.y;
+      ClampToClientArea(platform, x, y);
       if (event.button.button == SDL_BUTTON_LEFT) MouseButtonPressed(input, MouseButton::Left, x, y);
       if (event.button.button == SDL_BUTTON_RIGHT) MouseButtonPressed(input, MouseButton::Right, x, y);
       if (event.button.button == SDL_BUTTON_MIDDLE) {

@@ -5,11 +5,11 @@
 
 #include "frame/intro_page.h"
 #include "frame/main_menu.h"
-#include "graphics/cp866.h"
+#include "base/cp866.h"
 #include "graphics/menu.h"
 #include "graphics/menu_screen.h"
 #include "graphics/redraw.h"
-#include "platform/splash.h"
+#include "frame/splash.h"
 #include "support/test_surface.h"
 
 namespace loghouse {
@@ -23,7 +23,7 @@ struct MenuScreenTest : ::testing::Test {
   int delays = 0;
   void SetUp() override {
     OpenGraphics(g);
-    g.slots.drawPicture = [](Graphics&) {};  // an empty picture: the default would wait for a key
+    g.slots.drawPicture = [](Graphics&, DrawingSink&) {};  // an empty picture: the default would wait for a key
     g.slots.pictureExtents = [](Graphics&) { return Box2{0, 0, 100, 100}; };
     ops = MakeMenuOps(g, ui, [this](int) { ++delays; });
   }

@@ -71,5 +71,37 @@ TEST_F(ProgramRunTest, AnyKeyButZeroAtTheExitQuestionReturnsToTheMenu) {
   EXPECT_EQ(Golden("back.png", "program_menu"), "");
 }
 
+TEST_F(ProgramRunTest, ATypedTildeDoesNotEndTheProgram) {
+  EXPECT_EQ(Run(" ~<Shot after.png><Ctrl-Z>~<Shot question.png><Ctrl-Z>0"), 0);
+  EXPECT_EQ(Golden("after.png", "program_menu"), "");
+  EXPECT_EQ(Golden("question.png", "program_menu"), "");  // "~" at the question shows the menu again
+}
+
+// Two and four windows: every window keeps its picture while the others are
+// drawn, and a view key in one window redraws only that window.
+TEST_F(ProgramRunTest, EveryWindowKeepsItsPicture) {
+  EXPECT_EQ(Run(" @<Shot two.png>$<Shot four.png><Tab><Shot tab.png><Left><Shot turned.png><Ctrl-Q><Shot shaded.png>"
+                "<Ctrl-Z>0"),
+            0);
+  EXPECT_EQ(Golden("two.png", "program_two_windows"), "");
+  EXPECT_EQ(Golden("four.png", "program_four_windows"), "");
+  EXPECT_EQ(Golden("shaded.png", "program_four_windows_shaded"), "");
+  int w = 0, h = 0, w2 = 0, h2 = 0;
+  std::vector<uint32_t> four, turned;
+  ASSERT_TRUE(test::ReadPng((dir / "tab.png").string(), w, h, four));
+  ASSERT_TRUE(test::ReadPng((dir / "turned.png").string(), w2, h2, turned));
+  ASSERT_EQ(w * h, w2 * h2);
+  // At 640 x 400 the drawing area is 640 x 344; Tab made window 5, the top
+  // right quarter, current. Nothing outside it changes.
+  int changedInside = 0, changedOutside = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (four[std::size_t(y) * w + x] == turned[std::size_t(y) * w + x]) continue;
+      (x >= 320 && y < 172 ? changedInside : changedOutside)++;
+    }
+  EXPECT_GT(changedInside, 100);
+  EXPECT_EQ(changedOutside, 0);
+}
+
 }  // namespace
 }  // namespace loghouse

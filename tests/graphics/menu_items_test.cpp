@@ -1,7 +1,7 @@
 // The menu geometry, the item table with its filler rule, and the screen buttons.
 #include <gtest/gtest.h>
 
-#include "graphics/cp866.h"
+#include "base/cp866.h"
 #include "graphics/menu_state.h"
 
 namespace loghouse {

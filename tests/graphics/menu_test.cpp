@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "graphics/cp866.h"
+#include "base/cp866.h"
 #include "support/menu_script.h"
 
 namespace loghouse {

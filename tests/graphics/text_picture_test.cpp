@@ -1,7 +1,7 @@
 // A line of Russian, Polish and Greek text drawn with the stroke font (golden picture).
 #include <gtest/gtest.h>
 
-#include "graphics/cp866.h"
+#include "base/cp866.h"
 #include "graphics/graphics.h"
 #include "support/test_surface.h"
 

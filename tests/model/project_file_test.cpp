@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "graphics/language.h"
+#include "base/language.h"
 
 #include <fstream>
 #include <functional>

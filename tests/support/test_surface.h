@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "graphics/surface.h"
+#include "base/surface.h"
 
 namespace loghouse::test {
 

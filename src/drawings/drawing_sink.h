@@ -1,0 +1,59 @@
+// The one way a picture leaves the picture code: the house view and the
+// documents build their elements in the drawing store and hand each drawing
+// to a sink. The screen painter, the extents pass, the nearest-object picker
+// and the file and plot writers are sinks; the picture code never knows
+// which one runs, except through its output mode.
+#pragma once
+
+#include <span>
+
+#include "base/vector_math.h"
+
+namespace loghouse {
+
+struct Drawing;
+struct DrawingText;
+
+// Which output a redraw feeds.
+enum class OutputMode {
+  screen = 0,
+  extents = 1,
+  penPlot = 2,
+  geo = 3,
+  dxf = 4,
+  tre = 5,
+  hpgl = 7,
+  pick = 8,  // the nearest-object search of picking
+};
+
+class DrawingSink {
+ public:
+  virtual ~DrawingSink() = default;
+  virtual OutputMode Mode() const = 0;
+  // True when the picture should stop drawing now. Only the screen painter
+  // says so (a key waits); the extents pass and the writers always run whole.
+  virtual bool Interrupted() { return false; }
+  // The colour of what follows and the shading class that goes with it.
+  virtual void SetColor(int colour) { (void)colour; }
+  virtual void SetColorClass(int colorClass) { (void)colorClass; }
+  // A whole drawing of the store. The default sends its objects and then its
+  // texts one by one, stopping when Interrupted() says so.
+  virtual void Draw(const Drawing& d);
+
+  // The elements of a drawing, in world coordinates.
+  virtual void Point(const Vec3& p) { (void)p; }
+  virtual void Polyline(std::span<const Vec3> points) { (void)points; }
+  // Pairs of points, each pair one segment.
+  virtual void Segments(std::span<const Vec3> points) { (void)points; }
+  virtual void Face(const Vec3& p1, const Vec3& p2, const Vec3& p3, const Vec3& p4) {
+    (void)p1, (void)p2, (void)p3, (void)p4;
+  }
+  virtual void Text(const DrawingText& text) { (void)text; }
+  // Between the objects and the texts of a drawing.
+  virtual void ObjectsDone() {}
+};
+
+// Hands drawing `d` to the sink.
+inline void DrawDrawing(DrawingSink& sink, const Drawing& d) { sink.Draw(d); }
+
+}  // namespace loghouse

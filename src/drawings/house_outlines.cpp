@@ -1,0 +1,234 @@
+// Outlines of the plan grid, walls, openings, dowels and beams, and DrawHouse.
+#include <cmath>
+#include <numbers>
+
+#include "model/house_model.h"
+#include "drawings/house_view.h"
+#include "model/log_generation.h"
+
+namespace loghouse {
+
+static void Line(Drawing& d, const Vec3& a, const Vec3& b) {
+  BeginPolyline(d);
+  AddPoint(d, a.x, a.y, a.z);
+  AddPoint(d, b.x, b.y, b.z);
+  EndObject(d);
+}
+
+void OutlineNode(Drawing& d, const House& house, int node, int colour) {
+  ClearDrawing(d, colour);
+  const auto axes = GridNodeAxes(house, node);
+  if (axes.xAxis < 1 || axes.xAxis > house.xAxisCount() || axes.yAxis < 1 || axes.yAxis > house.yAxisCount())
+    return;
+  BeginPolyline(d);
+  AddPoint(d, house.xAxes[axes.xAxis - 1].coord, house.yAxes[axes.yAxis - 1].coord, 0);
+  EndObject(d);
+}
+
+namespace {
+
+// An axis as a line in the plan: a fixed coordinate and the range of the crossing axes.
+struct AxisLine {
+  bool isXConst = false;
+  float coord = 0;
+  int32_t side = 0;
+  float from = 0, to = 0;
+
+  Vec3 At(float along, float across) const {
+    return isXConst ? Vec3{coord + across, along, 0} : Vec3{along, coord + across, 0};
+  }
+};
+
+bool GetAxisLine(const House& house, int combined, AxisLine& line) {
+  const WallAxis* axis = CombinedAxis(house, combined);
+  if (!axis) return false;
+  line.isXConst = SplitCombinedAxis(house, combined).isXConst;
+  const auto& crossing = line.isXConst ? house.yAxes : house.xAxes;
+  if (crossing.empty()) return false;
+  line.coord = axis->coord;
+  line.side = axis->side;
+  line.from = crossing.front().coord;
+  line.to = crossing.back().coord;
+  return true;
+}
+
+}  // namespace
+
+void OutlineAxis(Drawing& d, const House& house, int combined, int colour) {
+  ClearDrawing(d, colour);
+  AxisLine line;
+  if (!GetAxisLine(house, combined, line)) return;
+  const float width = house.settings.defaultLogWidth;
+  const float centre = line.side * width / 2;
+  for (float face : {centre - width / 2, centre + width / 2})
+    Line(d, line.At(line.from, face), line.At(line.to, face));
+}
+
+void OutlineAxisLabel(Drawing& d, const House& house, int combined, const Matrix3& view,
+                      float scale, int colour) {
+  ClearDrawing(d, colour);
+  AxisLine line;
+  if (!GetAxisLine(house, combined, line)) return;
+  Line(d, line.At(line.from, 0), line.At(line.to, 0));
+  const Vec3 centre = line.At(line.from - 40 * scale, 0);
+  const Vec3 u{float(view[0][0]), float(view[0][1]), float(view[0][2])};
+  const Vec3 v{float(view[1][0]), float(view[1][1]), float(view[1][2])};
+  AddArc(d, centre, u, v, 10 * scale, 0, float(2 * std::numbers::pi), scale, 20);
+  EndObject(d);
+  const auto ref = SplitCombinedAxis(house, combined);
+  const std::string label = ref.isXConst ? XAxisLabel(ref.number) : YAxisLabel(house, ref.number);
+  if (label.empty()) return;
+  // The label centred in the circle, in the view plane, 10 pixels high.
+  const float h = 10 * scale, w = 8 * scale * float(label.size());
+  auto at = [&](float du, float dv) {
+    return Vec3{centre.x + du * u.x + dv * v.x, centre.y + du * u.y + dv * v.y, centre.z + du * u.z + dv * v.z};
+  };
+  AddText(d, label, at(-w / 2, -h / 2), at(w / 2, -h / 2), at(-w / 2, h / 2), 0);
+}
+
+void OutlineWall(Drawing& d, const House& house, int number, int colour) {
+  ClearDrawing(d, colour);
+  const Wall& wall = house.wall(number);
+  if (!WallAxesValid(house, wall)) return;
+  const auto g = GetWallGeometry(house, number);
+  const float H = wall.logHeight;
+  auto at = [&](float bx, float by, float along, float z) {
+    return Vec3{bx + along * g.ux, by + along * g.uy, z};
+  };
+  for (const Tier& tier : wall.tiers) {
+    const int l = tier.lowerCourse, u = tier.upperCourse;
+    float zb = (l - 1) * H - H / 2;
+    if (!SameCourseParity(wall.direction, house.settings.firstCourseDirection)) zb += H / 2;
+    const float za = zb + H, zt = za + (u - l) * H;
+    const Vec3 b0 = at(g.xb, g.yb, -tier.beginProjection, 0);
+    const Vec3 e0 = at(g.xe, g.ye, tier.endProjection, 0);
+    const Vec3 bg = at(g.xb, g.yb, -(tier.beginProjection + (u - l) * tier.beginGableStep), 0);
+    const Vec3 eg = at(g.xe, g.ye, tier.endProjection + (u - l) * tier.endGableStep, 0);
+    BeginPolyline(d);
+    AddPoint(d, b0.x, b0.y, za);
+    AddPoint(d, b0.x, b0.y, zb);
+    AddPoint(d, e0.x, e0.y, zb);
+    AddPoint(d, e0.x, e0.y, za);
+    EndObject(d);
+    Line(d, {bg.x, bg.y, zt}, {eg.x, eg.y, zt});
+    Line(d, {b0.x, b0.y, za}, {bg.x, bg.y, zt});
+    Line(d, {e0.x, e0.y, za}, {eg.x, eg.y, zt});
+  }
+}
+
+void OutlineOpening(Drawing& d, const House& house, int index, int colour) {
+  ClearDrawing(d, colour);
+  const auto item = SplitOpeningIndex(index);
+  if (item.wall < 1 || item.wall > house.wallCount()) return;
+  const Wall& wall = house.wall(item.wall);
+  if (item.item < 1 || item.item > wall.openingCount() || !WallAxesValid(house, wall)) return;
+  const auto g = GetWallGeometry(house, item.wall);
+  const Opening& o = wall.openings[item.item - 1];
+  const auto shape = GetOpeningShape(house, o);
+  const float x1 = g.xb + o.offset * g.ux, y1 = g.yb + o.offset * g.uy;
+  BeginPolyline(d);
+  if (o.type == kLogSplit) {
+    AddPoint(d, x1, y1, o.sill + shape.height / 2);
+  } else {
+    const float x2 = x1 + shape.width * g.ux, y2 = y1 + shape.width * g.uy;
+    const float z1 = o.sill, z2 = o.sill + shape.height;
+    AddPoint(d, x1, y1, z1);
+    AddPoint(d, x2, y2, z1);
+    AddPoint(d, x2, y2, z2);
+    AddPoint(d, x1, y1, z2);
+    AddPoint(d, x1, y1, z1);
+  }
+  EndObject(d);
+}
+
+void OutlineDowel(Drawing& d, const House& house, int index, int colour) {
+  ClearDrawing(d, colour);
+  const auto item = SplitDowelIndex(index);
+  if (item.wall < 1 || item.wall > house.wallCount()) return;
+  const Wall& wall = house.wall(item.wall);
+  if (item.item < 1 || item.item > wall.dowelCount() || !WallAxesValid(house, wall)) return;
+  const auto g = GetWallGeometry(house, item.wall);
+  const Dowel& dowel = wall.dowels[item.item - 1];
+  const float x = g.xb + dowel.offset * g.ux, y = g.yb + dowel.offset * g.uy;
+  Line(d, {x, y, dowel.fromHeight}, {x, y, dowel.toHeight});
+}
+
+void OutlineBeam(Drawing& d, const House& house, int number, int colour) {
+  ClearDrawing(d, colour);
+  if (number < 1 || number > house.beamCount()) return;
+  const Beam& beam = house.beams[number - 1];
+  const WallAxis* first = CombinedAxis(house, beam.axisBegin);
+  const WallAxis* second = CombinedAxis(house, beam.axisEnd);
+  if (!first || !second) return;
+  // The beam log's ends, as the log generation places them.
+  const float t2 = house.settings.defaultLogWidth / 2;
+  const float start = first->coord + first->side * t2 - t2 - beam.projectionBegin;
+  const float end = second->coord + second->side * t2 + t2 + beam.projectionEnd;
+  if (beam.direction == 1)
+    Line(d, {beam.position, start, beam.height}, {beam.position, end, beam.height});
+  else
+    Line(d, {start, beam.position, beam.height}, {end, beam.position, beam.height});
+}
+
+void DrawHouse(DrawingSink& sink, Drawing& d, const House& house, const LogTable& logs,
+               const ViewState& projection) {
+  const auto& view = house.view;
+  auto colour = [&](int c) { sink.SetColor(c); };
+  auto shown = [&](int wall) { return view.currentWall == 0 || view.currentWall == wall; };
+  const int axes = house.yAxisCount() + house.xAxisCount();
+  if (view.showAxes == 1) {
+    colour(13);
+    for (int a = 1; a <= axes; ++a) OutlineAxis(d, house, a, 13), DrawDrawing(sink, d);
+    colour(12);
+    for (int a = 1; a <= axes; ++a)
+      OutlineAxisLabel(d, house, a, projection.projCoef, projection.scaleX, 12), DrawDrawing(sink, d);
+    for (int n = 1; n <= house.xAxisCount() * house.yAxisCount(); ++n)
+      OutlineNode(d, house, n, 12), DrawDrawing(sink, d);
+  }
+  colour(10);
+  if (view.showWalls == 1)
+    for (int w = 1; w <= house.wallCount(); ++w)
+      if (shown(w)) OutlineWall(d, house, w, 10), DrawDrawing(sink, d);
+  if (view.showWalls == 1) {
+    colour(11);
+    for (int b = 1; b <= house.beamCount(); ++b) OutlineBeam(d, house, b, 11), DrawDrawing(sink, d);
+  }
+  colour(12);
+  if (view.showOpenings == 1)
+    for (int w = 1; w <= house.wallCount(); ++w)
+      if (shown(w))
+        for (int k = 1; k <= house.wall(w).openingCount(); ++k)
+          OutlineOpening(d, house, OpeningIndex(w, k), 12), DrawDrawing(sink, d);
+  if (view.showWalls == 1) {
+    colour(14);
+    for (int w = 1; w <= house.wallCount(); ++w)
+      if (shown(w))
+        for (int k = 1; k <= house.wall(w).dowelCount(); ++k)
+          OutlineDowel(d, house, DowelIndex(w, k), 14), DrawDrawing(sink, d);
+  }
+  if (view.logDisplay > 0) {
+    for (const Log& log : logs.logs) {
+      if (log.isBeam() ? view.currentWall != 0 : !shown(log.wall)) continue;
+      if (projection.shadedView == 0) {
+        const int c = (log.direction == 1 || log.direction == 3) ? 11 : 14;
+        colour(c);
+        OutlineLog(d, log, c);
+        DrawDrawing(sink, d);
+        colour(8);
+        ClearDrawing(d, 8);
+        DrawLogLabel(d, log);
+        DrawDrawing(sink, d);
+      } else {
+        const int cls = DrawShadedLog(d, log, 15);
+        sink.SetColorClass(cls);
+        if (cls > 0) DrawDrawing(sink, d);
+      }
+      // A waiting key cuts a long screen redraw short; other sinks never are.
+      if (sink.Interrupted()) break;
+    }
+  }
+  colour(15);
+  sink.SetColorClass(0);
+}
+
+}  // namespace loghouse
