@@ -11,6 +11,7 @@
 #include "platform/platform_surface.h"
 #include "graphics/menu.h"
 #include "graphics/menu_screen.h"
+#include "graphics/output_menu.h"
 #include "graphics/redraw.h"
 #include "drawings/drawing.h"
 
@@ -62,6 +63,10 @@ void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platf
   host.logCount = [&state] { return state.logs.count(); };
   host.rawBlankCount = [] { return 0; };
   host.wireFrame = [&g] { g.view.shadedView = 0; };
+  // The house view as it is seen goes to the printer and the exchange files.
+  host.commands[std::size_t(MainCommand::output)] = [&g](unsigned char& key) {
+    OutputMenu(g, key);
+  };
   RunMainLoop(ui, ops, host);
   // Shutdown: the graphics state and the drawing store go with this scope;
   // the caller closes the window.
