@@ -224,24 +224,31 @@ bool PerformViewKey(Graphics& g, int key) {
     case '@': ShowTwoWindows(g); return true;
     case '$': ShowFourWindows(g); return true;
     case keys::kTab: NextWindow(g); return true;
-    case keys::kCtrlR:
+    case keys::kCtrlR: {
+      // Drawing every window selects each in turn; the user's window is current after.
+      const int user = v.curWindow;
       RedrawAllWindows(g);
-      SelectWindow(g, v.curWindow);
+      SelectWindow(g, user);
       RedrawAll(g);
       return true;
-    case keys::kCtrlB:
+    }
+    case keys::kCtrlB: {
+      const int user = v.curWindow;
       FitAllWindows(g);
-      SelectWindow(g, v.curWindow);
+      SelectWindow(g, user);
       FitAll(g);
       return true;
+    }
     case 'R': ClearClientArea(g); RedrawAll(g); return true;
-    case '/': case '%':
+    case '/': case '%': {
+      const int user = v.curWindow;
       ClearClientArea(g);
       RedrawAllWindows(g);
-      SelectWindow(g, v.curWindow);
+      SelectWindow(g, user);
       RedrawAll(g);
       RedrawMenu(g);
       return true;
+    }
     case keys::kCtrlQ: ToggleShading(g); return true;
     case keys::kCtrlN:
       if (g.slots.drawOverlay) g.slots.drawOverlay(g);
