@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "document_menus/document_menus.h"
 #include "frame/help_pages.h"
 #include "frame/house_picture.h"
 #include "frame/main_menu.h"
@@ -42,6 +43,7 @@ void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platf
   Drawing drawing;
   InstallHousePicture(g, drawing, state.house, state.logs);
   StartNewHouse(state);
+  SetHouseCursorSteps(g, state.house);
 
   SetHouseViewOptions(g);
 
@@ -49,6 +51,7 @@ void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platf
   // the directory of TEK.DAT. A failure leaves the new house and is shown
   // until the user has read it.
   const StartupLoad load = RunStartupLoading(state, line);
+  if (load.loaded) SetHouseCursorSteps(g, state.house);  // the project's course height upward
   if (load.applyStandardView) ShowStandardHouseView(g);
   if (load.failed && load.message) {
     RedrawAll(g);
@@ -60,7 +63,18 @@ void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platf
 
   MainMenuHost host;
   host.logCount = [&state] { return state.logs.count(); };
-  host.rawBlankCount = [] { return 0; };
+  host.rawBlankCount = [&state] { return state.documents.cutting.blankCount; };
+  DocumentContext documents{ui, ops, g, drawing, state.house, state.logs, state.documents,
+                            [&] { InstallHousePicture(g, drawing, state.house, state.logs); }};
+  host.commands[std::size_t(MainCommand::logTables)] = [&documents](unsigned char& key) {
+    LogTableDocument(documents, key);
+  };
+  host.commands[std::size_t(MainCommand::wallDevelopments)] = [&documents](unsigned char& key) {
+    WallDevelopmentDocument(documents, key);
+  };
+  host.commands[std::size_t(MainCommand::cuttingPlan)] = [&documents](unsigned char& key) {
+    CuttingPlanDocument(documents, key);
+  };
   // The main menu always shows the wire frame; a shaded picture is drawn again.
   host.wireFrame = [&g] {
     if (g.view.shadedView == 0) return;

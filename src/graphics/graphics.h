@@ -12,6 +12,7 @@
 #include "drawings/drawing_sink.h"
 #include "graphics/menu_ops.h"
 #include "graphics/menu_state.h"
+#include "graphics/work_plane.h"
 #include "output/canvas.h"
 
 namespace loghouse {
@@ -27,7 +28,7 @@ struct GraphicsSlots {
   std::function<Box2(Graphics&)> pictureExtents;
   std::function<void(Graphics&)> deleteLastObject;
   std::function<void(Graphics&, float, float, float)> drawCursorShape;
-  // The work-plane grid and origin mark drawn over every picture.
+  // The application's marks, drawn over every picture after the grid.
   std::function<void(Graphics&)> drawOverlay;
   // Reads a point with the 3-D cursor after showing `prompt`; gives the point
   // and the key that ended the input. Used by the zoom window.
@@ -46,6 +47,7 @@ struct Graphics : Canvas {
   MenuUi ui;
   MenuOps menuOps;
   GraphicsSlots slots;
+  CursorState cursor;  // the 3-D cursor, its steps and the grid
 };
 
 // --- Menu area (the prompt lines used by the view and the colour menus) --

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/cp866.h"
+#include "graphics/cursor_draw.h"
 #include "output/extents_sink.h"
 #include "output/screen_painter.h"
 
@@ -42,6 +43,8 @@ void OpenGraphics(Graphics& g) {
   v.viewMatrix = kIdentity3;
   ApplyViewMatrix(v);
   v.plane = WorkPlane{};
+  g.cursor.pos = {};
+  SetGridStep(g.cursor, 10);
   v.shiftStepX = v.winW / 4;
   v.shiftStepY = v.winH / 4;
   v.arrowsRotate = 1;
@@ -132,6 +135,8 @@ void DrawOverlay(Graphics& g) {
     DrawAxesMark(g, 50, g.view.winH - 50, 40, g.view.projCoef, true);
     SetDrawingViewport(g);
   }
+  DrawGrid(g, g.cursor.gridColor);
+  if (g.view.originMarkerOn) DrawOriginMark(g);
   if (g.slots.drawOverlay) g.slots.drawOverlay(g);
   g.surface.SetColor(15);
 }
