@@ -28,6 +28,8 @@ void LeaveDocument(DocumentContext& c) {
   c.g.view.arrowsRotate = 1;
   c.g.view.viewMatrix = LoadStandardView(8);
   ApplyViewMatrix(c.g.view);
+  // Twice, as at start-up: the axis circles depend on the scale of the fit before.
+  FitAll(c.g);
   FitAll(c.g);
 }
 
