@@ -99,7 +99,9 @@ std::string WriteItem(Graphics& g, int item) {
   return {};
 }
 
-void Print(Graphics& g, unsigned char& key) {
+}  // namespace
+
+void PrintCurrentPicture(Graphics& g, unsigned char& key) {
   if (g.slots.printPicture) {
     g.slots.printPicture(g, key);
   } else {
@@ -107,8 +109,6 @@ void Print(Graphics& g, unsigned char& key) {
     key = keys::kEnter;
   }
 }
-
-}  // namespace
 
 bool OutputToFile(Graphics& g, int item, const SaveOperations& operations) {
   const FileItem& file = kFileItems[std::size_t(item)];
@@ -131,7 +131,7 @@ void OutputMenu(Graphics& g, unsigned char& key, const SaveOperations& operation
       if (key < 16) return;
     }
     if (key == kCtrlP || key == '1') {
-      Print(g, key);
+      PrintCurrentPicture(g, key);
       if (key == keys::kEnter || key == keys::kEsc || key == '[' || key == ']') {
         key = 0;
         continue;

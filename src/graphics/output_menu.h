@@ -17,6 +17,10 @@ void OutputMenu(Graphics& g, unsigned char& key, const SaveOperations& operation
 
 inline constexpr unsigned char kCtrlP = 16;
 
+// Prints the current picture through the print slot (or says that it is not
+// there); `key` goes out as the key that ended the printing.
+void PrintCurrentPicture(Graphics& g, unsigned char& key);
+
 // Item 2..7: asks the name and writes the file. False when nothing was written.
 bool OutputToFile(Graphics& g, int item, const SaveOperations& operations = SystemSaveOperations());
 

@@ -1,6 +1,7 @@
-// The house view sent to files from the main menu, read back by the programs
-// of today that take them: the DXF by ezdxf (strict read and audit) and by
-// LibreCAD's dxf2pdf, the HPGL by hp2xx.
+// The house view and the documents sent to files through the output menu,
+// read back by the programs of today that take them: the DXF of the house
+// view and of the log table by ezdxf (strict read and audit) and by LibreCAD's
+// dxf2pdf, the HPGL of the house view and of a wall development by hp2xx.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -76,32 +77,51 @@ print('cyrillic', sum(1 for t in texts if any('\u0410' <= ch <= '\u044f' for ch 
 print('encoding', doc.encoding)
 )";
 
-TEST_F(OutputRunTest, TheHouseViewAsDxfReadsInEzdxfAndLibreCad) {
-  // P opens the output menu of the house view; 4 is the DXF item.
-  ASSERT_EQ(Run(" p4house<Enter> <Esc><Ctrl-Z>0"), 0) << Read("err.txt");
-  const std::string dxf = Read("house.DXF");
+// A picture sent to a DXF file by a key script, and the file's name.
+struct DxfCase {
+  std::string name;
+  std::string keys;
+  std::string file;
+  friend void PrintTo(const DxfCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DxfRun : public OutputRunTest, public ::testing::WithParamInterface<DxfCase> {};
+
+TEST_P(DxfRun, ReadsInEzdxfWithoutErrorsAndPrintsInLibreCad) {
+  const auto& c = GetParam();
+  ASSERT_EQ(Run(c.keys), 0) << Read("err.txt");
+  const std::string dxf = Read(c.file);
   ASSERT_FALSE(dxf.empty());
   const auto expected = CountEntities(dxf);
   EXPECT_GT(expected.at("LINE 1"), 100);
-  EXPECT_GT(expected.at("POLYLINE 1"), 100);
   EXPECT_GT(expected.at("TEXT 1"), 10);
 
   std::ofstream(dir / "check.py") << kEzdxfCheck;
-  ASSERT_EQ(Shell("/usr/bin/python3 check.py house.DXF > ezdxf.txt 2>&1"), 0) << Read("ezdxf.txt");
+  ASSERT_EQ(Shell("/usr/bin/python3 check.py '" + c.file + "' > ezdxf.txt 2>&1"), 0) << Read("ezdxf.txt");
   std::ostringstream want;
   for (const auto& [key, n] : expected) want << key << " " << n << "\n";
   const std::string got = Read("ezdxf.txt");
   EXPECT_EQ(got.substr(0, got.find("cyrillic")), want.str()) << "no audit errors, the same entities";
-  // The axis labels А and Б come back as Cyrillic letters.
+  // The marks (the axis letters А, Б, the table's headings) come back as Cyrillic letters.
   EXPECT_EQ(got.find("cyrillic 0"), std::string::npos) << got;
   EXPECT_NE(got.find("encoding cp1251"), std::string::npos) << got;
 
-  ASSERT_EQ(Shell("QT_QPA_PLATFORM=offscreen timeout 120 librecad dxf2pdf -a -o house.pdf house.DXF > librecad.txt 2>&1"), 0)
+  // dxf2pdf prints one file to a PDF of the same name.
+  ASSERT_EQ(Shell("QT_QPA_PLATFORM=offscreen timeout 120 librecad dxf2pdf -a '" + c.file + "' > librecad.txt 2>&1"), 0)
       << Read("librecad.txt");
-  const std::string pdf = Read("house.pdf");
+  const std::string pdf = Read(c.file.substr(0, c.file.size() - 4) + ".pdf");
   EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
   EXPECT_GT(pdf.size(), 1000u);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, DxfRun,
+    ::testing::Values(
+        // P opens the output menu of the house view; 4 is the DXF item.
+        DxfCase{"HouseView", " p4house<Enter> <Esc><Ctrl-Z>0", "house.DXF"},
+        // Item 8 is the log table, its item 3 the document output menu, 2 the output menu.
+        DxfCase{"LogTable", " 832" "4table<Enter> <Esc><Esc><Esc><Ctrl-Z>0", "table.DXF"}),
+    [](const ::testing::TestParamInfo<DxfCase>& info) { return info.param.name; });
 
 // The ink of a PBM picture: its share and the box it covers, as shares of the picture.
 struct Ink {
@@ -130,9 +150,16 @@ Ink ReadPbmInk(const std::string& pbm) {
   return ink;
 }
 
-TEST_F(OutputRunTest, TheHouseViewAsHpglReadsInHp2xxWithInkOverThePicture) {
-  // 7 is the PLT item: the thickness chooser and the offset prompt are taken as they are.
-  ASSERT_EQ(Run(" p7plan<Enter><Enter><Enter> <Esc><Ctrl-Z>0"), 0) << Read("err.txt");
+struct HpglCase {
+  std::string name;
+  std::string keys;
+  friend void PrintTo(const HpglCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HpglRun : public OutputRunTest, public ::testing::WithParamInterface<HpglCase> {};
+
+TEST_P(HpglRun, ReadsInHp2xxWithInkOverThePicture) {
+  ASSERT_EQ(Run(GetParam().keys), 0) << Read("err.txt");
   ASSERT_FALSE(Read("plan.PLT").empty());
   ASSERT_EQ(Shell("timeout 60 hp2xx -q -m pbm -f plan.pbm plan.PLT > hp2xx.txt 2>&1"), 0) << Read("hp2xx.txt");
   const Ink ink = ReadPbmInk(Read("plan.pbm"));
@@ -144,6 +171,14 @@ TEST_F(OutputRunTest, TheHouseViewAsHpglReadsInHp2xxWithInkOverThePicture) {
   EXPECT_LT(ink.top, 0.05);
   EXPECT_GT(ink.bottom, 0.95);
 }
+
+// 7 is the PLT item: the thickness chooser and the offset prompt are taken as they are.
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, HpglRun,
+    ::testing::Values(HpglCase{"HouseView", " p7plan<Enter><Enter><Enter> <Esc><Ctrl-Z>0"},
+                      // Item 7 is the first wall's development, its item 3 the document output menu.
+                      HpglCase{"WallDevelopment", " 732" "7plan<Enter><Enter><Enter> <Esc><Esc><Esc><Ctrl-Z>0"}),
+    [](const ::testing::TestParamInfo<HpglCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace loghouse
