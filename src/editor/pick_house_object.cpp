@@ -28,6 +28,7 @@ void Flash(Graphics& g, Drawing& d, const House& house, const LogTable& logs, Pi
   RestoreDrawingViewport(g);
   const auto paint = [&](int colour) {
     BuildPickOutline(d, house, logs, g.view, kind, index, colour);
+    SetDrawColor(g.colors, g.surface, colour);
     PaintDrawing(g, d);
     g.surface.UpdateScreen();
   };
@@ -38,6 +39,7 @@ void Flash(Graphics& g, Drawing& d, const House& house, const LogTable& logs, Pi
     g.surface.Delay(200);
     paint(9);  // the picked log stays marked until the next redraw
   }
+  g.surface.SetColor(15);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "model/house_model.h"
 #include "model/log_generation.h"
 #include "support/cursor_rig.h"
+#include "support/test_surface.h"
 
 namespace loghouse {
 namespace {
@@ -21,6 +22,8 @@ class HousePickTest : public ::testing::Test {
     NewDefaultHouse(house);
     GenerateLogs(house, logs);
     rig.g->slots.drawPicture = [this](Graphics& g, DrawingSink& sink) { DrawHouse(sink, picture, house, logs, g.view); };
+    rig.g->slots.pictureExtents = [](Graphics& g) { return DrawingExtents(g); };
+    rig.g->cursor.stepZ = house.courseHeight;
     RedrawAll(*rig.g);
   }
   // Puts the cursor on world point (x, y, 0), then picks with `script`.
@@ -95,6 +98,25 @@ TEST_F(HousePickTest, ALogGivesItsUndersideAndStaysMarked) {
   EXPECT_FLOAT_EQ(point.z, log.z - log.height / 2);
   EXPECT_FLOAT_EQ(rig.g->cursor.pos.z, point.z);
   EXPECT_GT(std::count(rig.Window().begin(), rig.Window().end(), rig.platform->render.curPixel), 0);
+}
+
+TEST_F(HousePickTest, TheFlashedLogStaysMarkedGolden) {
+  rig.g->view.viewMatrix = LoadStandardView(8);
+  ApplyViewMatrix(rig.g->view);
+  FitAll(*rig.g);
+  // The cursor lifted to the sixth course of wall 3 (along X at Y = 30), picked with Space.
+  const PickResult index = Pick(PickKind::log, 300, 37, "<Shift-Up><Shift-Up><Shift-Up><Shift-Up><Shift-Up><Space>");
+  ASSERT_GT(index, 0);
+  EXPECT_EQ(key, 'H');
+  EXPECT_EQ(logs.logs[std::size_t(index - 1)].wall, 3);
+  EXPECT_EQ(logs.logs[std::size_t(index - 1)].course, 6);
+  // The window's rows run from the bottom up.
+  const int width = rig.platform->render.bufW, height = rig.platform->render.bufH;
+  std::vector<std::uint32_t> picture;
+  for (int y = height - 1; y >= 0; --y)
+    picture.insert(picture.end(), rig.Window().begin() + std::ptrdiff_t(y) * width,
+                   rig.Window().begin() + std::ptrdiff_t(y + 1) * width);
+  EXPECT_EQ(test::CompareWithGolden("pick_flashed_log", width, height, picture), "");
 }
 
 TEST_F(HousePickTest, TypedCoordinatesStartFromTheCursor) {
