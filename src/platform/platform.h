@@ -122,6 +122,10 @@ struct PlatformOps {
 void InstallPlatform(PlatformOps& ops, Platform& platform);
 
 // The operations behind the input slots.
+// Moves a mouse position into the client area, as a window reports it: a
+// position outside it becomes the nearest pixel of its edge.
+void ClampToClientArea(Platform& platform, int& x, int& y);
+
 bool KeyPressed(Platform& platform);
 unsigned char ReadKey(Platform& platform);
 void WaitForInput(Platform& platform);

@@ -117,6 +117,22 @@ TEST_F(SdlBackendTest, MouseMovesButtonsAndWheel) {
   EXPECT_EQ(Drain(), Extended(173) + Extended(181));
 }
 
+TEST_F(SdlBackendTest, MousePositionsOutsideTheWindowComeToItsEdge) {
+  // A held button keeps reporting the mouse after it left the window.
+  const int w = ops_.ScreenWidth(), h = ops_.ScreenHeight();
+  ASSERT_TRUE(PushSdlMouseMotion(-30, h + 500));
+  EXPECT_EQ(Drain(), "");
+  int x = 0, y = 0, buttons = -1;
+  ops_.GetMouseState(x, y, buttons);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, h - 1);
+  ASSERT_TRUE(PushSdlMouseButton(1, w + 7, -2, 1));
+  EXPECT_EQ(Drain(), " ");
+  ops_.GetMouseState(x, y, buttons);
+  EXPECT_EQ(x, w - 1);
+  EXPECT_EQ(y, 0);
+}
+
 TEST_F(SdlBackendTest, ReadKeyTakesTheOldestKey) {
   ASSERT_TRUE(PushSdlText("xy"));
   EXPECT_EQ(ops_.ReadKey(), 'x');
