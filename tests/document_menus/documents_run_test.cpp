@@ -98,6 +98,14 @@ TEST_F(DocumentsRun, TheLogTableBySectionsOfAxes) {
   EXPECT_EQ(Golden("walls.png", "document_log_table"), "");
 }
 
+TEST_F(DocumentsRun, TheLogListFileOfItemSix) {
+  EXPECT_EQ(Run(" 86logs<Enter><Esc><Ctrl-Z>0", "640x400"), 0);
+  std::ifstream in(dir / "logs.TBB", std::ios::binary);
+  ASSERT_TRUE(in.good());
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\r\n"), std::string::npos);
+}
+
 TEST_F(DocumentsRun, DocumentsWithNothingToShow) {
   House house;
   NewDefaultHouse(house);
