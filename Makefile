@@ -3,7 +3,9 @@ BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build clean
+MINUTES ?= 10
+
+.PHONY: run test deps build clean soak fuzz
 
 run: build
 	./$(BUILD)/loghouse $(ARGS)
@@ -17,6 +19,17 @@ deps:
 build: deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
+
+# The random key soak under ASan and UBSan for MINUTES minutes on JOBS cores;
+# failures and their cut-down reproducers go to build-soak/out.
+soak: deps
+	cmake -S . -B build-soak -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOGHOUSE_SANITIZE=ON -DLOGHOUSE_BENCH=OFF
+	cmake --build build-soak -j $(JOBS) --target loghouse
+	python3 soak/run.py --binary build-soak/loghouse --minutes $(MINUTES) --jobs $(JOBS) --out build-soak/out $(SOAK_ARGS)
+
+# Every fuzz target for MINUTES minutes each on JOBS cores (clang).
+fuzz: deps
+	FUZZ_SECONDS=$$(( $(MINUTES) * 60 )) FUZZ_JOBS=$(JOBS) bash .ci/fuzz
 
 clean:
 	rm -rf $(BUILD)
