@@ -93,6 +93,7 @@ bool ParseBracketed(std::string_view body, ScriptToken& token) {
     std::string_view name = body.substr(5);  // spaces around the name are not part of it
     while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
     while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    if (name.empty()) return false;  // a shot needs a file to write
     token.file = std::string(name);
     return true;
   }

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ErrorCase{"ab<Foo>", "1:3: unknown token <Foo>"}, ErrorCase{"ab\nяя<Ctrl-1>", "2:3:"},
                     ErrorCase{"<Enter><enter>", "1:8:"}, ErrorCase{"<Move 1>", "1:1:"},
                     ErrorCase{"<Click 1 -2>", "1:1:"}, ErrorCase{"<Move 1 2 3>", "1:1:"},
-                    ErrorCase{"x <Shot>", "1:3:"}, ErrorCase{"x\n<Enter", "2:1: unclosed"},
+                    ErrorCase{"x <Shot>", "1:3:"}, ErrorCase{"<Shot   >", "1:1: unknown token"}, ErrorCase{"x\n<Enter", "2:1: unclosed"},
                     ErrorCase{"a\n€", "2:1:"}, ErrorCase{"\xFF", "1:1:"}, ErrorCase{"<>", "1:1:"}));
 
 TEST(KeyScript, ALongLineKeepsItsColumnsAndItsEnd) {
