@@ -25,6 +25,7 @@ constexpr MainHotKeys kMainHotKeys[] = {
     {"8", MainCommand::logTables},
     {"9", MainCommand::cuttingPlan},
     {"0", MainCommand::keyTest},
+    {"Pp", MainCommand::output},
 };
 
 // Keys acted on at once, without the menu being shown first.
@@ -106,8 +107,7 @@ std::string KeyTestText(unsigned char key) {
 void KeyTest(MenuUi& ui, MenuOps& ops) {
   ShowPrompt(ui, ops, 0, "", false);
   for (;;) {
-    if (!ops.readKey) return;
-    const unsigned char key = ops.readKey();
+    const unsigned char key = CallRequired(ops.readKey);
     if (key == keys::kEsc) return;
     ShowPrompt(ui, ops, 0, KeyTestText(key), false);
   }
@@ -115,7 +115,7 @@ void KeyTest(MenuUi& ui, MenuOps& ops) {
 
 bool MinimalExitQuestion(MenuUi& ui, MenuOps& ops, unsigned char& key) {
   ShowPrompt(ui, ops, 0, " 1 - Выводить в файл, 0 - Выход"_cp866);
-  const unsigned char answer = ops.readKey ? ReadAnyKey(ops) : '0';
+  const unsigned char answer = ReadAnyKey(ops);
   key = 0;
   return answer == '0';
 }

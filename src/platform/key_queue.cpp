@@ -66,11 +66,11 @@ void MouseButtonPressed(InputState& input, MouseButton button, int x, int y, boo
   switch (button) {
     case MouseButton::Left:
       input.mouseX = x, input.mouseY = y, input.mouseButtons = 1;
-      QueueKey(input, kKeySpace);
+      QueueKey(input, keys::kSpace);
       break;
     case MouseButton::Right:
       input.mouseX = x, input.mouseY = y, input.mouseButtons = 2;
-      QueueKey(input, kKeyEnter);
+      QueueKey(input, keys::kEnter);
       break;
     case MouseButton::Middle:
       if (alone) QueueKey(input, 'B');
@@ -81,7 +81,7 @@ void MouseButtonPressed(InputState& input, MouseButton button, int x, int y, boo
 void WheelTurned(InputState& input, int direction) {
   if (direction == 0) return;
   QueueKey(input, 0);
-  QueueKey(input, direction > 0 ? kExtWheelForward : kExtWheelBack);
+  QueueKey(input, direction > 0 ? keys::kWheelForward : keys::kWheelBack);
 }
 
 }  // namespace loghouse

@@ -13,12 +13,12 @@
 #include <optional>
 #include <string_view>
 
+#include "base/keys.h"
+
 namespace loghouse {
 
 inline constexpr std::size_t kKeyQueueCapacity = 1024;
 
-inline constexpr unsigned char kKeyBackspace = 8, kKeyTab = 9, kKeyEnter = 13, kKeyEsc = 27, kKeySpace = 32;
-inline constexpr unsigned char kExtWheelForward = 173, kExtWheelBack = 181;
 
 struct InputState {
   std::deque<unsigned char> keyQueue;  // KeyQueue, oldest first; its size is KeyCount

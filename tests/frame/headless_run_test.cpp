@@ -55,7 +55,7 @@ class HeadlessRunTest : public testing::Test {
 TEST_F(HeadlessRunTest, ScriptShotShowsTheHouseWireFrameThenShaded) {
   WriteScript(
       "<# a key passes the introduction page; the new house under the main menu, shaded, then a key>\n"
-      "x<Shot wire.png><Ctrl-Q><Shot shaded.png>x");
+      "x<Shot wire.png><Ctrl-Q><Shot shaded.png>,");
   ASSERT_EQ(Run("--headless --size 640x400 --keys script.keys --shot last.png"), 0) << Read("err.txt");
   PngPicture wire, shaded, last;
   ASSERT_EQ(ReadPng(Path("wire.png").string(), wire), "");
