@@ -31,6 +31,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import keygen  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
+STUBS = Path(tempfile.gettempdir())  # replaced by make_stubs() before any run
 SANITIZER_STATUS = 99  # none of the program's own statuses (0, 1, 2)
 SANITIZER_ENV = {
     "ASAN_OPTIONS": "exitcode=%d:abort_on_error=0:detect_leaks=1:handle_abort=1" % SANITIZER_STATUS,
@@ -39,6 +40,21 @@ SANITIZER_ENV = {
     "LOGHOUSE_KEY_LOG": "1",  # every key read goes to standard error: the key count
     "SDL_VIDEODRIVER": "dummy",
 }
+
+
+# Programs the program may start (the desktop's document viewer, the printer
+# spooler): a soak must not open windows or print, so each is a stub that
+# does nothing, found first on the PATH of every run.
+STUB_PROGRAMS = ["xdg-open", "lp", "lpr", "lpstat"]
+
+
+def make_stubs(folder):
+    folder.mkdir(parents=True, exist_ok=True)
+    for name in STUB_PROGRAMS:
+        stub = folder / name
+        stub.write_text("#!/bin/sh\nexit 0\n")
+        stub.chmod(0o755)
+    return folder
 
 
 class Outcome:
@@ -75,6 +91,7 @@ def play(binary, case, tokens, hang_seconds, keep=None):
             (work / "P.DOM").write_bytes(case.project)
             command.append("P.DOM")
         env = dict(os.environ, **SANITIZER_ENV)
+        env["PATH"] = str(STUBS) + os.pathsep + env.get("PATH", "")
         start = time.monotonic()
         process = subprocess.Popen(command, cwd=work, env=env, stdin=subprocess.DEVNULL,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, start_new_session=True)
@@ -156,8 +173,8 @@ def record_failure(out, binary, case, outcome, hang_seconds, budget):
         (folder / "P.DOM").write_bytes(small.project)
         arguments += " P.DOM"
     (folder / "repro.sh").write_text(
-        "#!/bin/sh\n# %s %s: %d tokens from %d (%d tries)\ncd \"$(dirname \"$0\")\"\n%s \"${1:-%s}\" %s\n"
-        % (outcome.kind, outcome.detail, len(small.tokens), len(case.tokens), tries,
+        "#!/bin/sh\n# %s %s: %d tokens from %d (%d tries)\ncd \"$(dirname \"$0\")\"\nPATH='%s':\"$PATH\" %s \"${1:-%s}\" %s\n"
+        % (outcome.kind, outcome.detail, len(small.tokens), len(case.tokens), tries, STUBS,
            " ".join("%s='%s'" % kv for kv in SANITIZER_ENV.items() if kv[0] != "LOGHOUSE_KEY_LOG"),
            Path(binary).resolve(), arguments))
     return folder, len(small.tokens)
@@ -187,6 +204,8 @@ def main():
     binary = Path(args.binary).resolve()
     out = Path(args.out)
     out.mkdir(parents=True, exist_ok=True)
+    global STUBS
+    STUBS = make_stubs(out.resolve() / "stubs")
     projects = keygen.project_sources(ROOT)
     deadline = time.monotonic() + args.minutes * 60 if args.minutes else None
     if args.seeds:
