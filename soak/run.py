@@ -36,7 +36,8 @@ SANITIZER_STATUS = 99  # none of the program's own statuses (0, 1, 2)
 SANITIZER_ENV = {
     "ASAN_OPTIONS": "exitcode=%d:abort_on_error=0:detect_leaks=1:handle_abort=1" % SANITIZER_STATUS,
     "UBSAN_OPTIONS": "exitcode=%d:halt_on_error=1:print_stacktrace=1" % SANITIZER_STATUS,
-    "LSAN_OPTIONS": "exitcode=%d" % SANITIZER_STATUS,
+    # What libdbus keeps for SDL's D-Bus connection is the one leak left alone.
+    "LSAN_OPTIONS": "exitcode=%d:suppressions=%s" % (SANITIZER_STATUS, ROOT / ".ci" / "lsan.supp"),
     "LOGHOUSE_KEY_LOG": "1",  # every key read goes to standard error: the key count
     "SDL_VIDEODRIVER": "dummy",
 }
