@@ -55,10 +55,11 @@ TEST(KeyScript, EveryCharacterIsOneKeyAndLineBreaksAreNone) {
 
 TEST(KeyScript, MouseTokensShotsAndComments) {
   const KeyScriptResult result =
-      ParseKeyScript("<Move 10 20><# move first>\n<Click 1 2><RClick 3 4><MClick 5 6><Shot  out dir/a.png >x");
+      ParseKeyScript("<Move 10 20><# move first>\n<Click 1 2><RClick 3 4><MClick 5 6><Shot  out dir/a.png >x"
+                     "<Size 1 16384>");
   ASSERT_TRUE(result.ok) << result.message;
   const auto& t = result.script.tokens;
-  ASSERT_EQ(t.size(), 6u);
+  ASSERT_EQ(t.size(), 7u);
   EXPECT_EQ(t[0].kind, ScriptToken::Kind::Move);
   EXPECT_EQ(t[0].x, 10);
   EXPECT_EQ(t[0].y, 20);
@@ -71,6 +72,9 @@ TEST(KeyScript, MouseTokensShotsAndComments) {
   EXPECT_EQ(t[4].file, "out dir/a.png");  // spaces around the name are not part of it
   EXPECT_EQ(t[5].keys, "x");
   EXPECT_EQ(t[5].line, 2);
+  EXPECT_EQ(t[6].kind, ScriptToken::Kind::Size);
+  EXPECT_EQ(t[6].x, 1);
+  EXPECT_EQ(t[6].y, 16384);
 }
 
 struct ErrorCase {
@@ -93,7 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"<Enter><enter>", "1:8:"}, ErrorCase{"<Move 1>", "1:1:"},
                     ErrorCase{"<Click 1 -2>", "1:1:"}, ErrorCase{"<Move 1 2 3>", "1:1:"},
                     ErrorCase{"x <Shot>", "1:3:"}, ErrorCase{"x\n<Enter", "2:1: unclosed"},
-                    ErrorCase{"a\n€", "2:1:"}, ErrorCase{"\xFF", "1:1:"}, ErrorCase{"<>", "1:1:"}));
+                    ErrorCase{"a\n€", "2:1:"}, ErrorCase{"\xFF", "1:1:"}, ErrorCase{"<>", "1:1:"},
+                    ErrorCase{"<Size 0 10>", "1:1:"}, ErrorCase{"<Size 10 16385>", "1:1:"},
+                    ErrorCase{"<Size 10>", "1:1:"}));
 
 TEST(KeyScript, ADirectoryIsNotAScript) {
   const KeyScriptResult result = ReadKeyScript(testing::TempDir());
