@@ -8,7 +8,7 @@
 namespace loghouse {
 namespace {
 
-House LargeHouse() { return testing::GridHouse(); }
+House LargeHouse() { return test_support::GridHouse(); }
 
 House NewHouse() {
   House house;

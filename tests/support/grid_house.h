@@ -6,7 +6,7 @@
 
 #include "model/house_model.h"
 
-namespace loghouse::testing {
+namespace loghouse::test_support {
 
 struct GridHouseParams {
   int xAxes = 11, yAxes = 11;
@@ -132,4 +132,4 @@ inline House RandomHouse(std::mt19937& rng) {
   return house;
 }
 
-}  // namespace loghouse::testing
+}  // namespace loghouse::test_support
