@@ -340,9 +340,12 @@ TEST(DrawingSink, TheExtentsPassLeavesThePixelsAlone) {
   };
   RedrawAll(g);
   const auto before = surface.Pixels();
+  const RenderState buffersBefore = surface.render();
   const int colour = surface.GetColor();
   const Box2 box = DrawingExtents(g);
   EXPECT_EQ(surface.Pixels(), before);
+  EXPECT_EQ(surface.render().frameBuffer, buffersBefore.frameBuffer);
+  EXPECT_EQ(surface.render().depthBuffer, buffersBefore.depthBuffer);
   EXPECT_EQ(surface.GetColor(), colour);
   EXPECT_FLOAT_EQ(box.u1, -50);
   EXPECT_FLOAT_EQ(box.u2, 50);
