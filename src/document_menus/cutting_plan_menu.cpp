@@ -25,8 +25,12 @@ PackingStop EscapeStop(Graphics& g) {
 }
 
 void Pack(DocumentContext& c) {
+  c.state.cutting = PackBlanks(c.logs, PackingInputOf(c.house.documents), EscapeStop(c.g));
+}
+
+// What the plan cannot show, said on the prompt line under the plan.
+void ReportPacking(DocumentContext& c) {
   const PackingInput input = PackingInputOf(c.house.documents);
-  c.state.cutting = PackBlanks(c.logs, input, EscapeStop(c.g));
   const CuttingStats& s = c.state.cutting;
   if (s.stopped)
     ShowDocumentMessage(c, "Расчет прерван;Packing stopped;Obliczenie przerwane"_cp866);
@@ -113,6 +117,7 @@ void CuttingPlanDocument(DocumentContext& c, unsigned char& key) {
   ApplyViewMatrix(c.g.view);
   Pack(c);
   FitAll(c.g);
+  ReportPacking(c);
   for (;;) {
     const std::string range = RangeText(c);
     SetPlanItems(c, range);
@@ -124,12 +129,14 @@ void CuttingPlanDocument(DocumentContext& c, unsigned char& key) {
         d.blankLength = length;
         Pack(c);
         RedrawAll(c.g);
+        ReportPacking(c);
         break;
       }
       case '2':
         ChooseCourses(c);
         Pack(c);
         RedrawAll(c.g);
+        ReportPacking(c);
         break;
       case '3':
         d.documentScale = d.cuttingPlanScale;
@@ -146,6 +153,7 @@ void CuttingPlanDocument(DocumentContext& c, unsigned char& key) {
         d.blankGap = gap;
         Pack(c);
         RedrawAll(c.g);
+        ReportPacking(c);
         break;
       }
       case '4': case '5': case '6': case '7': case '9':

@@ -5,6 +5,7 @@
 #include "document_menus/document_menus.h"
 #include "base/cp866.h"
 #include "graphics/menu.h"
+#include "graphics/output_menu.h"
 #include "graphics/redraw.h"
 
 namespace loghouse {
@@ -28,6 +29,8 @@ void LeaveDocument(DocumentContext& c) {
   c.g.view.arrowsRotate = 1;
   c.g.view.viewMatrix = LoadStandardView(8);
   ApplyViewMatrix(c.g.view);
+  // Twice, as at start-up: the axis circles depend on the scale of the fit before.
+  FitAll(c.g);
   FitAll(c.g);
 }
 
@@ -49,8 +52,16 @@ unsigned char DocumentOutputMenu(DocumentContext& c, std::string_view title, flo
     SetMenuItem(c.ui, 1, "Вывод на принтер;Printer;Zapisz do druku"_cp866);
     SetMenuItem(c.ui, 2, "Вывод в файл;Output to file;Zapisz do pliku"_cp866);
     SetMenuNumberItem(c.ui, 3, "Масштаб;Scale;Skala"_cp866, scale, 4, 3);
-    const unsigned char key = ShowMenu(c.ui, c.ops, 3);
-    if (key != '3') return key;  // printing and file output come with the output menu
+    unsigned char key = ShowMenu(c.ui, c.ops, 3);
+    if (key == '1' || key == '2') {
+      // The document's own picture goes to the printer or through the output menu.
+      if (key == '1')
+        PrintCurrentPicture(c.g, key);
+      else
+        OutputMenu(c.g, key);
+      continue;
+    }
+    if (key != '3') return key;
     const float typed = GetMenuNumber(c.ui, 3);
     if (AcceptPositive(c, typed)) scale = typed;
     RedrawAll(c.g);

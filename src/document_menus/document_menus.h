@@ -33,9 +33,8 @@ void LogTableDocument(DocumentContext& c, unsigned char& key);
 void WallDevelopmentDocument(DocumentContext& c, unsigned char& key);
 void CuttingPlanDocument(DocumentContext& c, unsigned char& key);
 
-// The document output menu: printing and file output (not in this program
-// yet: their items come back to the document) and the document's scale.
-// Returns the key that ended it.
+// The document output menu: printing, file output through the output menu
+// and the document's scale. Returns the key that ended it.
 unsigned char DocumentOutputMenu(DocumentContext& c, std::string_view title, float& scale);
 
 // --- Shared by the document menus --------------------------------------------

@@ -25,6 +25,7 @@ constexpr MainHotKeys kMainHotKeys[] = {
     {"8", MainCommand::logTables},
     {"9", MainCommand::cuttingPlan},
     {"0", MainCommand::keyTest},
+    {"Pp", MainCommand::output},
 };
 
 // Keys acted on at once, without the menu being shown first.

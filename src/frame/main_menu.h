@@ -24,8 +24,9 @@ enum class MainCommand {
   logTables,         // 8
   cuttingPlan,       // 9
   keyTest,           // 0
+  output,            // P, p: the output menu of the picture on the screen
 };
-inline constexpr std::size_t kMainCommandCount = 11;
+inline constexpr std::size_t kMainCommandCount = 12;
 
 // One item of the main menu.
 struct MainMenuRow {

@@ -12,6 +12,7 @@
 #include "platform/platform_surface.h"
 #include "graphics/menu.h"
 #include "graphics/menu_screen.h"
+#include "graphics/output_menu.h"
 #include "graphics/redraw.h"
 #include "drawings/drawing.h"
 
@@ -81,6 +82,8 @@ void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platf
     g.view.shadedView = 0;
     RedrawAll(g);
   };
+  // The house view as it is seen goes to the printer and the exchange files.
+  host.commands[std::size_t(MainCommand::output)] = [&g](unsigned char& key) { OutputMenu(g, key); };
   RunMainLoop(ui, ops, host);
   // Shutdown: the graphics state and the drawing store go with this scope;
   // the caller closes the window.

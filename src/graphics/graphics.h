@@ -14,6 +14,7 @@
 #include "graphics/menu_state.h"
 #include "graphics/work_plane.h"
 #include "output/canvas.h"
+#include "output/pen_plot.h"
 
 namespace loghouse {
 
@@ -35,6 +36,9 @@ struct GraphicsSlots {
   std::function<Vec3(Graphics&, std::string_view prompt, int& key)> readCursorPoint;
   // The information menu of the "?" key; the menu that waits is drawn again after it.
   std::function<void(Graphics&)> infoMenu;
+  // Prints the current picture (item 1 and Ctrl-P of the output menu); `key`
+  // comes in as the key that chose it and goes out as the key that ended it.
+  std::function<void(Graphics&, unsigned char& key)> printPicture;
 };
 
 // The one state of the user interface: the canvas, the menu strip with its
@@ -48,6 +52,7 @@ struct Graphics : Canvas {
   MenuOps menuOps;
   GraphicsSlots slots;
   CursorState cursor;  // the 3-D cursor, its steps and the grid
+  PenSettings pen;  // line thicknesses and dashes of the plots, for the whole run
 };
 
 // --- Menu area (the prompt lines used by the view and the colour menus) --

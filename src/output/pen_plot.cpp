@@ -2,6 +2,7 @@
 // offsets, point diamonds and stroke texts.
 #include "output/pen_plot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -85,8 +86,11 @@ std::vector<Vec2> OffsetPolyline(std::span<const Vec2> p, double d) {
 }
 
 static int Thickness(const PenSettings& s, int c) {
-  return c >= 0 && c < 16 ? s.lineThickness[std::size_t(c)] : 0;  // the ramps get no passes
+  if (c < 0 || c >= 16) return 0;  // the shading ramps get no passes
+  return std::clamp(s.lineThickness[std::size_t(c)], 0, kMaxThickPasses);
 }
+
+static double PlotScale(const PenSettings& s) { return s.plotScale > 0 ? s.plotScale : 1.0; }
 
 static void EmitStroke(const PenRoutine& pen, std::span<const Vec2> stroke, int c) {
   if (stroke.empty()) return;
@@ -98,7 +102,7 @@ static void FlushStroke(const PenSettings& s, const PenRoutine& pen, std::vector
   EmitStroke(pen, stroke, c);
   const int passes = Thickness(s, c);
   for (int p = 1; p <= passes; ++p) {
-    const double offset = double(p) * s.thickStep / s.plotScale;
+    const double offset = double(p) * s.thickStep / PlotScale(s);
     EmitStroke(pen, OffsetPolyline(stroke, offset), c);
     EmitStroke(pen, OffsetPolyline(stroke, -offset), c);
   }
@@ -188,7 +192,7 @@ void PenPlotSink::Text(const DrawingText& t) {
   };
   const int c = settings_.plotColour;
   const int passes = Thickness(settings_, c);
-  const double step = settings_.thickStep / settings_.plotScale;
+  const double step = settings_.thickStep / PlotScale(settings_);
   Vec2 previous{};
   auto stroke = [&](float x, float y, float, bool move) {
     if (move) {

@@ -21,6 +21,10 @@ namespace loghouse {
 // a line to (x, y); < 0: ignored by every routine.
 using PenRoutine = std::function<void(float x, float y, int32_t pen)>;
 
+// The most passes a line gets on each side, whatever was typed in the
+// chooser: a plot stays a plot rather than a file of millions of lines.
+inline constexpr int kMaxThickPasses = 50;
+
 // The line styles of the pen stream; they live for the whole run.
 struct PenSettings {
   // Extra passes on each side of a line of each colour 0..15.

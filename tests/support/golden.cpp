@@ -23,7 +23,11 @@ std::string WriteTopDown(const std::string& path, int width, int height, const s
 
 std::string CompareWithGolden(const std::string& name, int width, int height,
                               const std::vector<std::uint32_t>& pixels) {
-  const std::string stem = std::string(LOGHOUSE_TEST_DATA) + "/golden/" + name;
+  return CompareWithPicture(std::string(LOGHOUSE_TEST_DATA) + "/golden/" + name, width, height, pixels);
+}
+
+std::string CompareWithPicture(const std::string& stem, int width, int height,
+                               const std::vector<std::uint32_t>& pixels) {
   const std::string golden = stem + ".png", out = stem + ".out.png", diffPath = stem + ".diff.png";
   if (pixels.size() != std::size_t(width) * std::size_t(height)) return "the picture drawn is not " +
       std::to_string(width) + "x" + std::to_string(height);
@@ -56,6 +60,15 @@ std::string CompareWithGolden(const std::string& name, int width, int height,
   WriteTopDown(diffPath, width, height, diff);
   return std::to_string(differing) + " pixels differ from " + golden + " (first at " + std::to_string(firstX) +
          "," + std::to_string(firstY) + "); drawn: " + out + ", differences in red: " + diffPath;
+}
+
+bool ReadPicture(const std::string& path, int& width, int& height, std::vector<std::uint32_t>& pixels) {
+  PngPicture picture;
+  if (!ReadPng(path, picture).empty()) return false;
+  width = picture.width;
+  height = picture.height;
+  pixels = std::move(picture.pixels);
+  return true;
 }
 
 std::string ComparePngWithGolden(const std::string& path, const std::string& name) {

@@ -17,7 +17,15 @@ namespace loghouse::test_support {
 std::string CompareWithGolden(const std::string& name, int width, int height,
                               const std::vector<std::uint32_t>& pixels);
 
+// The same for the picture <base>.png anywhere (<base>.out.png and
+// <base>.diff.png beside it on a mismatch).
+std::string CompareWithPicture(const std::string& base, int width, int height,
+                               const std::vector<std::uint32_t>& pixels);
+
 // The same for a PNG file, such as a screenshot of the program.
 std::string ComparePngWithGolden(const std::string& path, const std::string& name);
+
+// Reads a PNG file (rows from the top); false when it cannot.
+bool ReadPicture(const std::string& path, int& width, int& height, std::vector<std::uint32_t>& pixels);
 
 }  // namespace loghouse::test_support

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/png_file.h"
 #include "support/golden.h"
 
 namespace loghouse::test_support {
@@ -80,12 +79,7 @@ ProgramResult ProgramRunFixture::RunKeys(const std::string& script, const std::v
 
 bool ProgramRunFixture::ReadShot(const std::string& shot, int& width, int& height,
                                  std::vector<std::uint32_t>& pixels) const {
-  PngPicture picture;
-  if (!ReadPng(Path(shot).string(), picture).empty()) return false;
-  width = picture.width;
-  height = picture.height;
-  pixels = std::move(picture.pixels);
-  return true;
+  return ReadPicture(Path(shot).string(), width, height, pixels);
 }
 
 std::string ProgramRunFixture::CompareShot(const std::string& shot, const std::string& golden) const {
