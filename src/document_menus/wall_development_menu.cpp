@@ -8,6 +8,7 @@
 #include "documents/wall_development_drawing.h"
 #include "documents/wall_development_layout.h"
 #include "base/cp866.h"
+#include "base/language.h"
 #include "graphics/menu.h"
 #include "base/number_text.h"
 #include "graphics/redraw.h"
@@ -59,6 +60,21 @@ void SetDevelopmentItems(DocumentContext& c, const std::string& title) {
   SetMenuItem(ui, 4, "Следующая стена;Next wall;Nast~epna ~sciana"_cp866);
   SetMenuItem(ui, 5, "Предыдущая стена;Preceding wall;Poprzednia ~sciana"_cp866);
   SetMenuItem(ui, 6, "Расстояние;Distance;Расстояние"_cp866);
+}
+
+// Two points read with the 3-D cursor; their distance in model centimetres
+// on prompt line 0 until a key is pressed. Without a cursor nothing happens.
+void MeasureDistance(DocumentContext& c) {
+  auto& read = c.g.slots.readCursorPoint;
+  if (!read) return;
+  int key = 0;
+  const int language = c.ui.uiLanguage;
+  const Vec3 a = read(c.g, LabelVariant(" Расстояние. Укажите точку начала; Distance. Point to the start;"
+                                        " Odleg~lo~s~c. Wska~z pocz~atek"_cp866, language), key);
+  const Vec3 b = read(c.g, LabelVariant(" Расстояние. Укажите точку конца; Distance. Point to the end;"
+                                        " Odleg~lo~s~c. Wska~z koniec"_cp866, language), key);
+  ShowPrompt(c.ui, c.ops, 0, DistanceReading(a, b, c.house.documents.wallDevelopmentScale), false);
+  ReadAnyKey(c.ops);
 }
 
 }  // namespace
@@ -119,7 +135,7 @@ void WallDevelopmentDocument(DocumentContext& c, unsigned char& key) {
         RedrawAll(c.g);
         break;
       case '6':
-        // The distance is picked with the 3-D cursor, which this program does not have yet.
+        MeasureDistance(c);
         break;
       default:
         LeaveDocument(c);

@@ -1,6 +1,8 @@
 // The key reference, the page about the CAD system and the working pages.
 #include "frame/help_pages.h"
 
+#include <cassert>
+
 #include "frame/help_texts.h"
 #include "frame/title_screen.h"
 #include "base/cp866.h"
@@ -32,6 +34,7 @@ HelpLayout ShowSystemPage(Graphics& g, MenuUi& ui, MenuOps& ops) {
 }
 
 HelpLayout DrawWorkingPage(Graphics& g, int index) {
+  assert(index >= 0 && std::size_t(index) < kWorkingPages.size());
   const WorkingPage& page = kWorkingPages[std::size_t(index)];
   HelpLayout layout = HelpPageLayout(g);
   if (!page.title.empty()) {

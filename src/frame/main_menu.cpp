@@ -45,7 +45,7 @@ void SetMainMenuItems(MenuUi& ui, MainMenuHost& host) {
 }  // namespace
 
 const std::array<MainMenuRow, 10> kMainMenuRows = {{
-    {0, "Деревянный дом. Бревен;;Dom z bali. Bali"_cp866},
+    {0, "Деревянный дом. Бревен;Log house. Logs;Dom z bali. Bali"_cp866},
     {1, "Оси стен/Новый проект  (I);Wall axis/New project  (I);Osi ~scian/Nova siatka (I)"_cp866},
     {2, "Стены                  (W);Walls                  (W);~Sciana                (W)"_cp866},
     {3, "Проемы                 (Q);Doors/Windows          (Q);Otw~or                 (Q)"_cp866},
@@ -54,7 +54,7 @@ const std::array<MainMenuRow, 10> kMainMenuRows = {{
     {6, "Данные       (O);Data         (O);Dane         (O)"_cp866},
     {7, "Развертки стен;Wall drawing;Rozwini~ecia ~scian"_cp866},
     {8, "Таблицы бревен;Tables;Tablica bali"_cp866},
-    {9, "Заготовки;;Detale"_cp866},
+    {9, "Заготовки;Raw logs;Detale"_cp866},
 }};
 
 bool MainMenuCommandOf(unsigned char key, MainCommand& command) {

@@ -1,11 +1,14 @@
 // View and display keys.
 #include "graphics/view_keys.h"
 
+#include "graphics/cursor_input.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
 #include "graphics/color_menus.h"
+#include "graphics/cursor_input.h"
 #include "base/cp866.h"
 #include "base/keys.h"
 #include "graphics/menu_screen.h"
@@ -66,12 +69,20 @@ void ZoomAtMouse(Graphics& g, float k, bool in) {
 }
 
 void ZoomWindow(Graphics& g) {
-  if (!g.slots.readCursorPoint) return;
+  const auto read = [&g](std::string_view prompt, Key& key) {
+    if (g.slots.readCursorPoint) {
+      int k = key;
+      const Vec3 p = g.slots.readCursorPoint(g, prompt, k);
+      key = k;
+      return p;
+    }
+    return ReadCursorPoint(g, prompt, key);
+  };
   auto ends = [](int key) { return key == keys::kEnter || key == keys::kEsc || key == '[' || key == ']'; };
-  int key = 0;
-  const Vec3 a = g.slots.readCursorPoint(g, "Окно. Укажите угол"_cp866, key);
+  Key key = 0;
+  const Vec3 a = read("Окно. Укажите угол"_cp866, key);
   if (ends(key)) return;
-  const Vec3 b = g.slots.readCursorPoint(g, "Окно. Укажите другой угол"_cp866, key);
+  const Vec3 b = read("Окно. Укажите другой угол"_cp866, key);
   if (ends(key)) return;
   const auto pa = ProjectPoint(g.view, a.x, a.y, a.z), pb = ProjectPoint(g.view, b.x, b.y, b.z);
   FitBox(g.view, std::min(pa.u, pb.u), std::min(pa.v, pb.v), std::max(pa.u, pb.u),
@@ -217,6 +228,9 @@ bool PerformViewKey(Graphics& g, int key) {
     case '.': v.arrowsRotate = 0, v.shiftStepX = v.winW / 4, v.shiftStepY = v.winH / 4; return true;
     case '>': v.arrowsRotate = 0, v.shiftStepX = v.winW / 8, v.shiftStepY = v.winH / 8; return true;
     case 'B': FitAll(g); return true;
+    case 'G': PlaneDepthKey(g); return true;
+    case 'E': PlaneParallelKey(g); return true;
+    case 'X': GridStepKey(g); return true;
     case 'Z': ZoomWindow(g); return true;
     case keys::kCtrlV: RememberViewKey(g); return true;
     case 'V': RecallViewKey(g); return true;

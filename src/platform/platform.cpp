@@ -41,7 +41,7 @@ void MovePointerInClient(Platform& platform, int x, int y) {
 void PlayToken(Platform& platform, const ScriptToken& token) {
   switch (token.kind) {
     case ScriptToken::Kind::Keys:
-      for (const char key : token.keys) QueueKey(platform.input, static_cast<unsigned char>(key));
+      QueueKeyStream(platform.input, token.keys);
       break;
     case ScriptToken::Kind::Move:
       MovePointerInClient(platform, token.x, token.y);

@@ -114,7 +114,7 @@ struct PlatformOps {
   // Waits until the user does something (a key, a move, a click); for loops
   // that follow the mouse. Returns at once when a key is waiting.
   std::function<void()> WaitForInput;
-  std::function<void(unsigned char)> QueueKey;
+  std::function<void(unsigned char)> QueueKey;  // a one-byte key (1..255); dropped when the queue is full
   std::function<void()> CloseGraphics;  // ends the program
 };
 

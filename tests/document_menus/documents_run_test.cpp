@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,21 +26,18 @@ struct DocumentsRun : test_support::ProgramRunFixture {
     if (!project.empty()) arguments.push_back(project);
     return ProgramRunFixture::Run(arguments).status;
   }
-  bool Read(const std::string& shot, int& w, int& h, std::vector<uint32_t>& pixels) {
-    return ReadShot(shot, w, h, pixels);
-  }
   std::string Golden(const std::string& shot, const std::string& golden) { return CompareShot(shot, golden); }
   // The rows from y on of two shots are equal.
   bool SameFrom(const std::string& a, const std::string& b, int y) {
     int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
     std::vector<uint32_t> p1, p2;
-    if (!Read(a, w1, h1, p1) || !Read(b, w2, h2, p2) || w1 != w2 || h1 != h2 || y >= h1) return false;
+    if (!ReadShot(a, w1, h1, p1) || !ReadShot(b, w2, h2, p2) || w1 != w2 || h1 != h2 || y >= h1) return false;
     return std::equal(p1.begin() + std::ptrdiff_t(y) * w1, p1.end(), p2.begin() + std::ptrdiff_t(y) * w1);
   }
   bool Same(const std::string& a, const std::string& b) {
     int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
     std::vector<uint32_t> p1, p2;
-    return Read(a, w1, h1, p1) && Read(b, w2, h2, p2) && w1 == w2 && h1 == h2 && p1 == p2;
+    return ReadShot(a, w1, h1, p1) && ReadShot(b, w2, h2, p2) && w1 == w2 && h1 == h2 && p1 == p2;
   }
   void WriteProject(const std::string& name, const House& house) {
     Put(name, WriteProjectText(house, "test"));
@@ -79,6 +77,12 @@ TEST_F(DocumentsRun, TheLogTableBySectionsOfAxes) {
   EXPECT_EQ(Run(" 85<Shot axes.png>5<Shot walls.png>", "1280x800"), 0);
   EXPECT_EQ(Golden("axes.png", "document_log_table_axes"), "");
   EXPECT_EQ(Golden("walls.png", "document_log_table"), "");
+}
+
+TEST_F(DocumentsRun, TheLogListFileOfItemSix) {
+  EXPECT_EQ(Run(" 86logs<Enter><Esc><Ctrl-Z>0", "640x400"), 0);
+  ASSERT_TRUE(std::filesystem::exists(Path("logs.TBB")));
+  EXPECT_NE(Read("logs.TBB").find("\r\n"), std::string::npos);
 }
 
 TEST_F(DocumentsRun, DocumentsWithNothingToShow) {

@@ -23,7 +23,7 @@ class HeadlessRunTest : public test_support::ProgramRunFixture {
 TEST_F(HeadlessRunTest, ScriptShotShowsTheHouseWireFrameThenShaded) {
   WriteScript(
       "<# a key passes the introduction page; the new house under the main menu, shaded, then a key>\n"
-      "x<Shot wire.png><Ctrl-Q><Shot shaded.png>x");
+      "x<Shot wire.png><Ctrl-Q><Shot shaded.png>,");
   const auto run = Run({"--headless", "--size", "640x400", "--keys", "script.keys", "--shot", "last.png"});
   ASSERT_EQ(run.status, 0) << run.err;
   PngPicture wire, shaded, last;

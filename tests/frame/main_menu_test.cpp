@@ -42,9 +42,9 @@ TEST_F(MainMenuTest, ItemsInEveryLanguage) {
     std::string_view label;
   } cases[] = {
       {0, 0, "Деревянный дом. Бревен"_cp866},
-      {1, 0, "Деревянный дом. Бревен"_cp866},  // the English variant is empty
+      {1, 0, "Log house. Logs"},
       {2, 0, "Dom z bali. Bali"},
-      {1, 9, "Заготовки"_cp866},
+      {1, 9, "Raw logs"},
       {2, 9, "Detale"},
       {1, 4, "File/Exit"},
       {2, 4, "Plik / wyj~scie"},

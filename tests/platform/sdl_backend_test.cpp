@@ -149,6 +149,29 @@ TEST_F(SdlBackendTest, ReadKeyTakesTheOldestKey) {
   EXPECT_FALSE(ops_.KeyPressed());
 }
 
+// 2,000 arrows and a letter sent at once overflow the queue: every key read
+// is whole (an arrow never arrives as "K"), and the keys kept are the oldest.
+TEST_F(SdlBackendTest, AKeyFloodIsReadAsWholeKeys) {
+  for (int i = 0; i < 2000; ++i) ASSERT_TRUE(PushSdlKeyDown(i < 1000 ? "Left" : "Right", false, false));
+  ASSERT_TRUE(PushSdlText("a"));
+  ASSERT_TRUE(ops_.KeyPressed());
+  EXPECT_EQ(platform_->input.keyQueue.size(), kKeyQueueCapacity);
+  std::string read;  // L and R for the arrows, the letters as they are
+  while (!platform_->input.keyQueue.empty()) {
+    const unsigned char key = ops_.ReadKey();
+    if (key != 0) {
+      read += char(key);
+      continue;
+    }
+    ASSERT_FALSE(platform_->input.keyQueue.empty()) << "a 0 without its code after " << read.size() << " keys";
+    const unsigned char code = ops_.ReadKey();
+    ASSERT_TRUE(code == 75 || code == 77) << int(code);
+    read += code == 75 ? 'L' : 'R';
+  }
+  // The queue's 1,024 bytes hold the first 512 arrows.
+  EXPECT_EQ(read, std::string(512, 'L'));
+}
+
 TEST_F(SdlBackendTest, CloseBoxAnsweredNoChangesNothingYesEndsTheRun) {
   int asked = 0;
   bool answer = false;
