@@ -100,10 +100,27 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"ClickAtANegativePosition", "<Click 1 -2>", "1:1:"},
                     ErrorCase{"MoveWithThreeNumbers", "<Move 1 2 3>", "1:1:"},
                     ErrorCase{"ShotWithoutAFile", "x <Shot>", "1:3:"},
+                    ErrorCase{"ShotOfSpacesOnly", "<Shot   >", "1:1: unknown token"},
                     ErrorCase{"UnclosedName", "x\n<Enter", "2:1: unclosed"},
                     ErrorCase{"CharacterOutsideTheCodePage", "a\n€", "2:1:"},
                     ErrorCase{"InvalidUtf8", "\xFF", "1:1:"}, ErrorCase{"EmptyName", "<>", "1:1:"}),
     [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+
+TEST(KeyScript, ALongLineKeepsItsColumnsAndItsEnd) {
+  // 100,000 "<" keys on one line: every token, then the columns after them,
+  // and a "<" whose ">" is only on the next line is unclosed.
+  std::string line;
+  for (int i = 0; i < 100000; ++i) line += "<lt>";
+  KeyScriptResult result = ParseKeyScript(line + "x\n<Esc>");
+  ASSERT_TRUE(result.ok) << result.message;
+  ASSERT_EQ(result.script.tokens.size(), 100002u);
+  EXPECT_EQ(result.script.tokens[100000].column, 400001);
+  EXPECT_EQ(result.script.tokens[100001].line, 2);
+  result = ParseKeyScript(line + "<Enter\n>");
+  EXPECT_EQ(result.message.rfind("1:400001: unclosed", 0), 0u) << result.message;
+  result = ParseKeyScript(line + "<Foo>");
+  EXPECT_EQ(result.message.rfind("1:400001: unknown token <Foo>", 0), 0u) << result.message;
+}
 
 TEST(KeyScript, ADirectoryIsNotAScript) {
   const KeyScriptResult result = ReadKeyScript(testing::TempDir());
