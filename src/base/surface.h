@@ -22,6 +22,8 @@ class Surface {
   virtual void InitFrameBuffer() = 0;
   virtual void UpdateScreen() = 0;
   virtual void SetDirectDraw(int flag) = 0;
+  // 0: the picture grows on the window while it is drawn; 1: it is shown when done.
+  virtual void SetFastDrawing(int fast) { (void)fast; }
 
   virtual void SetColor(int index) = 0;  // palette index, remapped by the background scheme
   virtual int GetColor() const = 0;

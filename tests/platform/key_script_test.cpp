@@ -92,8 +92,24 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ErrorCase{"ab<Foo>", "1:3: unknown token <Foo>"}, ErrorCase{"ab\nяя<Ctrl-1>", "2:3:"},
                     ErrorCase{"<Enter><enter>", "1:8:"}, ErrorCase{"<Move 1>", "1:1:"},
                     ErrorCase{"<Click 1 -2>", "1:1:"}, ErrorCase{"<Move 1 2 3>", "1:1:"},
-                    ErrorCase{"x <Shot>", "1:3:"}, ErrorCase{"x\n<Enter", "2:1: unclosed"},
+                    ErrorCase{"x <Shot>", "1:3:"}, ErrorCase{"<Shot   >", "1:1: unknown token"}, ErrorCase{"x\n<Enter", "2:1: unclosed"},
                     ErrorCase{"a\n€", "2:1:"}, ErrorCase{"\xFF", "1:1:"}, ErrorCase{"<>", "1:1:"}));
+
+TEST(KeyScript, ALongLineKeepsItsColumnsAndItsEnd) {
+  // 100,000 "<" keys on one line: every token, then the columns after them,
+  // and a "<" whose ">" is only on the next line is unclosed.
+  std::string line;
+  for (int i = 0; i < 100000; ++i) line += "<lt>";
+  KeyScriptResult result = ParseKeyScript(line + "x\n<Esc>");
+  ASSERT_TRUE(result.ok) << result.message;
+  ASSERT_EQ(result.script.tokens.size(), 100002u);
+  EXPECT_EQ(result.script.tokens[100000].column, 400001);
+  EXPECT_EQ(result.script.tokens[100001].line, 2);
+  result = ParseKeyScript(line + "<Enter\n>");
+  EXPECT_EQ(result.message.rfind("1:400001: unclosed", 0), 0u) << result.message;
+  result = ParseKeyScript(line + "<Foo>");
+  EXPECT_EQ(result.message.rfind("1:400001: unknown token <Foo>", 0), 0u) << result.message;
+}
 
 TEST(KeyScript, ADirectoryIsNotAScript) {
   const KeyScriptResult result = ReadKeyScript(testing::TempDir());

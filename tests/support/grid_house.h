@@ -1,5 +1,6 @@
 // Houses built in code for tests and benchmarks: a regular grid with walls on
-// every axis, and random houses that exercise every feature of the generator.
+// every axis, random houses that exercise every feature of the generator, and
+// a house of many courses that makes no log.
 #pragma once
 
 #include <random>
@@ -128,6 +129,29 @@ inline House RandomHouse(std::mt19937& rng) {
     beam.projectionBegin = step(0, 60);
     beam.projectionEnd = step(0, 60);
     AddBeam(house, beam);
+  }
+  return house;
+}
+
+// Walls of many tiers over many courses whose reaches are so negative that
+// no course makes a log.
+inline House NoLogHouse(int walls, int tiers, int lowest, int highest) {
+  House house;
+  NewDefaultHouse(house);
+  house.walls.clear();
+  house.beams.clear();
+  for (int w = 0; w < walls; ++w) {
+    const int number = AddWall(house);
+    SetAxisWall(house, number, 1 + w % 2, 1, 1, 2);
+    Wall& wall = house.wall(number);
+    wall.tiers.clear();
+    for (int t = 0; t < tiers; ++t) {
+      Tier tier;
+      tier.lowerCourse = lowest;
+      tier.upperCourse = highest;
+      tier.beginProjection = tier.endProjection = -5000;
+      AddTier(wall, tier);
+    }
   }
   return house;
 }
