@@ -5,20 +5,16 @@
 // lines) must equal a run started at that size.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sys/wait.h>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "graphics/menu_state.h"
-#include "support/test_surface.h"
+#include "support/golden.h"
+#include "support/program_run.h"
 
 namespace loghouse {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kWidth = 900, kHeight = 560;  // the size the window is given
 
@@ -40,38 +36,26 @@ std::string RowsDiffer(const Picture& a, const Picture& b, int top, int bottom) 
   return "";
 }
 
-struct ResizeRunTest : ::testing::Test {
-  fs::path dir;
+struct ResizeRunTest : test_support::ProgramRunFixture {
   // The menu strip and the prompt lines lie below the drawing area.
   const int stripTop = ComputeMenuLayout(kWidth, kHeight).drawBottom;
 
-  void SetUp() override {
-    dir = fs::path(::testing::TempDir()) /
-          ("loghouse_resize_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-           std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
   // Runs the script headless from `size` and returns the picture it shot as shot.png.
-  Picture Run(const std::string& script, const std::string& size) {
-    std::ofstream(dir / "run.keys", std::ios::binary) << script;
-    fs::remove(dir / "shot.png");
-    const std::string command = "cd '" + dir.string() + "' && '" + LOGHOUSE_BINARY + "' --headless --size " + size +
-                                " --keys run.keys > out.txt 2> err.txt";
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << script;
+  Picture Play(const std::string& script, const std::string& size) {
+    Put("run.keys", script);
+    std::filesystem::remove(Path("shot.png"));
+    const test_support::ProgramResult result = Run({"--headless", "--size", size, "--keys", "run.keys"});
+    EXPECT_EQ(result.status, 0) << script << result.err;
     Picture picture;
-    EXPECT_TRUE(test::ReadPng((dir / "shot.png").string(), picture.width, picture.height, picture.pixels)) << script;
+    EXPECT_TRUE(ReadShot("shot.png", picture.width, picture.height, picture.pixels)) << script;
     return picture;
   }
   // The script from 640 x 400 resized to kWidth x kHeight before `after`, and
   // the same script without the resize in a run started at that size.
   std::pair<Picture, Picture> Resized(const std::string& before, const std::string& after) {
     const std::string size = std::to_string(kWidth) + " " + std::to_string(kHeight);
-    Picture resized = Run(before + "<Size " + size + ">" + after, "640x400");
-    Picture started = Run(before + after, std::to_string(kWidth) + "x" + std::to_string(kHeight));
+    Picture resized = Play(before + "<Size " + size + ">" + after, "640x400");
+    Picture started = Play(before + after, std::to_string(kWidth) + "x" + std::to_string(kHeight));
     return {std::move(resized), std::move(started)};
   }
 };
@@ -82,7 +66,7 @@ TEST_F(ResizeRunTest, TheMenuWaitDrawsThePictureAndTheMenuStripAtTheNewSize) {
   ASSERT_EQ(resized.height, kHeight);
   EXPECT_EQ(RowsDiffer(resized, started, stripTop, kHeight), "") << "the menu strip";
   // The house keeps its scale and is drawn across the larger window.
-  EXPECT_EQ(test::CompareWithGolden("resize_menu", resized.width, resized.height, resized.pixels), "");
+  EXPECT_EQ(test_support::CompareWithGolden("resize_menu", resized.width, resized.height, resized.pixels), "");
 }
 
 // Outside a menu the screen that waits is drawn again: the key test's and the
@@ -104,10 +88,10 @@ TEST_F(ResizeRunTest, WaitsOutsideAMenuDrawTheirScreenAgain) {
   }
   // The page a run started at the new size shows, but for the title screen's
   // remains that the new frame buffer no longer holds.
-  const Picture intro = Run("<Size " + std::to_string(kWidth) + " " + std::to_string(kHeight) +
+  const Picture intro = Play("<Size " + std::to_string(kWidth) + " " + std::to_string(kHeight) +
                                 "><Shot shot.png> <Ctrl-Z>0",
                             "640x400");
-  EXPECT_EQ(test::CompareWithGolden("resize_intro", intro.width, intro.height, intro.pixels), "");
+  EXPECT_EQ(test_support::CompareWithGolden("resize_intro", intro.width, intro.height, intro.pixels), "");
 }
 
 }  // namespace
