@@ -1,7 +1,7 @@
 // The drawing operations the graphics core calls on the window layer: a frame
 // buffer with a depth buffer, 2-D and depth-tested 3-D lines, spans, colours,
 // viewports and the key queue. The window layer implements it over SDL2 (or
-// headless); tests implement it with a recorder or a small raster.
+// headless); tests draw through the headless one or record the calls.
 #pragma once
 
 #include <cstddef>
@@ -54,6 +54,11 @@ class Surface {
   // Keys: a waiting key is left in the queue by KeyPressed; ReadKey waits for one.
   virtual bool KeyPressed() = 0;
   virtual int ReadKey() = 0;
+  // Blocks until a key waits (false) or the client area has changed size
+  // (true, once for each change), so that the screen can be laid out and
+  // drawn again before the key is read. ReadKey leaves a size change waiting
+  // for this. A surface whose size never changes returns false at once.
+  virtual bool WaitForKeyOrSizeChange() { return false; }
   virtual void GetMouseState(int& x, int& y, int& buttons) = 0;
   virtual void Delay(int /*milliseconds*/) {}
   // Moves the mouse pointer to client pixel (x, y).
