@@ -88,7 +88,7 @@ TEST_F(FilePickerTest, ListsTwoHundredNamesAndSaysThereAreMore) {
   EXPECT_TRUE(listing.more);
   EXPECT_TRUE(std::is_sorted(listing.entries.begin(), listing.entries.end(),
                              [](const PickEntry& a, const PickEntry& b) { return a.shown < b.shown; }));
-  testing::MenuScript script;
+  test_support::MenuScript script;
   MenuUi ui;
   MenuOps ops = script.Ops();
   PickerState state;
@@ -123,7 +123,7 @@ class PickKeys : public FilePickerTest, public ::testing::WithParamInterface<Pic
 TEST_P(PickKeys, ChoosesTheEntryUnderTheBrackets) {
   const PickCase& c = GetParam();
   for (int i = 1; i <= 10; ++i) Make("f" + std::to_string(i + 10) + ".dom");  // F11..F20
-  testing::MenuScript script;
+  test_support::MenuScript script;
   for (char k : c.keys) {
     if (k == '<') script.Extended(75);
     else if (k == '>') script.Extended(77);
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FilePickerTest, WideLayoutShowsEachFilesFirstLine) {
   Make("kama.dom", "Дом Кама"), Make("alfa.dom", "A very long first line that the picker cuts short here");
-  testing::MenuScript script;
+  test_support::MenuScript script;
   script.Type("\x1b");
   MenuUi ui;
   MenuOps ops = script.Ops();
@@ -176,7 +176,7 @@ TEST_F(FilePickerTest, EnterOnParentChangesDirectoryAndTheModeIsKept) {
   fs::create_directory(dir / "sub");
   Make("top.dom");
   fs::current_path(dir / "sub");
-  testing::MenuScript script;
+  test_support::MenuScript script;
   // Tab: directories ("..", nothing else); Enter goes up; Tab: the files there.
   script.Type("\t\r\t\r");
   MenuUi ui;
