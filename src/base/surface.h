@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "base/depth_span.h"
+#include "base/render_batch.h"
 
 namespace loghouse {
 
@@ -45,6 +46,9 @@ class Surface {
     for (std::size_t i = 0; i < count; ++i)
       SpanXY(spans[i].x1, spans[i].y, spans[i].depth1, spans[i].x2, spans[i].depth2);
   }
+  // Draws the batch as the calls it stands for would; a surface that can take
+  // it whole (in bands, on several threads) replaces this.
+  virtual void DrawBatch(const RenderBatch& batch) { ReplayBatch(*this, batch); }
 
   virtual void ShowPointer() = 0;
   virtual void HidePointer() = 0;

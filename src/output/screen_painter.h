@@ -1,8 +1,13 @@
 // The sink that paints drawings on the screen: depth-tested view lines,
 // point marks, shaded or outlined faces and stroke texts, in the colour the
 // picture code selects. It is the only sink a waiting key interrupts.
+//
+// What one call of the sink paints (a whole drawing, a recorded picture, or
+// one element) is projected once per point into a batch of pixel operations
+// that the surface draws in one go, at the end of the call.
 #pragma once
 
+#include "base/render_batch.h"
 #include "drawings/drawing_sink.h"
 #include "output/canvas.h"
 
@@ -11,6 +16,10 @@ namespace loghouse {
 class ScreenPainter : public DrawingSink {
  public:
   explicit ScreenPainter(Canvas& canvas) : canvas_(canvas) {}
+  ~ScreenPainter() override;
+  ScreenPainter(const ScreenPainter&) = delete;
+  ScreenPainter& operator=(const ScreenPainter&) = delete;
+
   OutputMode Mode() const override { return OutputMode::screen; }
   bool Interrupted() override;
   void SetColor(int colour) override;
@@ -24,7 +33,17 @@ class ScreenPainter : public DrawingSink {
   void ObjectsDone() override;
 
  private:
+  friend class PaintScope;
+  int Project(const Vec3& p);
+  void Line(int from, int to);
+  void LineStyle0();
+  void Flush();
+
   Canvas& canvas_;
+  RenderBatch batch_;
+  int depth_ = 0;        // nesting of the sink's calls; the outermost flushes
+  int style_ = -1;       // the line style the batch leaves (-1: not known)
+  int textPoint_ = -1;   // the batch point a stroke of text goes on from (-1: none)
 };
 
 // Paints drawing `d` on the canvas in the current colour; stops when a key waits.

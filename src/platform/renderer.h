@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/depth_span.h"
+#include "base/render_batch.h"
 
 namespace loghouse {
 
@@ -46,6 +47,7 @@ struct RenderState {
   PixelRect windowClip;                  // where window drawing may go
   int curX2D = 0, curY2D = 0;            // CurPos2D
   int curX3D = 0, curY3D = 0, curDepth3D = 0;  // CurPos3D
+  std::vector<std::uint64_t> bandMasks;  // scratch of DrawBatch: the bands each operation reaches
 };
 
 // Entry of pixel (x, y), or -1 when the pixel lies outside the buffer.
@@ -95,6 +97,14 @@ void LineTo3D(RenderState& state, int x, int y, int depth);
 void SpanXY(RenderState& state, int x1, int y, int depth1, int x2, int depth2);
 // SpanXY for each span, in order.
 void SpansXY(RenderState& state, const DepthSpan* spans, std::size_t count);
+
+// --- batches (batch_render.cpp) ---
+
+// Draws the batch as its calls would, in `bands` horizontal bands on the
+// worker threads (0: as many as the threads and the batch's size make worth
+// it; 1: whole, on this thread). Leaves the pen, line style and current
+// positions as the calls would.
+void DrawBatch(RenderState& state, const RenderBatch& batch, int bands = 0);
 
 // The pixel that the window shows / the frame buffer holds at (x, y); 0 outside.
 std::uint32_t WindowPixel(const RenderState& state, int x, int y);
