@@ -1,12 +1,21 @@
 // Painting drawings of the store on the screen.
 #include "output/screen_painter.h"
 
-#include <cmath>
+#include <algorithm>
 
+#include "base/worker_pool.h"
 #include "drawings/drawing.h"
+#include "drawings/drawing_record.h"
 #include "output/view_draw.h"
 
 namespace loghouse {
+
+namespace {
+
+constexpr std::size_t kCheckpointsPerBatch = 1024;  // a waiting key is asked for between batches
+constexpr std::size_t kMinDrawingsPerPart = 16;
+
+}  // namespace
 
 // Each call of the sink opens a scope; the outermost one hands the batch to
 // the surface when it closes.
@@ -15,7 +24,7 @@ class PaintScope {
   explicit PaintScope(ScreenPainter& p) : p_(p) {
     if (p_.depth_++ == 0) {
       FaceRowLimits(p_.canvas_, p_.batch_.faceTop, p_.batch_.faceBottom);
-      p_.style_ = -1;  // others may have drawn on the surface since
+      p_.builder_.StyleUnknown();  // others may have drawn on the surface since
     }
   }
   ~PaintScope() {
@@ -28,39 +37,33 @@ class PaintScope {
   ScreenPainter& p_;
 };
 
-ScreenPainter::~ScreenPainter() { Flush(); }
+ScreenPainter::ScreenPainter(Canvas& canvas)
+    : canvas_(canvas),
+      ownBatch_(canvas.paintBatchTaken),
+      batch_(ownBatch_ ? own_ : canvas.paintBatch),
+      builder_(canvas, batch_, canvas.colors.colorClass) {
+  canvas_.paintBatchTaken = true;
+  batch_.clear();
+}
+
+ScreenPainter::~ScreenPainter() {
+  Flush();
+  if (!ownBatch_) canvas_.paintBatchTaken = false;
+}
 
 void ScreenPainter::Flush() {
   if (!batch_.empty()) canvas_.surface.DrawBatch(batch_);
   batch_.clear();
-  textPoint_ = -1;
-}
-
-int ScreenPainter::Project(const Vec3& p) {
-  return batch_.AddPoint(WorldToPixelDepth(canvas_.view, p.x, p.y, p.z));
-}
-
-void ScreenPainter::Line(int from, int to) { batch_.Add(BatchOpKind::line3D, from, to); }
-
-void ScreenPainter::LineStyle0() {
-  if (depth_ == 0) {
-    canvas_.surface.SetLineStyle(0, 0, 0);
-    style_ = 0;
-    return;
-  }
-  if (style_ != 0) batch_.Add(BatchOpKind::lineStyle, 0);
-  style_ = 0;
+  builder_.Flushed();
 }
 
 bool ScreenPainter::Interrupted() { return canvas_.surface.KeyPressed(); }
 
 void ScreenPainter::SetColor(int colour) {
-  if (depth_ == 0) {
+  if (depth_ == 0)
     SetDrawColor(canvas_.colors, canvas_.surface, colour);
-    return;
-  }
-  canvas_.colors.colorClass = ColorClassOf(colour);
-  batch_.Add(BatchOpKind::color, colour);
+  else
+    builder_.SetColor(colour);
 }
 
 void ScreenPainter::SetColorClass(int colorClass) { canvas_.colors.colorClass = colorClass; }
@@ -68,96 +71,156 @@ void ScreenPainter::SetColorClass(int colorClass) { canvas_.colors.colorClass = 
 void ScreenPainter::Draw(const Drawing& d) {
   PaintScope scope(*this);
   DrawingSink::Draw(d);
-  LineStyle0();
+  builder_.LineStyle0();
 }
 
-void ScreenPainter::Point(const Vec3& p) {
-  PaintScope scope(*this);
-  // The depth-tested diamond of DrawPointMark.
-  const auto c = WorldToPixelDepth(canvas_.view, p.x, p.y, p.z);
-  constexpr int r = 4;
-  const int left = batch_.AddPoint({c.x - r, c.y, c.depth});
-  const int up = batch_.AddPoint({c.x, c.y - r, c.depth});
-  const int right = batch_.AddPoint({c.x + r, c.y, c.depth});
-  const int down = batch_.AddPoint({c.x, c.y + r, c.depth});
-  Line(left, up), Line(up, right), Line(right, down), Line(down, left);
-}
-
-void ScreenPainter::Polyline(std::span<const Vec3> points) {
-  PaintScope scope(*this);
-  if (points.size() < 2) return;
-  int last = Project(points[0]);
-  for (std::size_t k = 1; k < points.size(); ++k) {
-    const int next = Project(points[k]);
-    Line(last, next);
-    last = next;
-  }
-}
-
-void ScreenPainter::Segments(std::span<const Vec3> points) {
-  PaintScope scope(*this);
-  for (std::size_t k = 0; k + 1 < points.size(); k += 2) {
-    const int from = Project(points[k]);
-    Line(from, Project(points[k + 1]));
-  }
-}
-
-void ScreenPainter::Face(const Vec3& p1, const Vec3& p2, const Vec3& p3, const Vec3& p4) {
-  PaintScope scope(*this);
-  // Each corner is projected once, for the outline or for both triangles.
-  const Vec3 p[4] = {p1, p2, p3, p4};
-  const int first = Project(p1);
-  Project(p2), Project(p3), Project(p4);
-  if (canvas_.view.shadedView == 0) {
-    for (int k = 0; k < 4; ++k) Line(first + k, first + (k + 1) % 4);
-    return;
-  }
-  const auto split = SplitQuad(p1, p2, p3, p4);
-  for (const auto& t : {split.a, split.b}) {
-    // Faces of class 0 are not filled.
-    const int colour = TriangleShade(canvas_.view, canvas_.colors.colorClass, p[t[0]], p[t[1]], p[t[2]]);
-    if (colour != 0) {
-      batch_.Add(BatchOpKind::triangle, first + t[0], first + t[1], first + t[2], colour);
-      style_ = 0;
-    } else {
-      LineStyle0();
+void ScreenPainter::BuildInOrder(const DrawingRecord& record, std::size_t begin, std::size_t end) {
+  for (std::size_t i = begin; i < end; ++i) {
+    const auto& entry = record.steps[i];
+    switch (entry.step) {
+      case DrawingRecord::Step::color: SetColor(entry.value); break;
+      case DrawingRecord::Step::colorClass: SetColorClass(entry.value); break;
+      case DrawingRecord::Step::drawing:
+        // What Draw paints, without asking for a key before every element.
+        SendElements(*this, ViewOf(record, record.drawings[std::size_t(entry.value)]), false);
+        builder_.LineStyle0();
+        break;
+      case DrawingRecord::Step::checkpoint: break;
     }
   }
 }
 
-void ScreenPainter::ObjectsDone() { LineStyle0(); }
+bool ScreenPainter::BuildInParts(const DrawingRecord& record, std::size_t begin, std::size_t end) {
+  // Where the parts begin (at drawings), with the shading class in use there.
+  const std::size_t drawings = std::size_t(std::count_if(
+      record.steps.begin() + std::ptrdiff_t(begin), record.steps.begin() + std::ptrdiff_t(end),
+      [](const auto& e) { return e.step == DrawingRecord::Step::drawing; }));
+  const std::size_t parts =
+      std::min<std::size_t>(2 * std::size_t(WorkerThreads()), drawings / kMinDrawingsPerPart);
+  if (parts < 2) return false;
+  std::vector<std::size_t> starts{begin};
+  std::vector<int> classes{canvas_.colors.colorClass};
+  int colorClass = canvas_.colors.colorClass;
+  std::size_t seen = 0;
+  for (std::size_t i = begin; i < end; ++i) {
+    const auto& entry = record.steps[i];
+    if (entry.step == DrawingRecord::Step::color) colorClass = ColorClassOf(entry.value);
+    if (entry.step == DrawingRecord::Step::colorClass) colorClass = entry.value;
+    if (entry.step == DrawingRecord::Step::drawing && ++seen == drawings * starts.size() / parts &&
+        starts.size() < parts && i + 1 < end) {
+      starts.push_back(i + 1);
+      classes.push_back(colorClass);
+    }
+  }
+  starts.push_back(end);
+  const std::size_t count = starts.size() - 1;
+  auto& batches = canvas_.paintParts;
+  if (batches.size() < count) batches.resize(count);
+  std::vector<char> failed(count, 0);
+  RunParallel(int(count), [&](int part) {
+    RenderBatch& batch = batches[std::size_t(part)];
+    batch.clear();
+    int partClass = classes[std::size_t(part)];
+    PaintBatchBuilder builder(canvas_, batch, partClass);
+    for (std::size_t i = starts[std::size_t(part)]; i < starts[std::size_t(part) + 1] && !builder.needsSurface; ++i) {
+      const auto& entry = record.steps[i];
+      switch (entry.step) {
+        case DrawingRecord::Step::color: builder.SetColor(entry.value); break;
+        case DrawingRecord::Step::colorClass: builder.SetColorClass(entry.value); break;
+        case DrawingRecord::Step::drawing:
+          SendElements(builder, ViewOf(record, record.drawings[std::size_t(entry.value)]), false);
+          builder.LineStyle0();
+          break;
+        case DrawingRecord::Step::checkpoint: break;
+      }
+    }
+    failed[std::size_t(part)] = builder.needsSurface;
+  });
+  if (std::find(failed.begin(), failed.end(), 1) != failed.end()) return false;
+  // The parts one after another in the batch, their point numbers moved on.
+  std::vector<std::size_t> pointAt(count + 1), opAt(count + 1);
+  pointAt[0] = batch_.points.size(), opAt[0] = batch_.ops.size();
+  for (std::size_t k = 0; k < count; ++k) {
+    pointAt[k + 1] = pointAt[k] + batches[k].points.size();
+    opAt[k + 1] = opAt[k] + batches[k].ops.size();
+  }
+  batch_.points.resize(pointAt[count]);
+  batch_.ops.resize(opAt[count]);
+  RunParallel(int(count), [&](int part) {
+    const RenderBatch& from = batches[std::size_t(part)];
+    std::copy(from.points.begin(), from.points.end(), batch_.points.begin() + std::ptrdiff_t(pointAt[part]));
+    const auto shift = std::int32_t(pointAt[part]);
+    BatchOp* out = batch_.ops.data() + opAt[part];
+    for (BatchOp op : from.ops) {
+      if (op.kind == BatchOpKind::line3D || op.kind == BatchOpKind::line2D || op.kind == BatchOpKind::triangle)
+        op.a += shift, op.b += shift, op.c += op.kind == BatchOpKind::triangle ? shift : 0;
+      *out++ = op;
+    }
+  });
+  canvas_.colors.colorClass = colorClass;
+  builder_.StyleUnknown();
+  return true;
+}
+
+void ScreenPainter::DrawRecorded(const DrawingRecord& record, Drawing&) {
+  PaintScope scope(*this);
+  if (Interrupted()) return;
+  std::size_t begin = 0;
+  while (begin < record.steps.size()) {
+    std::size_t end = begin, checkpoints = 0;
+    while (end < record.steps.size() && checkpoints < kCheckpointsPerBatch)
+      if (record.steps[end++].step == DrawingRecord::Step::checkpoint) ++checkpoints;
+    if (!BuildInParts(record, begin, end)) BuildInOrder(record, begin, end);
+    Flush();
+    begin = end;
+    if (begin < record.steps.size() && Interrupted()) return;
+  }
+}
+
+void ScreenPainter::Point(const Vec3& p) {
+  PaintScope scope(*this);
+  builder_.Point(p);
+}
+
+void ScreenPainter::Polyline(std::span<const Vec3> points) {
+  PaintScope scope(*this);
+  builder_.Polyline(points);
+}
+
+void ScreenPainter::Segments(std::span<const Vec3> points) {
+  PaintScope scope(*this);
+  builder_.Segments(points);
+}
+
+void ScreenPainter::Face(const Vec3& p1, const Vec3& p2, const Vec3& p3, const Vec3& p4) {
+  PaintScope scope(*this);
+  builder_.Face(p1, p2, p3, p4);
+}
+
+void ScreenPainter::ObjectsDone() {
+  if (depth_ == 0) {
+    canvas_.surface.SetLineStyle(0, 0, 0);
+    return;
+  }
+  builder_.LineStyle0();
+}
 
 void ScreenPainter::Text(const DrawingText& t) {
   PaintScope scope(*this);
+  if (!builder_.TextNeedsSurface(t)) {
+    builder_.Text(t);
+    return;
+  }
+  // A text sink of its own, or a stroke from where the pen stands: what is
+  // batched goes first, and the text is drawn on the surface itself.
+  Flush();
+  builder_.StyleUnknown();
   const auto& view = canvas_.view;
   const auto a = WorldToPixel(view, t.corner1.x, t.corner1.y, t.corner1.z);
   const auto b = WorldToPixel(view, t.corner2.x, t.corner2.y, t.corner2.z);
   const auto c = WorldToPixel(view, t.corner3.x, t.corner3.y, t.corner3.z);
-  if (canvas_.textSink) {
-    // A text sink of its own draws on the surface itself: what is batched goes first.
-    Flush();
-    style_ = -1;
-    DrawScreenText(canvas_, t.text, float(a.x), float(a.y), float(b.x), float(b.y), float(c.x), float(c.y),
-                   t.style);
-    return;
-  }
-  // The strokes as the screen sink draws them: 2-D lines to the nearest pixels.
-  DrawStrokeText(*canvas_.font, canvas_.textMode, t.text, {float(a.x), float(a.y), 0},
-                 {float(b.x), float(b.y), 0}, {float(c.x), float(c.y), 0}, t.style,
-                 [this](float x, float y, float, bool move) {
-                   const int px = int(std::lround(x)), py = int(std::lround(y));
-                   if (move) {
-                     textPoint_ = batch_.AddPoint({px, py, 0});
-                   } else if (textPoint_ < 0) {
-                     // A stroke from where the surface's pen stands.
-                     Flush();
-                     canvas_.surface.LineTo(px, py);
-                   } else {
-                     const int next = batch_.AddPoint({px, py, 0});
-                     batch_.Add(BatchOpKind::line2D, textPoint_, next);
-                     textPoint_ = next;
-                   }
-                 });
+  DrawScreenText(canvas_, t.text, float(a.x), float(a.y), float(b.x), float(b.y), float(c.x), float(c.y),
+                 t.style);
 }
 
 void PaintDrawing(Canvas& canvas, const Drawing& d) {

@@ -4,18 +4,22 @@
 //
 // What one call of the sink paints (a whole drawing, a recorded picture, or
 // one element) is projected once per point into a batch of pixel operations
-// that the surface draws in one go, at the end of the call.
+// that the surface draws in one go, at the end of the call. A recorded
+// picture is turned into its batch in parts on the worker threads.
 #pragma once
+
+#include <cstddef>
 
 #include "base/render_batch.h"
 #include "drawings/drawing_sink.h"
 #include "output/canvas.h"
+#include "output/paint_batch.h"
 
 namespace loghouse {
 
 class ScreenPainter : public DrawingSink {
  public:
-  explicit ScreenPainter(Canvas& canvas) : canvas_(canvas) {}
+  explicit ScreenPainter(Canvas& canvas);
   ~ScreenPainter() override;
   ScreenPainter(const ScreenPainter&) = delete;
   ScreenPainter& operator=(const ScreenPainter&) = delete;
@@ -25,6 +29,9 @@ class ScreenPainter : public DrawingSink {
   void SetColor(int colour) override;
   void SetColorClass(int colorClass) override;
   void Draw(const Drawing& d) override;
+  // The record in batches of about a thousand checkpoints, each built on the
+  // worker threads and drawn before a waiting key is asked for (and stops it).
+  void DrawRecorded(const DrawingRecord& record, Drawing& scratch) override;
   void Point(const Vec3& p) override;
   void Polyline(std::span<const Vec3> points) override;
   void Segments(std::span<const Vec3> points) override;
@@ -34,16 +41,18 @@ class ScreenPainter : public DrawingSink {
 
  private:
   friend class PaintScope;
-  int Project(const Vec3& p);
-  void Line(int from, int to);
-  void LineStyle0();
   void Flush();
+  // Steps begin..end-1 of the record into the batch, in parts at once;
+  // false (the batch unchanged) when a text needs the surface itself.
+  bool BuildInParts(const DrawingRecord& record, std::size_t begin, std::size_t end);
+  void BuildInOrder(const DrawingRecord& record, std::size_t begin, std::size_t end);
 
   Canvas& canvas_;
-  RenderBatch batch_;
-  int depth_ = 0;        // nesting of the sink's calls; the outermost flushes
-  int style_ = -1;       // the line style the batch leaves (-1: not known)
-  int textPoint_ = -1;   // the batch point a stroke of text goes on from (-1: none)
+  bool ownBatch_;  // the canvas's batch was taken by another painter
+  RenderBatch own_;
+  RenderBatch& batch_;
+  PaintBatchBuilder builder_;
+  int depth_ = 0;  // nesting of the sink's calls; the outermost flushes
 };
 
 // Paints drawing `d` on the canvas in the current colour; stops when a key waits.

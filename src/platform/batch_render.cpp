@@ -1,12 +1,15 @@
 // Drawing a batch of operations in horizontal bands on the worker threads.
-// Every band walks the whole batch in order with its own copy of the pen and
-// writes only the pixels of its own rows, so the bands never touch the same
-// pixel and together write what the batch drawn whole would. Small batches
-// (and one-thread runs) are drawn whole on the calling thread.
+// The operations are first sorted into the bands they reach (in runs that
+// the threads sort at once, each entry with the colour and line style it is
+// drawn in); then every band draws its entries in order, writing only the
+// pixels of its own rows. The bands never touch the same pixel and together
+// write what the batch drawn whole would. Small batches (and one-thread runs)
+// are drawn whole on the calling thread.
 #include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <vector>
 
 #include "base/face_rows.h"
 #include "base/worker_pool.h"
@@ -18,102 +21,87 @@ namespace loghouse {
 namespace {
 
 constexpr std::size_t kParallelOps = 2048;  // fewer operations are drawn whole
-constexpr int kMaxBands = 64;               // one bit each in a band mask
+constexpr int kMaxBands = 64;
+constexpr int kMaxRuns = 64;
 constexpr int kMinBandRows = 8;
-constexpr std::size_t kMaskChunk = 16384;   // operations per task of the mask pass
+constexpr std::size_t kMinRunOps = 4096;
 
-struct BandResult {
-  Raster raster;
-  bool penPending = false;
-  int pendingColour = 0;
-};
+void DrawLine(Raster& r, const RenderBatch& batch, const BatchOp& op) {
+  const PixelDepth& a = batch.points[op.a];
+  const PixelDepth& b = batch.points[op.b];
+  if (op.kind == BatchOpKind::line3D)
+    RasterLine3D(r, a.x, a.y, a.depth, b.x, b.y, b.depth);
+  else
+    RasterLine2D(r, a.x, a.y, b.x, b.y);
+}
 
-// Draws the operations of `batch` whose mask has `bit` (all when masks is null)
-// on raster r, applying every operation's effect on the pen.
-void DrawBand(Raster& r, int backgroundScheme, const RenderBatch& batch, const std::uint64_t* masks,
-              std::uint64_t bit, BandResult& result) {
-  const auto& points = batch.points;
-  const auto& ops = batch.ops;
-  bool pending = false;
-  int pendingColour = 0;
-  auto pen = [&] {
-    if (pending) SetRasterColor(r, backgroundScheme, pendingColour), pending = false;
-  };
-  // The viewport rows of the band where its triangles may fill.
+void FillTriangle(Raster& r, const RenderBatch& batch, const BatchOp& op, int faceTop, int faceBottom) {
+  ForEachTriangleRow(batch.points[op.a], batch.points[op.b], batch.points[op.c], faceTop, faceBottom,
+                     [&](const DepthSpan& s) { RasterSpan(r, s.x1, s.y, s.depth1, s.x2, s.depth2); });
+}
+
+// The viewport rows of raster r where triangles may fill.
+void FaceRows(const Raster& r, const RenderBatch& batch, int& top, int& bottom) {
   const std::int64_t vpTop = r.viewport.top;
-  const int faceTop = int(std::max<std::int64_t>(batch.faceTop, std::int64_t(r.rowTop) - vpTop));
-  const int faceBottom = int(std::min<std::int64_t>(batch.faceBottom, std::int64_t(r.rowBottom) - vpTop));
-  for (std::size_t i = 0; i < ops.size(); ++i) {
-    const BatchOp& op = ops[i];
-    const bool here = !masks || (masks[i] & bit) != 0;
+  top = int(std::max<std::int64_t>(batch.faceTop, std::int64_t(r.rowTop) - vpTop));
+  bottom = int(std::min<std::int64_t>(batch.faceBottom, std::int64_t(r.rowBottom) - vpTop));
+}
+
+// The whole batch on one raster, in order.
+void DrawWhole(Raster& r, int backgroundScheme, const RenderBatch& batch) {
+  int faceTop = 0, faceBottom = 0;
+  FaceRows(r, batch, faceTop, faceBottom);
+  for (const BatchOp& op : batch.ops) {
     switch (op.kind) {
-      case BatchOpKind::color:
-        pending = true, pendingColour = op.a;
-        break;
-      case BatchOpKind::lineStyle:
-        r.lineStyle = op.a;
-        break;
+      case BatchOpKind::color: SetRasterColor(r, backgroundScheme, op.a); break;
+      case BatchOpKind::lineStyle: r.lineStyle = op.a; break;
       case BatchOpKind::line3D:
-        if (here) {
-          pen();
-          const PixelDepth& a = points[op.a];
-          const PixelDepth& b = points[op.b];
-          RasterLine3D(r, a.x, a.y, a.depth, b.x, b.y, b.depth);
-        }
-        break;
-      case BatchOpKind::line2D:
-        if (here) {
-          pen();
-          const PixelDepth& a = points[op.a];
-          const PixelDepth& b = points[op.b];
-          RasterLine2D(r, a.x, a.y, b.x, b.y);
-        }
-        break;
+      case BatchOpKind::line2D: DrawLine(r, batch, op); break;
       case BatchOpKind::triangle:
-        pending = true, pendingColour = op.colour;
-        if (here) {
-          pen();
-          ForEachTriangleRow(points[op.a], points[op.b], points[op.c], faceTop, faceBottom,
-                             [&](const DepthSpan& s) { RasterSpan(r, s.x1, s.y, s.depth1, s.x2, s.depth2); });
-        }
+        SetRasterColor(r, backgroundScheme, op.colour);
+        FillTriangle(r, batch, op, faceTop, faceBottom);
         r.lineStyle = kLineSolid;
         break;
     }
   }
-  result.penPending = pending;
-  result.pendingColour = pendingColour;
 }
 
 // The absolute rows operation `op` may write, clipped to top..bottom; false when none.
 bool OpRows(const RenderBatch& batch, const BatchOp& op, std::int64_t vpTop, std::int64_t top,
             std::int64_t bottom, std::int64_t& low, std::int64_t& high) {
   const auto& p = batch.points;
-  switch (op.kind) {
-    case BatchOpKind::line3D:
-    case BatchOpKind::line2D:
-      low = std::min(p[op.a].y, p[op.b].y);
-      high = std::max(p[op.a].y, p[op.b].y);
-      break;
-    case BatchOpKind::triangle:
-      low = std::max(std::min({p[op.a].y, p[op.b].y, p[op.c].y}), batch.faceTop);
-      high = std::min(std::max({p[op.a].y, p[op.b].y, p[op.c].y}), batch.faceBottom);
-      break;
-    default:
-      return false;
+  if (op.kind == BatchOpKind::triangle) {
+    low = std::max(std::min({p[op.a].y, p[op.b].y, p[op.c].y}), batch.faceTop);
+    high = std::min(std::max({p[op.a].y, p[op.b].y, p[op.c].y}), batch.faceBottom);
+  } else {
+    low = std::min(p[op.a].y, p[op.b].y);
+    high = std::max(p[op.a].y, p[op.b].y);
   }
   low = std::max(low + vpTop, top);
   high = std::min(high + vpTop, bottom);
   return low <= high;
 }
 
-void ApplyFinalState(RenderState& state, const RenderBatch& batch, const BandResult& band) {
-  Raster r = band.raster;
-  if (band.penPending) SetRasterColor(r, state.backgroundScheme, band.pendingColour);
-  state.requestedColor = r.requestedColor;
-  state.curColor = r.curColor;
-  state.curPixel = r.curPixel;
-  state.curPenColor = r.curPenColor;
-  state.lineStyle = r.lineStyle;
+// The pen and line style after the operations first..end-1, starting from
+// `colour` and `style` (colour -1: the batch's first pen).
+void StateAfter(const RenderBatch& batch, std::size_t first, std::size_t end, int& colour, int& style) {
+  bool colourFound = false, styleFound = false;
+  for (std::size_t i = end; i-- > first && !(colourFound && styleFound);) {
+    const BatchOp& op = batch.ops[i];
+    if (op.kind == BatchOpKind::color && !colourFound) colour = op.a, colourFound = true;
+    if (op.kind == BatchOpKind::triangle) {
+      if (!colourFound) colour = op.colour, colourFound = true;
+      if (!styleFound) style = kLineSolid, styleFound = true;
+    }
+    if (op.kind == BatchOpKind::lineStyle && !styleFound) style = op.a, styleFound = true;
+  }
+}
+
+void ApplyFinalState(RenderState& state, const RenderBatch& batch) {
+  int colour = -1, style = state.lineStyle;
+  StateAfter(batch, 0, batch.ops.size(), colour, style);
+  if (colour >= 0) SetColor(state, colour);
+  state.lineStyle = style;
   bool seen3D = false, seen2D = false;
   for (auto op = batch.ops.rbegin(); op != batch.ops.rend() && !(seen3D && seen2D); ++op) {
     if (op->kind == BatchOpKind::line3D && !seen3D) {
@@ -135,49 +123,91 @@ void DrawBatch(RenderState& state, const RenderBatch& batch, int bands) {
   const std::int64_t top = std::max(state.viewport.top, 0);
   const std::int64_t bottom = std::min(state.viewport.bottom, state.bufH - 1);
   const std::int64_t rows = bottom - top + 1;
-  if (bands <= 0) {
-    const int threads = WorkerThreads();
-    bands = threads == 1 || batch.ops.size() < kParallelOps ? 1 : std::min(kMaxBands, 4 * threads);
-  }
+  const int threads = WorkerThreads();
+  if (bands <= 0) bands = threads == 1 || batch.ops.size() < kParallelOps ? 1 : 4 * threads;
   bands = int(std::clamp<std::int64_t>(std::min<std::int64_t>(bands, rows / kMinBandRows), 1, kMaxBands));
   if (bands == 1) {
-    BandResult whole{MakeRaster(state)};
-    DrawBand(whole.raster, state.backgroundScheme, batch, nullptr, 1, whole);
-    if (whole.raster.windowChanged) state.windowChanged = true;
-    ApplyFinalState(state, batch, whole);
+    Raster whole = MakeRaster(state);
+    DrawWhole(whole, state.backgroundScheme, batch);
+    if (whole.windowChanged) state.windowChanged = true;
+    ApplyFinalState(state, batch);
     return;
   }
   const std::int64_t bandRows = (rows + bands - 1) / bands;
   bands = int((rows + bandRows - 1) / bandRows);
-  // Which bands each operation reaches.
-  auto& masks = state.bandMasks;
-  masks.resize(batch.ops.size());
+
+  // Runs of operations, each sorted into the bands by one task.
+  const std::size_t count = batch.ops.size();
+  const int runs = int(std::clamp<std::size_t>(count / kMinRunOps, 1, std::min(kMaxRuns, 4 * threads)));
+  const std::size_t runOps = (count + runs - 1) / runs;
+  std::array<int, kMaxRuns> runColour{}, runStyle{};  // the state each run begins in
+  int colour = -1, style = state.lineStyle;
+  for (int run = 0; run < runs; ++run) {
+    runColour[run] = colour, runStyle[run] = style;
+    StateAfter(batch, run * runOps, std::min(count, (run + 1) * runOps), colour, style);
+  }
+  auto& bins = state.bandBins;
+  if (bins.size() < std::size_t(runs) * bands) bins.resize(std::size_t(runs) * bands);
   const std::int64_t vpTop = state.viewport.top;
-  const int chunks = int((batch.ops.size() + kMaskChunk - 1) / kMaskChunk);
-  RunParallel(chunks, [&](int chunk) {
-    const std::size_t end = std::min(batch.ops.size(), (std::size_t(chunk) + 1) * kMaskChunk);
-    for (std::size_t i = std::size_t(chunk) * kMaskChunk; i < end; ++i) {
-      std::int64_t low = 0, high = 0;
-      if (!OpRows(batch, batch.ops[i], vpTop, top, bottom, low, high)) {
-        masks[i] = 0;
+  RunParallel(runs, [&](int run) {
+    std::vector<BandEntry>* const bin = &bins[std::size_t(run) * bands];
+    for (int b = 0; b < bands; ++b) bin[b].clear();
+    int c = runColour[run], s = runStyle[run];
+    const std::size_t end = std::min(count, (run + 1) * runOps);
+    for (std::size_t i = run * runOps; i < end; ++i) {
+      const BatchOp& op = batch.ops[i];
+      if (op.kind == BatchOpKind::color) {
+        c = op.a;
         continue;
       }
-      const int first = int((low - top) / bandRows), last = int((high - top) / bandRows);
-      const std::uint64_t upTo = last >= 63 ? ~std::uint64_t(0) : (std::uint64_t(1) << (last + 1)) - 1;
-      masks[i] = upTo & ~((std::uint64_t(1) << first) - 1);
+      if (op.kind == BatchOpKind::lineStyle) {
+        s = op.a;
+        continue;
+      }
+      const bool triangle = op.kind == BatchOpKind::triangle;
+      std::int64_t low = 0, high = 0;
+      if (OpRows(batch, op, vpTop, top, bottom, low, high)) {
+        const BandEntry entry{std::int32_t(i), triangle ? op.colour : c, s};
+        const int last = int((high - top) / bandRows);
+        for (int b = int((low - top) / bandRows); b <= last; ++b) bin[b].push_back(entry);
+      }
+      if (triangle) c = op.colour, s = kLineSolid;
     }
   });
-  std::array<BandResult, kMaxBands> results;
+  std::array<bool, kMaxBands> changed{};
   RunParallel(bands, [&](int band) {
-    BandResult& result = results[band];
-    result.raster = MakeRaster(state);
-    result.raster.rowTop = int(top + band * bandRows);
-    result.raster.rowBottom = int(std::min(bottom, top + (band + 1) * bandRows - 1));
-    DrawBand(result.raster, state.backgroundScheme, batch, masks.data(), std::uint64_t(1) << band, result);
+    Raster r = MakeRaster(state);
+    r.rowTop = int(top + band * bandRows);
+    r.rowBottom = int(std::min(bottom, top + (band + 1) * bandRows - 1));
+    const Raster first = r;  // the pen the batch begins with
+    int faceTop = 0, faceBottom = 0;
+    FaceRows(r, batch, faceTop, faceBottom);
+    int pen = -1;
+    for (int run = 0; run < runs; ++run) {
+      for (const BandEntry& e : bins[std::size_t(run) * bands + band]) {
+        if (e.colour != pen) {
+          pen = e.colour;
+          if (pen < 0) {
+            r.requestedColor = first.requestedColor, r.curColor = first.curColor;
+            r.curPixel = first.curPixel, r.curPenColor = first.curPenColor;
+          } else {
+            SetRasterColor(r, state.backgroundScheme, pen);
+          }
+        }
+        const BatchOp& op = batch.ops[std::size_t(e.op)];
+        if (op.kind == BatchOpKind::triangle) {
+          FillTriangle(r, batch, op, faceTop, faceBottom);
+        } else {
+          r.lineStyle = e.style;
+          DrawLine(r, batch, op);
+        }
+      }
+    }
+    changed[band] = r.windowChanged;
   });
   for (int band = 0; band < bands; ++band)
-    if (results[band].raster.windowChanged) state.windowChanged = true;
-  ApplyFinalState(state, batch, results[0]);
+    if (changed[band]) state.windowChanged = true;
+  ApplyFinalState(state, batch);
 }
 
 }  // namespace loghouse

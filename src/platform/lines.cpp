@@ -81,6 +81,10 @@ void MoveOntoEdge(LinePoint& p, const LinePoint& q, std::int64_t LinePoint::*axi
 
 // Cuts the segment a..b to the viewport; false when nothing of it lies inside.
 bool ClipToViewport(const PixelRect& v, LinePoint& a, LinePoint& b) {
+  const auto inside = [&](const LinePoint& p) {
+    return p.x >= v.left && p.x <= v.right && p.y >= v.top && p.y <= v.bottom;
+  };
+  if (inside(a) && inside(b)) return true;
   if ((a.x < v.left && b.x < v.left) || (a.x > v.right && b.x > v.right) || (a.y < v.top && b.y < v.top) ||
       (a.y > v.bottom && b.y > v.bottom))
     return false;

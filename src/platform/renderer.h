@@ -23,6 +23,14 @@ inline constexpr std::int32_t DepthEmpty = static_cast<std::int32_t>(0xC0FF0000u
 
 enum LineStyleKind : int { kLineSolid = 0, kLineDotted = 2, kLineDashed = 4 };  // any value but 0 and 2 is dashed
 
+// An operation of a batch as one band draws it: the operation's number, and
+// the colour (-1: the pen the batch began with) and line style it is drawn in.
+struct BandEntry {
+  std::int32_t op;
+  std::int32_t colour;
+  std::int32_t style;
+};
+
 struct PixelRect {
   int left = 0, top = 0, right = 0, bottom = 0;  // inclusive
 };
@@ -47,7 +55,9 @@ struct RenderState {
   PixelRect windowClip;                  // where window drawing may go
   int curX2D = 0, curY2D = 0;            // CurPos2D
   int curX3D = 0, curY3D = 0, curDepth3D = 0;  // CurPos3D
-  std::vector<std::uint64_t> bandMasks;  // scratch of DrawBatch: the bands each operation reaches
+  // Scratch of DrawBatch, kept so that a redraw allocates nothing: the
+  // operations of each run of operations that reach each band.
+  std::vector<std::vector<BandEntry>> bandBins;
 };
 
 // Entry of pixel (x, y), or -1 when the pixel lies outside the buffer.
