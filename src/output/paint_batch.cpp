@@ -100,7 +100,7 @@ void PaintBatchBuilder::Text(const DrawingText& t) {
   DrawStrokeText(*canvas_.font, canvas_.textMode, t.text, {float(a.x), float(a.y), 0},
                  {float(b.x), float(b.y), 0}, {float(c.x), float(c.y), 0}, t.style,
                  [this](float x, float y, float, bool move) {
-                   const int px = int(std::lround(x)), py = int(std::lround(y));
+                   const int px = int(RoundHalfAway(x)), py = int(RoundHalfAway(y));
                    const int next = batch_.AddPoint({px, py, 0});
                    if (!move) batch_.Add(BatchOpKind::line2D, textPoint_, next);
                    textPoint_ = next;

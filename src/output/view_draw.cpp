@@ -66,7 +66,7 @@ int ShadeColor(const ViewState& view, int colorClass, const Vec3& n) {
   if (colorClass <= 0 || colorClass > 7) return 0;
   const auto r = RotatePoint(view, n.x, n.y, n.z);
   const double light = 0.3 * r.x + 0.3 * r.y + 0.9 * r.z;
-  const int k = int(std::lround(50 * std::fabs(light)));
+  const int k = int(RoundHalfAway(50 * std::fabs(light)));
   return 64 * colorClass + 27 + k;
 }
 

@@ -31,7 +31,8 @@ struct ProgramRunTest : ::testing::Test {
   void TearDown() override { fs::remove_all(dir); }
   int Run(const std::string& script) {
     std::ofstream(dir / "run.keys", std::ios::binary) << script;
-    const std::string command = "cd '" + dir.string() + "' && '" + LOGHOUSE_BINARY +
+    // The golden pictures are those of the one-thread renderer.
+    const std::string command = "cd '" + dir.string() + "' && LOGHOUSE_THREADS=1 '" + LOGHOUSE_BINARY +
                                 "' --headless --size 640x400 --keys run.keys > out.txt 2> err.txt";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
