@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "base/depth_span.h"
 #include "base/render_batch.h"
@@ -49,6 +50,10 @@ class Surface {
   // Draws the batch as the calls it stands for would; a surface that can take
   // it whole (in bands, on several threads) replaces this.
   virtual void DrawBatch(const RenderBatch& batch) { ReplayBatch(*this, batch); }
+  // Batches one after another, as if they were one.
+  virtual void DrawBatches(std::span<const RenderBatch> batches) {
+    for (const RenderBatch& batch : batches) DrawBatch(batch);
+  }
 
   virtual void ShowPointer() = 0;
   virtual void HidePointer() = 0;

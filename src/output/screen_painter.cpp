@@ -137,26 +137,10 @@ bool ScreenPainter::BuildInParts(const DrawingRecord& record, std::size_t begin,
     failed[std::size_t(part)] = builder.needsSurface;
   });
   if (std::find(failed.begin(), failed.end(), 1) != failed.end()) return false;
-  // The parts one after another in the batch, their point numbers moved on.
-  std::vector<std::size_t> pointAt(count + 1), opAt(count + 1);
-  pointAt[0] = batch_.points.size(), opAt[0] = batch_.ops.size();
-  for (std::size_t k = 0; k < count; ++k) {
-    pointAt[k + 1] = pointAt[k] + batches[k].points.size();
-    opAt[k + 1] = opAt[k] + batches[k].ops.size();
-  }
-  batch_.points.resize(pointAt[count]);
-  batch_.ops.resize(opAt[count]);
-  RunParallel(int(count), [&](int part) {
-    const RenderBatch& from = batches[std::size_t(part)];
-    std::copy(from.points.begin(), from.points.end(), batch_.points.begin() + std::ptrdiff_t(pointAt[part]));
-    const auto shift = std::int32_t(pointAt[part]);
-    BatchOp* out = batch_.ops.data() + opAt[part];
-    for (BatchOp op : from.ops) {
-      if (op.kind == BatchOpKind::line3D || op.kind == BatchOpKind::line2D || op.kind == BatchOpKind::triangle)
-        op.a += shift, op.b += shift, op.c += op.kind == BatchOpKind::triangle ? shift : 0;
-      *out++ = op;
-    }
-  });
+  // What was batched before goes first; the parts follow as they are.
+  Flush();
+  for (std::size_t k = 0; k < count; ++k) FaceRowLimits(canvas_, batches[k].faceTop, batches[k].faceBottom);
+  canvas_.surface.DrawBatches(std::span<const RenderBatch>(batches.data(), count));
   canvas_.colors.colorClass = colorClass;
   builder_.StyleUnknown();
   return true;

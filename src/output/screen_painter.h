@@ -42,8 +42,8 @@ class ScreenPainter : public DrawingSink {
  private:
   friend class PaintScope;
   void Flush();
-  // Steps begin..end-1 of the record into the batch, in parts at once;
-  // false (the batch unchanged) when a text needs the surface itself.
+  // Draws steps begin..end-1 of the record, built in parts at once; false
+  // (nothing drawn) when a text needs the surface itself.
   bool BuildInParts(const DrawingRecord& record, std::size_t begin, std::size_t end);
   void BuildInOrder(const DrawingRecord& record, std::size_t begin, std::size_t end);
 

@@ -22,9 +22,9 @@ namespace {
 
 constexpr std::size_t kParallelOps = 2048;  // fewer operations are drawn whole
 constexpr int kMaxBands = 64;
-constexpr int kMaxRuns = 64;
 constexpr int kMinBandRows = 8;
 constexpr std::size_t kMinRunOps = 4096;
+
 
 void DrawLine(Raster& r, const RenderBatch& batch, const BatchOp& op) {
   const PixelDepth& a = batch.points[op.a];
@@ -82,34 +82,67 @@ bool OpRows(const RenderBatch& batch, const BatchOp& op, std::int64_t vpTop, std
   return low <= high;
 }
 
-// The pen and line style after the operations first..end-1, starting from
-// `colour` and `style` (colour -1: the batch's first pen).
-void StateAfter(const RenderBatch& batch, std::size_t first, std::size_t end, int& colour, int& style) {
-  bool colourFound = false, styleFound = false;
-  for (std::size_t i = end; i-- > first && !(colourFound && styleFound);) {
-    const BatchOp& op = batch.ops[i];
-    if (op.kind == BatchOpKind::color && !colourFound) colour = op.a, colourFound = true;
-    if (op.kind == BatchOpKind::triangle) {
-      if (!colourFound) colour = op.colour, colourFound = true;
-      if (!styleFound) style = kLineSolid, styleFound = true;
+// A run of operations of one batch, sorted into the bands by one task.
+struct Run {
+  const RenderBatch* batch;
+  std::size_t begin, end;
+  // What the run leaves: the colour and line style it sets last (if any),
+  // and its last lines (-1: none).
+  bool setsColour = false, setsStyle = false;
+  int colour = 0, style = 0;
+  std::ptrdiff_t last3D = -1, last2D = -1;
+  // The colour (unless the pen the batches began with) and line style it begins in.
+  bool startsWithFirstPen = true;
+  int startColour = 0, startStyle = kLineSolid;
+};
+
+void FindRunEnd(Run& run) {
+  const auto& ops = run.batch->ops;
+  bool& colour = run.setsColour;
+  bool& style = run.setsStyle;
+  for (std::size_t i = run.end; i-- > run.begin;) {
+    const BatchOp& op = ops[i];
+    switch (op.kind) {
+      case BatchOpKind::color:
+        if (!colour) run.colour = op.a, colour = true;
+        break;
+      case BatchOpKind::lineStyle:
+        if (!style) run.style = op.a, style = true;
+        break;
+      case BatchOpKind::triangle:
+        if (!colour) run.colour = op.colour, colour = true;
+        if (!style) run.style = kLineSolid, style = true;
+        break;
+      case BatchOpKind::line3D:
+        if (run.last3D < 0) run.last3D = std::ptrdiff_t(i);
+        break;
+      case BatchOpKind::line2D:
+        if (run.last2D < 0) run.last2D = std::ptrdiff_t(i);
+        break;
     }
-    if (op.kind == BatchOpKind::lineStyle && !styleFound) style = op.a, styleFound = true;
+    if (colour && style && run.last3D >= 0 && run.last2D >= 0) break;
   }
 }
 
-void ApplyFinalState(RenderState& state, const RenderBatch& batch) {
-  int colour = -1, style = state.lineStyle;
-  StateAfter(batch, 0, batch.ops.size(), colour, style);
-  if (colour >= 0) SetColor(state, colour);
+// The pen, line style and pen positions the runs leave, as the calls would.
+void ApplyFinalState(RenderState& state, const std::vector<Run>& runs) {
+  bool colourSet = false;
+  int colour = 0, style = state.lineStyle;
+  for (const Run& run : runs) {
+    if (run.setsColour) colour = run.colour, colourSet = true;
+    if (run.setsStyle) style = run.style;
+  }
+  if (colourSet) SetColor(state, colour);
   state.lineStyle = style;
   bool seen3D = false, seen2D = false;
-  for (auto op = batch.ops.rbegin(); op != batch.ops.rend() && !(seen3D && seen2D); ++op) {
-    if (op->kind == BatchOpKind::line3D && !seen3D) {
-      const PixelDepth& b = batch.points[op->b];
+  for (auto run = runs.rbegin(); run != runs.rend() && !(seen3D && seen2D); ++run) {
+    if (run->last3D >= 0 && !seen3D) {
+      const PixelDepth& b = run->batch->points[run->batch->ops[std::size_t(run->last3D)].b];
       state.curX3D = b.x, state.curY3D = b.y, state.curDepth3D = b.depth;
       seen3D = true;
-    } else if (op->kind == BatchOpKind::line2D && !seen2D) {
-      const PixelDepth& b = batch.points[op->b];
+    }
+    if (run->last2D >= 0 && !seen2D) {
+      const PixelDepth& b = run->batch->points[run->batch->ops[std::size_t(run->last2D)].b];
       state.curX2D = b.x, state.curY2D = b.y;
       seen2D = true;
     }
@@ -119,45 +152,60 @@ void ApplyFinalState(RenderState& state, const RenderBatch& batch) {
 }  // namespace
 
 void DrawBatch(RenderState& state, const RenderBatch& batch, int bands) {
-  if (batch.ops.empty()) return;
+  DrawBatches(state, std::span<const RenderBatch>(&batch, 1), bands);
+}
+
+void DrawBatches(RenderState& state, std::span<const RenderBatch> batches, int bands) {
+  std::size_t count = 0;
+  for (const RenderBatch& batch : batches) count += batch.ops.size();
+  if (count == 0) return;
   const std::int64_t top = std::max(state.viewport.top, 0);
   const std::int64_t bottom = std::min(state.viewport.bottom, state.bufH - 1);
   const std::int64_t rows = bottom - top + 1;
   const int threads = WorkerThreads();
-  if (bands <= 0) bands = threads == 1 || batch.ops.size() < kParallelOps ? 1 : 4 * threads;
+  if (bands <= 0) bands = threads == 1 || count < kParallelOps ? 1 : 4 * threads;
   bands = int(std::clamp<std::int64_t>(std::min<std::int64_t>(bands, rows / kMinBandRows), 1, kMaxBands));
+
+  // Runs of operations: each batch in pieces of about a quarter of a
+  // thread's share, so that the tasks even out.
+  const std::size_t runOps = std::max(kMinRunOps, count / std::size_t(4 * threads));
+  std::vector<Run> runs;
+  for (const RenderBatch& batch : batches)
+    for (std::size_t begin = 0; begin < batch.ops.size(); begin += runOps)
+      runs.push_back({&batch, begin, std::min(batch.ops.size(), begin + runOps)});
+  RunParallel(int(runs.size()), [&](int run) { FindRunEnd(runs[std::size_t(run)]); });
+  bool firstPen = true;
+  int colour = 0, style = state.lineStyle;
+  for (Run& run : runs) {
+    run.startsWithFirstPen = firstPen, run.startColour = colour, run.startStyle = style;
+    if (run.setsColour) colour = run.colour, firstPen = false;
+    if (run.setsStyle) style = run.style;
+  }
+
   if (bands == 1) {
     Raster whole = MakeRaster(state);
-    DrawWhole(whole, state.backgroundScheme, batch);
+    for (const RenderBatch& batch : batches) DrawWhole(whole, state.backgroundScheme, batch);
     if (whole.windowChanged) state.windowChanged = true;
-    ApplyFinalState(state, batch);
+    ApplyFinalState(state, runs);
     return;
   }
   const std::int64_t bandRows = (rows + bands - 1) / bands;
   bands = int((rows + bandRows - 1) / bandRows);
 
-  // Runs of operations, each sorted into the bands by one task.
-  const std::size_t count = batch.ops.size();
-  const int runs = int(std::clamp<std::size_t>(count / kMinRunOps, 1, std::min(kMaxRuns, 4 * threads)));
-  const std::size_t runOps = (count + runs - 1) / runs;
-  std::array<int, kMaxRuns> runColour{}, runStyle{};  // the state each run begins in
-  int colour = -1, style = state.lineStyle;
-  for (int run = 0; run < runs; ++run) {
-    runColour[run] = colour, runStyle[run] = style;
-    StateAfter(batch, run * runOps, std::min(count, (run + 1) * runOps), colour, style);
-  }
   auto& bins = state.bandBins;
-  if (bins.size() < std::size_t(runs) * bands) bins.resize(std::size_t(runs) * bands);
+  if (bins.size() < runs.size() * std::size_t(bands)) bins.resize(runs.size() * std::size_t(bands));
   const std::int64_t vpTop = state.viewport.top;
-  RunParallel(runs, [&](int run) {
-    std::vector<BandEntry>* const bin = &bins[std::size_t(run) * bands];
+  RunParallel(int(runs.size()), [&](int r) {
+    const Run& run = runs[std::size_t(r)];
+    const RenderBatch& batch = *run.batch;
+    std::vector<BandEntry>* const bin = &bins[std::size_t(r) * std::size_t(bands)];
     for (int b = 0; b < bands; ++b) bin[b].clear();
-    int c = runColour[run], s = runStyle[run];
-    const std::size_t end = std::min(count, (run + 1) * runOps);
-    for (std::size_t i = run * runOps; i < end; ++i) {
+    int c = run.startColour, s = run.startStyle;
+    bool first = run.startsWithFirstPen;
+    for (std::size_t i = run.begin; i < run.end; ++i) {
       const BatchOp& op = batch.ops[i];
       if (op.kind == BatchOpKind::color) {
-        c = op.a;
+        c = op.a, first = false;
         continue;
       }
       if (op.kind == BatchOpKind::lineStyle) {
@@ -167,11 +215,11 @@ void DrawBatch(RenderState& state, const RenderBatch& batch, int bands) {
       const bool triangle = op.kind == BatchOpKind::triangle;
       std::int64_t low = 0, high = 0;
       if (OpRows(batch, op, vpTop, top, bottom, low, high)) {
-        const BandEntry entry{std::int32_t(i), triangle ? op.colour : c, s};
+        const BandEntry entry{std::int32_t(i), triangle ? op.colour : c, s, !triangle && first};
         const int last = int((high - top) / bandRows);
         for (int b = int((low - top) / bandRows); b <= last; ++b) bin[b].push_back(entry);
       }
-      if (triangle) c = op.colour, s = kLineSolid;
+      if (triangle) c = op.colour, s = kLineSolid, first = false;
     }
   });
   std::array<bool, kMaxBands> changed{};
@@ -179,15 +227,17 @@ void DrawBatch(RenderState& state, const RenderBatch& batch, int bands) {
     Raster r = MakeRaster(state);
     r.rowTop = int(top + band * bandRows);
     r.rowBottom = int(std::min(bottom, top + (band + 1) * bandRows - 1));
-    const Raster first = r;  // the pen the batch begins with
-    int faceTop = 0, faceBottom = 0;
-    FaceRows(r, batch, faceTop, faceBottom);
-    int pen = -1;
-    for (int run = 0; run < runs; ++run) {
-      for (const BandEntry& e : bins[std::size_t(run) * bands + band]) {
-        if (e.colour != pen) {
-          pen = e.colour;
-          if (pen < 0) {
+    const Raster first = r;  // the pen the batches begin with
+    bool penIsFirst = true;
+    int pen = 0;
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+      const RenderBatch& batch = *runs[run].batch;
+      int faceTop = 0, faceBottom = 0;
+      FaceRows(r, batch, faceTop, faceBottom);
+      for (const BandEntry& e : bins[run * std::size_t(bands) + std::size_t(band)]) {
+        if (e.firstPen != penIsFirst || (!e.firstPen && e.colour != pen)) {
+          pen = e.colour, penIsFirst = e.firstPen;
+          if (penIsFirst) {
             r.requestedColor = first.requestedColor, r.curColor = first.curColor;
             r.curPixel = first.curPixel, r.curPenColor = first.curPenColor;
           } else {
@@ -203,11 +253,11 @@ void DrawBatch(RenderState& state, const RenderBatch& batch, int bands) {
         }
       }
     }
-    changed[band] = r.windowChanged;
+    changed[std::size_t(band)] = r.windowChanged;
   });
   for (int band = 0; band < bands; ++band)
-    if (changed[band]) state.windowChanged = true;
-  ApplyFinalState(state, batch);
+    if (changed[std::size_t(band)]) state.windowChanged = true;
+  ApplyFinalState(state, runs);
 }
 
 }  // namespace loghouse

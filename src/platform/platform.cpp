@@ -176,6 +176,10 @@ void InstallPlatform(PlatformOps& ops, Platform& platform) {
     DrawBatch(p->render, batch);
     ShowIfDue(*p);
   };
+  ops.DrawBatches = [p](std::span<const RenderBatch> batches) {
+    DrawBatches(p->render, batches);
+    ShowIfDue(*p);
+  };
   ops.PutPixel2D = Drawing(platform, &PutPixel2D);
   ops.PutPixel3D = Drawing(platform, &PutPixel3D);
   ops.PutPixelIndex = Drawing(platform, &PutPixelIndex);

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "base/depth_span.h"
@@ -24,11 +25,12 @@ inline constexpr std::int32_t DepthEmpty = static_cast<std::int32_t>(0xC0FF0000u
 enum LineStyleKind : int { kLineSolid = 0, kLineDotted = 2, kLineDashed = 4 };  // any value but 0 and 2 is dashed
 
 // An operation of a batch as one band draws it: the operation's number, and
-// the colour (-1: the pen the batch began with) and line style it is drawn in.
+// the colour (or the pen the batches began with) and line style it is drawn in.
 struct BandEntry {
   std::int32_t op;
   std::int32_t colour;
   std::int32_t style;
+  bool firstPen;
 };
 
 struct PixelRect {
@@ -115,6 +117,8 @@ void SpansXY(RenderState& state, const DepthSpan* spans, std::size_t count);
 // it; 1: whole, on this thread). Leaves the pen, line style and current
 // positions as the calls would.
 void DrawBatch(RenderState& state, const RenderBatch& batch, int bands = 0);
+// The batches one after another, drawn as if they were one.
+void DrawBatches(RenderState& state, std::span<const RenderBatch> batches, int bands = 0);
 
 // The pixel that the window shows / the frame buffer holds at (x, y); 0 outside.
 std::uint32_t WindowPixel(const RenderState& state, int x, int y);

@@ -7,6 +7,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "base/render_batch.h"
 #include "base/worker_pool.h"
@@ -100,10 +101,19 @@ TEST_P(BatchInBands, WritesWhatTheCallsWrite) {
     PlatformSurface surface(ops);
     Prepare(byCalls->render);
     ReplayBatch(surface, batch);
-    // In bands.
+    // In bands, whole or in three parts one after another.
     auto banded = MakeHeadlessPlatform(kWidth, kHeight);
     Prepare(banded->render);
-    DrawBatch(banded->render, batch, GetParam().bands);
+    if (seed % 2) {
+      DrawBatch(banded->render, batch, GetParam().bands);
+    } else {
+      std::vector<RenderBatch> parts(3, batch);
+      const std::size_t third = batch.ops.size() / 3;
+      parts[0].ops.resize(third);
+      parts[1].ops.assign(batch.ops.begin() + std::ptrdiff_t(third), batch.ops.begin() + std::ptrdiff_t(2 * third));
+      parts[2].ops.erase(parts[2].ops.begin(), parts[2].ops.begin() + std::ptrdiff_t(2 * third));
+      DrawBatches(banded->render, parts, GetParam().bands);
+    }
     const RenderState& a = byCalls->render;
     const RenderState& b = banded->render;
     ASSERT_TRUE(a.frameBuffer == b.frameBuffer) << "seed " << seed;
