@@ -46,17 +46,17 @@ ChooserAction ChooserKey(ColorChooser& chooser, int key) {
   auto& values = *chooser.values;
   if (IsExtendedKey(key)) {
     switch (ExtendedCode(key)) {
-      case kKeyLeft: if (chooser.selected > 0) --chooser.selected; break;
-      case kKeyRight: if (chooser.selected < 15) ++chooser.selected; break;
-      case kKeyUp: ++values[chooser.selected]; break;
-      case kKeyDown: --values[chooser.selected]; break;
+      case keys::kLeft: if (chooser.selected > 0) --chooser.selected; break;
+      case keys::kRight: if (chooser.selected < 15) ++chooser.selected; break;
+      case keys::kUp: ++values[chooser.selected]; break;
+      case keys::kDown: --values[chooser.selected]; break;
       default: break;
     }
     return ChooserAction::redrawValues;
   }
   if (key == ' ') return ChooserAction::inputValue;
-  if (key == kKeyEnter || key == ']') return ChooserAction::accept;
-  if (key == kKeyEsc || key == '[') return ChooserAction::refuse;
+  if (key == keys::kEnter || key == ']') return ChooserAction::accept;
+  if (key == keys::kEsc || key == '[') return ChooserAction::refuse;
   return ChooserAction::ignore;
 }
 

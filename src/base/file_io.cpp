@@ -73,7 +73,12 @@ SaveResult SaveFileReplacing(const fs::path& requested, std::string_view bytes, 
   SaveResult result;
   const fs::path path = SaveTarget(requested);
   const fs::path directory = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  std::string pattern = (directory / ("." + path.filename().string() + ".XXXXXX")).string();
+  // The hidden name is built by appending: `"." + string` trips a false
+  // -Wrestrict in GCC 12's optimised string insert.
+  std::string leaf(".");
+  leaf += path.filename().string();
+  leaf += ".XXXXXX";
+  std::string pattern = (directory / leaf).string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
 

@@ -1,24 +1,33 @@
-// Key codes of the key stream: typed characters as their code, navigation keys
-// as 0 followed by an extended code. Code that handles a whole key holds an
-// extended key as kExtended + code.
+// Keys. The key stream carries one byte per typed character and two for a
+// navigation key: 0, then its extended code. Code that handles whole keys
+// holds a navigation key as Extended(code), above every byte. The constants
+// name the control characters and the extended codes the program knows.
 #pragma once
 
 namespace loghouse {
 
-inline constexpr int kExtended = 256;
-inline constexpr bool IsExtendedKey(int key) { return key >= kExtended; }
-inline constexpr int ExtendedCode(int key) { return key - kExtended; }
-inline constexpr int Extended(int code) { return kExtended + code; }
+// A whole key: a byte 0..255, or Extended(code) for a navigation key.
+using Key = int;
 
-inline constexpr int kKeyCtrlB = 2, kKeyCtrlD = 4, kKeyTab = 9, kKeyEnter = 13, kKeyCtrlN = 14,
-                     kKeyCtrlQ = 17, kKeyCtrlR = 18, kKeyCtrlV = 22, kKeyEsc = 27;
+inline constexpr Key kExtendedBase = 256;
+inline constexpr bool IsExtendedKey(Key key) { return key >= kExtendedBase; }
+inline constexpr int ExtendedCode(Key key) { return key - kExtendedBase; }
+inline constexpr Key Extended(int code) { return kExtendedBase + code; }
 
-// Extended codes.
-inline constexpr int kKeyLeft = 75, kKeyRight = 77, kKeyUp = 72, kKeyDown = 80;
-inline constexpr int kKeyCtrlLeft = 115, kKeyCtrlRight = 116, kKeyCtrlUp = 141, kKeyCtrlDown = 145;
-inline constexpr int kKeyShiftLeft = 155, kKeyShiftRight = 157, kKeyShiftUp = 152,
-                     kKeyShiftDown = 160;
-inline constexpr int kKeyPgUp = 73, kKeyPgDn = 81, kKeyWheelForward = 173, kKeyWheelBack = 181;
-inline constexpr int kKeyHome = 71, kKeyEnd = 79;
+namespace keys {
+// The byte that announces an extended code in the key stream.
+inline constexpr Key kExtendedPrefix = 0;
+// Control characters and Space.
+inline constexpr Key kCtrlA = 1, kCtrlB = 2, kCtrlD = 4, kCtrlE = 5, kCtrlG = 7, kBackspace = 8,
+                     kTab = 9, kCtrlK = 11, kCtrlL = 12, kEnter = 13, kCtrlN = 14, kCtrlQ = 17,
+                     kCtrlR = 18, kCtrlV = 22, kCtrlZ = 26, kEsc = 27, kSpace = 32;
+// Extended codes, as they follow the prefix.
+inline constexpr Key kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77, kEnd = 79,
+                     kDown = 80, kPgDn = 81, kZoomIn = 41, kZoomOut = 40;
+inline constexpr Key kCtrlLeft = 115, kCtrlRight = 116, kCtrlHome = 119, kCtrlUp = 141,
+                     kCtrlDown = 145;
+inline constexpr Key kShiftUp = 152, kShiftLeft = 155, kShiftRight = 157, kShiftDown = 160;
+inline constexpr Key kWheelForward = 173, kWheelBack = 181;
+}  // namespace keys
 
 }  // namespace loghouse

@@ -62,6 +62,13 @@ class Surface {
   virtual bool KeyPressed() = 0;
   virtual int ReadKey() = 0;
   virtual void GetMouseState(int& x, int& y, int& buttons) = 0;
+  virtual void Delay(int /*milliseconds*/) {}
+  // Moves the mouse pointer to client pixel (x, y).
+  virtual void MovePointer(int /*x*/, int /*y*/) {}
+  // Blocks until the user does something (a key, a move, a click); returns at
+  // once when a key is waiting. False when no input can come that way (a
+  // surface without a user), so that a loop that follows the mouse stops.
+  virtual bool WaitForInput() { return false; }
 };
 
 }  // namespace loghouse

@@ -84,8 +84,11 @@ Pixel WorldToPixel(const ViewState& view, float x, float y, float z) {
 }
 
 Vec2 PixelToScreenPlane(const ViewState& view, int px, int py) {
-  return {(px - view.centreX) * view.scaleX + view.panX,
-          view.panY - (py - view.centreY) * view.scaleY};
+  // The differences are taken wide, so a pixel far from the centre does not
+  // overflow; the rest is the same float arithmetic as for any pixel.
+  const float dx = float(static_cast<long long>(px) - view.centreX);
+  const float dy = float(static_cast<long long>(py) - view.centreY);
+  return {dx * view.scaleX + view.panX, view.panY - dy * view.scaleY};
 }
 
 PixelDepth WorldToPixelDepth(const ViewState& view, float x, float y, float z) {

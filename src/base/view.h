@@ -24,10 +24,12 @@ struct ViewSlot {
   Matrix3f matrix = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
 };
 
-// The work plane: its origin and axes (row 3 is its normal).
+// The work plane: its origin and axes (row 3 is its normal), and its distance
+// from the world origin along the normal (the normal's component of the origin).
 struct WorkPlane {
   Vec3 origin;
   Matrix3 axes = kIdentity3;
+  float depth = 0;
 };
 Vec3 PlaneToWorld(const WorkPlane& plane, const Vec3& local);
 

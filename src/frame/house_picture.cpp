@@ -20,7 +20,13 @@ void InstallHousePicture(Graphics& g, Drawing& d, const House& house, const LogT
 void SetHouseViewOptions(Graphics& g) {
   g.view.arrowsRotate = 1;
   g.view.turnAxis = 3;
+  g.cursor.gridDensity = 16;
   FitBox(g.view, -1000, -1000, 7000, 7000);
+}
+
+void SetHouseCursorSteps(Graphics& g, const House& house) {
+  SetCursorSteps(g.cursor, house.defaultCursorStep);
+  if (house.courseHeight > 0) g.cursor.stepZ = house.courseHeight;
 }
 
 void ShowStandardHouseView(Graphics& g) {

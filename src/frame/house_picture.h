@@ -11,9 +11,11 @@ namespace loghouse {
 
 // Installs DrawHouse and DrawingExtents in the picture slots.
 void InstallHousePicture(Graphics& g, Drawing& d, const House& house, const LogTable& logs);
-// The view options of the house program: ArrowsRotate 1, TurnAxis 3,
-// FitBox(-1000, -1000, 7000, 7000).
+// The view options of the house program: ArrowsRotate 1, TurnAxis 3, grid
+// density 16, FitBox(-1000, -1000, 7000, 7000).
 void SetHouseViewOptions(Graphics& g);
+// The cursor steps of the house: its default step, and its course height upward.
+void SetHouseCursorSteps(Graphics& g, const House& house);
 // Standard view 8 fitted to the picture, twice (the axis circles depend on the scale).
 void ShowStandardHouseView(Graphics& g);
 // Both, as a run without a start-up project begins.

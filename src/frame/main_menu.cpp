@@ -25,6 +25,7 @@ constexpr MainHotKeys kMainHotKeys[] = {
     {"8", MainCommand::logTables},
     {"9", MainCommand::cuttingPlan},
     {"0", MainCommand::keyTest},
+    {"Pp", MainCommand::output},
 };
 
 // Keys acted on at once, without the menu being shown first.
@@ -44,7 +45,7 @@ void SetMainMenuItems(MenuUi& ui, MainMenuHost& host) {
 }  // namespace
 
 const std::array<MainMenuRow, 10> kMainMenuRows = {{
-    {0, "Деревянный дом. Бревен;;Dom z bali. Bali"_cp866},
+    {0, "Деревянный дом. Бревен;Log house. Logs;Dom z bali. Bali"_cp866},
     {1, "Оси стен/Новый проект  (I);Wall axis/New project  (I);Osi ~scian/Nova siatka (I)"_cp866},
     {2, "Стены                  (W);Walls                  (W);~Sciana                (W)"_cp866},
     {3, "Проемы                 (Q);Doors/Windows          (Q);Otw~or                 (Q)"_cp866},
@@ -53,7 +54,7 @@ const std::array<MainMenuRow, 10> kMainMenuRows = {{
     {6, "Данные       (O);Data         (O);Dane         (O)"_cp866},
     {7, "Развертки стен;Wall drawing;Rozwini~ecia ~scian"_cp866},
     {8, "Таблицы бревен;Tables;Tablica bali"_cp866},
-    {9, "Заготовки;;Detale"_cp866},
+    {9, "Заготовки;Raw logs;Detale"_cp866},
 }};
 
 bool MainMenuCommandOf(unsigned char key, MainCommand& command) {
@@ -66,7 +67,7 @@ bool MainMenuCommandOf(unsigned char key, MainCommand& command) {
   return false;
 }
 
-void MainMenu(MenuUi& ui, MenuOps& ops, MainMenuHost& host, unsigned char& key) {
+bool MainMenu(MenuUi& ui, MenuOps& ops, MainMenuHost& host, unsigned char& key) {
   CallSlot(host.wireFrame);
   for (;;) {
     if (kDirectKeys.find(char(key)) == std::string_view::npos) {
@@ -74,31 +75,29 @@ void MainMenu(MenuUi& ui, MenuOps& ops, MainMenuHost& host, unsigned char& key) 
       key = ShowMenu(ui, ops, 9);
     }
     MainCommand command;
-    if (!MainMenuCommandOf(key, command)) return;
+    if (!MainMenuCommandOf(key, command)) return false;
+    if (command == MainCommand::houseFileExit || command == MainCommand::houseFile) {
+      // Only the answer to the exit question ends the program; every key the
+      // file menu hands back, "~" too, is an ordinary key.
+      const bool exit = host.houseFileMenu ? host.houseFileMenu(key) : MinimalExitQuestion(ui, ops, key);
+      if (exit) return true;
+      continue;
+    }
     auto& run = host.commands[std::size_t(command)];
     if (run) {
       run(key);
     } else if (command == MainCommand::keyTest) {
       KeyTest(ui, ops);
       key = 0;
-    } else if (command == MainCommand::houseFileExit || command == MainCommand::houseFile) {
-      // Until the house file menu exists, item 4 asks its exit question too.
-      MinimalExitQuestion(ui, ops, key);
     } else {
       key = 0;  // not built yet: nothing happens and the menu comes back
     }
-    if (key == '~' && (command == MainCommand::houseFile || command == MainCommand::houseFileExit))
-      return;
   }
 }
 
 void RunMainLoop(MenuUi& ui, MenuOps& ops, MainMenuHost& host) {
   unsigned char mainKey = 0;
-  for (;;) {
-    MainMenu(ui, ops, host, mainKey);
-    if (mainKey == '~') return;
-    mainKey = ']';
-  }
+  while (!MainMenu(ui, ops, host, mainKey)) mainKey = ']';
 }
 
 std::string KeyTestText(unsigned char key) {
@@ -108,17 +107,17 @@ std::string KeyTestText(unsigned char key) {
 void KeyTest(MenuUi& ui, MenuOps& ops) {
   ShowPrompt(ui, ops, 0, "", false);
   for (;;) {
-    if (!ops.readKey) return;
-    const unsigned char key = ops.readKey();
+    const unsigned char key = CallRequired(ops.readKey);
     if (key == keys::kEsc) return;
     ShowPrompt(ui, ops, 0, KeyTestText(key), false);
   }
 }
 
-void MinimalExitQuestion(MenuUi& ui, MenuOps& ops, unsigned char& key) {
+bool MinimalExitQuestion(MenuUi& ui, MenuOps& ops, unsigned char& key) {
   ShowPrompt(ui, ops, 0, " 1 - Выводить в файл, 0 - Выход"_cp866);
-  const unsigned char answer = ops.readKey ? ReadAnyKey(ops) : '0';
-  key = answer == '0' ? '~' : 0;
+  const unsigned char answer = ReadAnyKey(ops);
+  key = 0;
+  return answer == '0';
 }
 
 }  // namespace loghouse

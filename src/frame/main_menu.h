@@ -24,8 +24,9 @@ enum class MainCommand {
   logTables,         // 8
   cuttingPlan,       // 9
   keyTest,           // 0
+  output,            // P, p: the output menu of the picture on the screen
 };
-inline constexpr std::size_t kMainCommandCount = 11;
+inline constexpr std::size_t kMainCommandCount = 12;
 
 // One item of the main menu.
 struct MainMenuRow {
@@ -44,13 +45,18 @@ struct MainMenuHost {
   std::function<int()> rawBlankCount;  // raw blanks of the cutting plan
   std::function<void()> wireFrame;     // shows the wire-frame picture (ShadedView 0)
   std::array<std::function<void(unsigned char& key)>, kMainCommandCount> commands;
+  // The house file menu (item 4; Ctrl-Z comes in as the key and goes straight
+  // to its exit question): true when the user chose to exit, else it leaves
+  // the key it ended with. Not filled in, the exit question alone is asked.
+  std::function<bool(unsigned char& key)> houseFileMenu;
 };
 
-// Runs the main menu with `key` coming in; returns with "~" (exit) or with a
-// key that starts nothing here.
-void MainMenu(MenuUi& ui, MenuOps& ops, MainMenuHost& host, unsigned char& key);
+// Runs the main menu with `key` coming in. Returns true when the user chose to
+// exit; else false with the key that starts nothing here in `key` (a typed
+// "~" too: exit is never a key value).
+bool MainMenu(MenuUi& ui, MenuOps& ops, MainMenuHost& host, unsigned char& key);
 
-// Runs the main menu until it hands back "~".
+// Runs the main menu until the user chooses to exit.
 void RunMainLoop(MenuUi& ui, MenuOps& ops, MainMenuHost& host);
 
 // Shows every key pressed on prompt line 0 (the character, one blank and its
@@ -59,8 +65,8 @@ void KeyTest(MenuUi& ui, MenuOps& ops);
 // The text the key test shows for a key.
 std::string KeyTestText(unsigned char key);
 
-// The exit question of the house file menu until that menu is built: "0"
-// sets the key to "~"; every other key leaves the key 0 (show the menu).
-void MinimalExitQuestion(MenuUi& ui, MenuOps& ops, unsigned char& key);
+// The exit question of the house file menu until that menu is built: true
+// for "0" (exit); every other key leaves the key 0 (show the menu).
+bool MinimalExitQuestion(MenuUi& ui, MenuOps& ops, unsigned char& key);
 
 }  // namespace loghouse

@@ -1,6 +1,7 @@
 // The program's state and its start-up steps.
 #pragma once
 
+#include "documents/document_state.h"
 #include "model/house.h"
 
 namespace loghouse {
@@ -9,6 +10,7 @@ namespace loghouse {
 struct ProgramState {
   House house;
   LogTable logs;
+  DocumentState documents;
 };
 
 // Builds the new house and generates its logs: the house every run starts

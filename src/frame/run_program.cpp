@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "document_menus/document_menus.h"
+#include "frame/help_pages.h"
 #include "frame/house_picture.h"
 #include "frame/main_menu.h"
 #include "frame/startup.h"
@@ -10,25 +12,30 @@
 #include "platform/platform_surface.h"
 #include "graphics/menu.h"
 #include "graphics/menu_screen.h"
+#include "graphics/output_menu.h"
 #include "graphics/redraw.h"
 #include "drawings/drawing.h"
 
 namespace loghouse {
 
 void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platform) {
-  MenuUi ui;
-  ui.uiLanguage = 0;  // Russian
-
-  // The graphics state over the window the platform opened.
+  // The graphics state over the window the platform opened, its menus in Russian.
   PlatformSurface surface(platform);
   Graphics g(surface);
-  g.language = ui.uiLanguage;
+  MenuUi& ui = g.ui;
+  MenuOps& ops = g.menuOps;
+  ui.uiLanguage = 0;
   OpenGraphics(g);
-  const std::string helpFileName(kHelpFileName);  // for the information menu's user's guide
   // The command line was read before the window opened (`line`).
   InitDisplay(g);
   const std::function<void(int)> delay = [&platform](int ms) { platform.Delay(ms); };
-  MenuOps ops = MakeMenuOps(g, ui, delay);
+  ops.delay = delay;
+  // The information menu of the "?" key: the about page shows the
+  // introduction again, the user manual lies beside the program.
+  HelpHost help;
+  help.helpFileName = std::string(kHelpFileName);
+  help.aboutPage = [&g, &ui, &ops] { ShowAboutPage(g, ui, ops); };
+  g.slots.infoMenu = [&ui, &ops, &help](Graphics& gr) { InfoMenu(gr, ui, ops, help); };
 
   g.slots.drawPicture = [&delay](Graphics& gr, DrawingSink&) { ShowTitleScreen(gr, delay); };
   ShowTitleScreen(g, delay);
@@ -37,6 +44,7 @@ void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platf
   Drawing drawing;
   InstallHousePicture(g, drawing, state.house, state.logs);
   StartNewHouse(state);
+  SetHouseCursorSteps(g, state.house);
 
   SetHouseViewOptions(g);
 
@@ -44,6 +52,7 @@ void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platf
   // the directory of TEK.DAT. A failure leaves the new house and is shown
   // until the user has read it.
   const StartupLoad load = RunStartupLoading(state, line);
+  if (load.loaded) SetHouseCursorSteps(g, state.house);  // the project's course height upward
   if (load.applyStandardView) ShowStandardHouseView(g);
   if (load.failed && load.message) {
     RedrawAll(g);
@@ -55,8 +64,26 @@ void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platf
 
   MainMenuHost host;
   host.logCount = [&state] { return state.logs.count(); };
-  host.rawBlankCount = [] { return 0; };
-  host.wireFrame = [&g] { g.view.shadedView = 0; };
+  host.rawBlankCount = [&state] { return state.documents.cutting.blankCount; };
+  DocumentContext documents{ui, ops, g, drawing, state.house, state.logs, state.documents,
+                            [&] { InstallHousePicture(g, drawing, state.house, state.logs); }};
+  host.commands[std::size_t(MainCommand::logTables)] = [&documents](unsigned char& key) {
+    LogTableDocument(documents, key);
+  };
+  host.commands[std::size_t(MainCommand::wallDevelopments)] = [&documents](unsigned char& key) {
+    WallDevelopmentDocument(documents, key);
+  };
+  host.commands[std::size_t(MainCommand::cuttingPlan)] = [&documents](unsigned char& key) {
+    CuttingPlanDocument(documents, key);
+  };
+  // The main menu always shows the wire frame; a shaded picture is drawn again.
+  host.wireFrame = [&g] {
+    if (g.view.shadedView == 0) return;
+    g.view.shadedView = 0;
+    RedrawAll(g);
+  };
+  // The house view as it is seen goes to the printer and the exchange files.
+  host.commands[std::size_t(MainCommand::output)] = [&g](unsigned char& key) { OutputMenu(g, key); };
   RunMainLoop(ui, ops, host);
   // Shutdown: the graphics state and the drawing store go with this scope;
   // the caller closes the window.

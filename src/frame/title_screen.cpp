@@ -18,10 +18,10 @@ void ShowIntroPage(Graphics& g, MenuUi& ui, MenuOps& ops) {
   ClearClientArea(g);
   g.surface.SetColor(g.colors.textColor);
   // The page is printed in the menu font, one line every two text heights.
-  const int pitch = 2 * g.metrics.textHeight + 2;
+  const int pitch = 2 * g.ui.layout.textHeight + 2;
   int baseline = pitch;
   for (std::string_view line : kIntroPageLines) {
-    DrawTextAt(g, line, 1, baseline, g.metrics.textHeight, g.metrics.charWidth);
+    DrawTextAt(g, line, 1, baseline, g.ui.layout.textHeight, g.ui.layout.charWidth);
     baseline += pitch;
   }
   ShowPrompt(ui, ops, 0, kPressAnyKey);

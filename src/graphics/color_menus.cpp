@@ -12,8 +12,8 @@
 namespace loghouse {
 
 void BackgroundMenu(Graphics& g, int& key) {
-  const auto saved = g.promptText;
-  const auto savedIsTriString = g.promptIsTriString;
+  const auto saved = g.ui.promptText;
+  const auto savedIsTriString = g.ui.promptIsTriString;
   ShowPrompt(g, 0,
              std::string("         Цвет фона "_cp866) +
                  std::to_string(g.colors.backgroundScheme + 1) + std::string("   ; - следующий"_cp866),

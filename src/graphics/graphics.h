@@ -1,7 +1,6 @@
-// The graphics state one run (or one test) holds: the surface drawn on, the
-// font and text sink, colours, the view and layout, the text metrics, the
-// prompt lines and the application's callback slots. Operations take it by
-// reference.
+// The graphics state one run (or one test) holds: the canvas (surface, font,
+// colours, view), the menu strip's state and operations, and the
+// application's callback slots. Operations take it by reference.
 #pragma once
 
 #include <array>
@@ -11,17 +10,15 @@
 
 #include "base/view.h"
 #include "drawings/drawing_sink.h"
+#include "graphics/menu_ops.h"
+#include "graphics/menu_state.h"
+#include "graphics/work_plane.h"
 #include "output/canvas.h"
+#include "output/pen_plot.h"
 
 namespace loghouse {
 
 struct Graphics;
-
-// Text sizes of the menu area, from the client size.
-struct TextMetrics {
-  int textHeight = 7, linePitch = 13, menuAreaHeight = 56, menuColumnWidth = 194, charWidth = 7;
-};
-TextMetrics ComputeTextMetrics(int width, int height);
 
 // Callbacks through which the generic graphics calls the application. An
 // empty slot runs its default.
@@ -32,30 +29,37 @@ struct GraphicsSlots {
   std::function<Box2(Graphics&)> pictureExtents;
   std::function<void(Graphics&)> deleteLastObject;
   std::function<void(Graphics&, float, float, float)> drawCursorShape;
-  // The work-plane grid and origin mark drawn over every picture.
+  // The application's marks, drawn over every picture after the grid.
   std::function<void(Graphics&)> drawOverlay;
   // Reads a point with the 3-D cursor after showing `prompt`; gives the point
   // and the key that ended the input. Used by the zoom window.
   std::function<Vec3(Graphics&, std::string_view prompt, int& key)> readCursorPoint;
-  // Draws the menu again after a full redraw ("/" and "%").
-  std::function<void(Graphics&)> drawMenu;
+  // The information menu of the "?" key; the menu that waits is drawn again after it.
+  std::function<void(Graphics&)> infoMenu;
+  // Prints the current picture (item 1 and Ctrl-P of the output menu); `key`
+  // comes in as the key that chose it and goes out as the key that ended it.
+  std::function<void(Graphics&, unsigned char& key)> printPicture;
 };
 
+// The one state of the user interface: the canvas, the menu strip with its
+// layout, prompt lines and language, the menu operations over this state, and
+// the application's slots. It is not copied: the operations refer to it.
 struct Graphics : Canvas {
-  explicit Graphics(Surface& s) : Canvas(s) {}
-  int language = 0;   // interface language: 0 Russian, 1 English, 2 Polish
-  TextMetrics metrics;
+  explicit Graphics(Surface& s);
+  Graphics(const Graphics&) = delete;
+  Graphics& operator=(const Graphics&) = delete;
+  MenuUi ui;
+  MenuOps menuOps;
   GraphicsSlots slots;
-  std::array<std::string, 4> promptText;  // the texts last shown on the prompt lines
-  std::array<bool, 4> promptIsTriString{};  // whether each was shown as a language variant
+  CursorState cursor;  // the 3-D cursor, its steps and the grid
+  PenSettings pen;  // line thicknesses and dashes of the plots, for the whole run
 };
 
 // --- Menu area (the prompt lines used by the view and the colour menus) --
 
 void ClearMenuArea(Graphics& g);
-// Shows the language variant of `text` on prompt line 0..3 and stores it.
-// A text that is the same in every language (and may hold ";") passes
-// triString = false.
+// Shows the language variant of `text` on prompt line 0..3 and stores it,
+// as the menus' ShowPrompt does over g.ui and g.menuOps.
 void ShowPrompt(Graphics& g, int line, std::string_view text, bool triString = true);
 // Draws the drawing-area viewport of the current window again.
 void RestoreDrawingViewport(Graphics& g);

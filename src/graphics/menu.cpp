@@ -17,10 +17,11 @@ unsigned char ShowMenu(MenuUi& ui, MenuOps& ops, int count) {
   DefineScreenButtons(ui);
   for (;;) {
     CallSlot(ops.drawMenu, ui);
-    unsigned char key = 0;
-    do key = ReadMenuKey(ui, ops);  // 0: a view key was performed and the picture redrawn
-    while (key == 0);
-    if (key == keys::kBackspace) continue;  // a display key: draw the menu again
+    MenuKey read;
+    do read = ReadMenuKey(ui, ops);
+    while (read.kind == MenuKeyKind::viewKey);
+    if (read.kind == MenuKeyKind::displayKey) continue;  // draw the menu again
+    const unsigned char key = read.key;
     const int d = int(key) - '0';
     if (d > count && d <= 9) continue;  // a digit beyond the last item
     if (d >= 1 && d <= count) {
@@ -43,13 +44,12 @@ void ShowPrompt(MenuUi& ui, MenuOps& ops, int line, std::string_view text, bool 
            (m.linePitch + 1) * line + m.linePitch - m.textHeight / 2);
   CallSlot(ops.restoreViewport);
   ui.promptText[std::size_t(line)] = std::string(text);
-  CallSlot(ops.promptShown, line, text, triString);
+  ui.promptIsTriString[std::size_t(line)] = triString;
 }
 
 unsigned char ReadAnyKey(MenuOps& ops) {
-  if (!ops.readKey) return 0;
-  const unsigned char key = ops.readKey();
-  if (key == 0) ops.readKey();
+  const unsigned char key = CallRequired(ops.readKey);
+  if (key == keys::kExtendedPrefix) ops.readKey();
   return key;
 }
 
@@ -64,9 +64,8 @@ int InputNumber(MenuUi& ui, MenuOps& ops, std::string_view prompt, float& value)
   auto cellX = [&](int cell) { return cell * (m.charWidth + 1); };
   std::string typed;
   for (;;) {
-    if (!ops.readKey) return -1;
-    const unsigned char key = ops.readKey();
-    if (key == keys::kExtended) {  // navigation keys mean nothing here
+    const unsigned char key = CallRequired(ops.readKey);
+    if (key == keys::kExtendedPrefix) {  // navigation keys mean nothing here
       ops.readKey();
       continue;
     }

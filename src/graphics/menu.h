@@ -18,10 +18,19 @@ unsigned char GlobalKeyCanonical(unsigned char key);
 // Performs one global key; returns false (doing nothing) for other keys.
 bool DoGlobalKey(MenuUi& ui, MenuOps& ops, unsigned char key);
 
-// Reads one key and performs the view and display keys. Returns 0 after a
-// view key (the picture was redrawn), 8 after a global display key, Space for
-// a click outside every button, and every other key as it came.
-unsigned char ReadMenuKey(MenuUi& ui, MenuOps& ops);
+// What one key read by a waiting menu turned out to be.
+enum class MenuKeyKind {
+  viewKey,     // a view key: performed, the picture redrawn
+  displayKey,  // a global display key: performed, the menu must be drawn again
+  key,         // a key for the menu's caller (a click outside every button is Space)
+};
+struct MenuKey {
+  MenuKeyKind kind = MenuKeyKind::key;
+  unsigned char key = 0;  // for MenuKeyKind::key
+};
+
+// Reads one key and performs the view and display keys.
+MenuKey ReadMenuKey(MenuUi& ui, MenuOps& ops);
 
 // Shows the title and items 1..count of ui.items and returns the key chosen.
 // Digits beyond count are ignored; choosing a number item asks for its value.

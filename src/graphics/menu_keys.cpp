@@ -48,18 +48,7 @@ constexpr GlobalKeyRow kGlobalKeys[] = {
     {keys::kCtrlZ, kControlKeys.substr(8, 1)},  // handed to the caller
 };
 
-constexpr float kMinScale = 1e-5f;
-
-bool ScaleAllowsZoomIn(const MenuOps& ops) {
-  return !ops.horizontalScale || ops.horizontalScale() > kMinScale;
-}
-
-bool InDrawingArea(const MenuUi& ui, const MenuOps& ops, int x, int y) {
-  if (ops.inDrawingArea) return ops.inDrawingArea(x, y);
-  return x >= 0 && x <= ui.layout.drawRight && y >= 0 && y <= ui.layout.drawBottom;
-}
-
-unsigned char NextKey(MenuOps& ops) { return ops.readKey ? ops.readKey() : keys::kEsc; }
+unsigned char NextKey(MenuOps& ops) { return CallRequired(ops.readKey); }
 
 }  // namespace
 
@@ -78,62 +67,45 @@ bool DoGlobalKey(MenuUi& ui, MenuOps& ops, unsigned char key) {
     // The menu on the screen is drawn again from its table, so its labels
     // follow the new language at once.
     RelabelMenuItems(ui);
-    if (ops.languageChanged)
-      ops.languageChanged(ui.uiLanguage);
-    else
-      CallSlot(ops.redrawAll);
+    CallRequired(ops.redrawAll);
     return true;
   }
-  CallSlot(ops.globalKey, canonical);
+  CallRequired(ops.viewKey, Key(canonical));
   return true;
 }
 
-unsigned char ReadMenuKey(MenuUi& ui, MenuOps& ops) {
+MenuKey ReadMenuKey(MenuUi& ui, MenuOps& ops) {
   CallSlot(ops.showPointer, true);
   unsigned char key = NextKey(ops);
   unsigned char ext = 0;
   int mouseX = -1, mouseY = -1;
   if (key == keys::kSpace || key == keys::kCtrlE) {
-    CallSlot(ops.mousePosition, mouseX, mouseY);
+    CallRequired(ops.mousePosition, mouseX, mouseY);
     if (const ScreenButton* button = HitScreenButton(ui, mouseX, mouseY)) {
       key = button->key;
       ext = button->extKey;
     }
   }
   CallSlot(ops.showPointer, false);
-  if ((key == keys::kSpace || key == keys::kCtrlE) && ext == 0) return keys::kSpace;
+  if ((key == keys::kSpace || key == keys::kCtrlE) && ext == 0) return {MenuKeyKind::key, keys::kSpace};
 
+  // The zoom keys act in the drawing area and still go to the caller.
   if (key == '+' || key == '-' || key == '=' || key == '_') {
-    CallSlot(ops.mousePosition, mouseX, mouseY);
-    if (InDrawingArea(ui, ops, mouseX, mouseY)) {
-      if (key == '_') CallSlot(ops.zoomAtMouse, 1.4f, false);
-      if (key == '+' && ScaleAllowsZoomIn(ops)) CallSlot(ops.zoomAtMouse, 1.4f, true);
-      CallSlot(ops.redrawAll);
-    }
-    return key;
+    CallRequired(ops.viewKey, Key(key));
+    return {MenuKeyKind::key, key};
   }
 
-  if (key == keys::kExtended) {
+  if (key == keys::kExtendedPrefix) {
     const unsigned char code = ext != 0 ? ext : NextKey(ops);
-    switch (code) {
-      case keys::kWheelForward:
-      case keys::kZoomIn:
-        if (ScaleAllowsZoomIn(ops)) CallSlot(ops.zoomAtMouse, 1.2f, true);
-        break;
-      case keys::kWheelBack:
-      case keys::kZoomOut: CallSlot(ops.zoomAtMouse, 1.2f, false); break;
-      case keys::kPgUp:
-        if (ScaleAllowsZoomIn(ops)) CallSlot(ops.zoomStep, true);
-        break;
-      case keys::kPgDn: CallSlot(ops.zoomStep, false); break;
-      default: CallSlot(ops.turnOrShift, int(code)); break;
-    }
-    CallSlot(ops.viewChanged);
-    return 0;
+    // Every navigation key is the view's while a menu waits; one that does
+    // not move the view only redraws.
+    if (!CallRequired(ops.viewKey, Extended(code))) CallRequired(ops.redrawAll);
+    return {MenuKeyKind::viewKey, 0};
   }
 
-  if (DoGlobalKey(ui, ops, key)) return key == keys::kCtrlZ ? keys::kCtrlZ : keys::kBackspace;
-  return key;
+  if (DoGlobalKey(ui, ops, key))
+    return key == keys::kCtrlZ ? MenuKey{MenuKeyKind::key, keys::kCtrlZ} : MenuKey{MenuKeyKind::displayKey, 0};
+  return {MenuKeyKind::key, key};
 }
 
 }  // namespace loghouse

@@ -1,11 +1,15 @@
 // What the menus, prompts and editors need from the keyboard, the mouse, the
-// screen and the view. The graphics layer fills these slots; a test fills them
-// with a scripted key source and recorders. An empty slot does nothing.
+// screen and the view. The graphics state fills these slots over itself; a
+// test fills them with a scripted key source and recorders. The key source,
+// the mouse, the view keys and the redraw must be filled (an empty one is a
+// programming error); an empty drawing slot draws nothing.
 #pragma once
 
+#include <cassert>
 #include <functional>
 #include <string_view>
 
+#include "base/keys.h"
 #include "graphics/menu_state.h"
 
 namespace loghouse {
@@ -30,27 +34,25 @@ struct MenuOps {
   // Draws text at x, baseline y of the current viewport, at TextHeight and CharWidth.
   std::function<void(std::string_view text, int x, int y)> drawText;
   std::function<void(int mode)> setTextMode;  // 0 normal, 1 editing
-  // Told the text a prompt line now holds, for layers that redraw the lines.
-  std::function<void(int line, std::string_view text, bool triString)> promptShown;
 
-  // The view.
-  std::function<bool(int x, int y)> inDrawingArea;  // the client pixel lies in the drawing area
-  std::function<float()> horizontalScale;
-  std::function<void(float factor, bool in)> zoomAtMouse;
-  std::function<void(bool in)> zoomStep;      // PgUp (in) and PgDn
-  std::function<void(int code)> turnOrShift;  // arrows, Ctrl- and Shift-arrows
-  std::function<void()> viewChanged;          // remember the view and redraw
+  // The view. Performs a view or display key and says whether it was one:
+  // an extended key as Extended(code), the zoom keys "+", "_", "-" and "=",
+  // and a global key as its canonical code.
+  std::function<bool(Key key)> viewKey;
   std::function<void()> redrawAll;
-  // The interface language was switched (Ctrl-K); the slot redraws the picture.
-  std::function<void(int language)> languageChanged;
-  // The action of a global key, given as its Latin capital or control code.
-  std::function<void(unsigned char key)> globalKey;
 };
 
-// Calls the slot when it is filled.
+// Calls a drawing slot when it is filled.
 template <typename Slot, typename... Args>
 void CallSlot(const Slot& slot, Args&&... args) {
   if (slot) slot(std::forward<Args>(args)...);
+}
+
+// Calls a slot that must be filled.
+template <typename Slot, typename... Args>
+auto CallRequired(const Slot& slot, Args&&... args) {
+  assert(slot && "a required menu operation is not connected");
+  return slot(std::forward<Args>(args)...);
 }
 
 }  // namespace loghouse

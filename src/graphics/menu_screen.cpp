@@ -42,19 +42,6 @@ void WholeClientViewport(Graphics& g) {
 
 }  // namespace
 
-void SyncMenuLayout(MenuUi& ui, Graphics& g) {
-  MenuLayout& m = ui.layout;
-  m.width = g.surface.ScreenWidth();
-  m.height = g.surface.ScreenHeight();
-  m.textHeight = g.metrics.textHeight;
-  m.linePitch = g.metrics.linePitch;
-  m.menuAreaHeight = g.metrics.menuAreaHeight;
-  m.menuColumnWidth = g.metrics.menuColumnWidth;
-  m.charWidth = g.metrics.charWidth;
-  m.drawBottom = g.view.drawBottom;
-  m.drawRight = g.view.drawRight;
-}
-
 void DrawScreenButton(Graphics& g, const MenuUi& ui, const ScreenButton& b) {
   auto& s = g.surface;
   const int l = b.left + 1, t = b.top + 1, r = b.right - 2, bt = b.bottom - 2;
@@ -67,8 +54,8 @@ void DrawScreenButton(Graphics& g, const MenuUi& ui, const ScreenButton& b) {
               ui.layout.textHeight, ui.layout.charWidth, b.right - b.left - 2);
 }
 
-void DrawMenu(Graphics& g, MenuUi& ui) {
-  SyncMenuLayout(ui, g);
+void DrawMenu(Graphics& g) {
+  MenuUi& ui = g.ui;
   const MenuLayout& m = ui.layout;
   DefineScreenButtons(ui);
   ClearMenuArea(g);
@@ -96,9 +83,7 @@ void DrawMenu(Graphics& g, MenuUi& ui) {
   s.SetColor(15);
 }
 
-MenuOps MakeMenuOps(Graphics& g, MenuUi& ui, std::function<void(int ms)> delay) {
-  SyncMenuLayout(ui, g);
-  ui.uiLanguage = g.language;
+MenuOps MakeMenuOps(Graphics& g) {
   MenuOps ops;
   ops.readKey = [&g] { return static_cast<unsigned char>(g.surface.ReadKey()); };
   ops.mousePosition = [&g](int& x, int& y) {
@@ -106,12 +91,8 @@ MenuOps MakeMenuOps(Graphics& g, MenuUi& ui, std::function<void(int ms)> delay) 
     g.surface.GetMouseState(x, y, buttons);
   };
   ops.showPointer = [&g](bool shown) { shown ? g.surface.ShowPointer() : g.surface.HidePointer(); };
-  ops.delay = std::move(delay);
-  ops.drawMenu = [&g, &ui](const MenuUi&) { DrawMenu(g, ui); };
-  ops.clearMenuArea = [&g, &ui] {
-    SyncMenuLayout(ui, g);
-    ClearMenuArea(g);
-  };
+  ops.drawMenu = [&g](const MenuUi&) { DrawMenu(g); };
+  ops.clearMenuArea = [&g] { ClearMenuArea(g); };
   ops.promptViewport = [&g] {
     g.surface.SetViewport(0, g.view.drawBottom, g.surface.ScreenWidth(), g.surface.ScreenHeight());
   };
@@ -120,46 +101,25 @@ MenuOps MakeMenuOps(Graphics& g, MenuUi& ui, std::function<void(int ms)> delay) 
     g.surface.SetColor(c == MenuColor::text ? g.colors.textColor : g.colors.menuBackColor);
   };
   ops.drawText = [&g](std::string_view text, int x, int y) {
-    DrawTextAt(g, text, x, y, g.metrics.textHeight, g.metrics.charWidth);
+    DrawTextAt(g, text, x, y, g.ui.layout.textHeight, g.ui.layout.charWidth);
   };
   ops.setTextMode = [&g](int mode) { g.textMode = mode; };
-  ops.promptShown = [&g](int line, std::string_view text, bool triString) {
-    g.promptText[std::size_t(line)] = std::string(text);
-    g.promptIsTriString[std::size_t(line)] = triString;
-  };
-  ops.inDrawingArea = [&g](int x, int y) {
-    const auto& v = g.view;
-    return x >= v.drawLeft && x <= v.drawRight && y >= v.drawTop && y <= v.drawBottom;
-  };
-  ops.horizontalScale = [&g] { return g.view.scaleX; };
-  ops.zoomAtMouse = [&g](float k, bool in) { ZoomAtMouse(g, k, in); };
-  ops.zoomStep = [&g](bool in) { ZoomStep(g.view, in); };
-  ops.turnOrShift = [&g](int code) { TurnOrShiftKey(g, code); };
   // A picture redraw lays out the screen afresh, which clears the window's
   // menu strip too; the menu that waits is drawn again over it.
-  const auto redrawMenu = [&g, &ui] {
-    if (ui.menuCount > 0) DrawMenu(g, ui);
+  ops.viewKey = [&g](Key key) {
+    if (!PerformViewKey(g, key)) return false;
+    RedrawMenu(g);
+    return true;
   };
-  ops.viewChanged = [&g, redrawMenu] {
-    ViewChanged(g);
-    redrawMenu();
-  };
-  ops.redrawAll = [&g, redrawMenu] {
+  ops.redrawAll = [&g] {
     RedrawAll(g);
-    redrawMenu();
-  };
-  ops.languageChanged = [&g, redrawMenu](int language) {
-    g.language = language;
-    RedrawAll(g);
-    redrawMenu();
-  };
-  ops.globalKey = [&g](unsigned char key) {
-    // The work-plane keys (G, E), the step dialog (X) and the information
-    // menu (?) belong to the cursor and the help screens, which are not here yet.
-    if (key == 'G' || key == 'E' || key == 'X' || key == '?') return;
-    PerformViewKey(g, key);
+    RedrawMenu(g);
   };
   return ops;
+}
+
+void RedrawMenu(Graphics& g) {
+  if (g.ui.menuCount > 0) DrawMenu(g);
 }
 
 }  // namespace loghouse

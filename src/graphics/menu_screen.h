@@ -11,14 +11,14 @@
 
 namespace loghouse {
 
-// The menu geometry of the graphics state's current layout.
-void SyncMenuLayout(MenuUi& ui, Graphics& g);
-
 void DrawScreenButton(Graphics& g, const MenuUi& ui, const ScreenButton& button);
-// Draws the menu strip: buttons, arrows, the title and items 1..menuCount.
-void DrawMenu(Graphics& g, MenuUi& ui);
+// Draws the menu strip of g.ui: buttons, arrows, the title and items 1..menuCount.
+void DrawMenu(Graphics& g);
+// Draws the waiting menu again, when one waits (after a picture redraw).
+void RedrawMenu(Graphics& g);
 
-// Menu operations over `g` (both must outlive the result); `delay` pauses.
-MenuOps MakeMenuOps(Graphics& g, MenuUi& ui, std::function<void(int ms)> delay);
+// Menu operations over `g`, which must outlive them. The graphics state makes
+// its own; the run adds the platform's delay.
+MenuOps MakeMenuOps(Graphics& g);
 
 }  // namespace loghouse

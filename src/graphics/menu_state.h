@@ -8,20 +8,9 @@
 #include <string_view>
 #include <vector>
 
-namespace loghouse {
+#include "base/keys.h"
 
-// Key bytes the menus know by name.
-namespace keys {
-inline constexpr unsigned char kExtended = 0;  // followed by an extended code
-inline constexpr unsigned char kCtrlA = 1, kCtrlB = 2, kCtrlD = 4, kCtrlE = 5, kCtrlG = 7,
-                               kBackspace = 8, kTab = 9, kCtrlK = 11, kCtrlL = 12, kEnter = 13,
-                               kCtrlN = 14, kCtrlQ = 17, kCtrlR = 18, kCtrlV = 22, kCtrlZ = 26,
-                               kEsc = 27, kSpace = 32;
-// Extended codes (after the 0 byte).
-inline constexpr unsigned char kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77,
-                               kEnd = 79, kDown = 80, kPgDn = 81, kZoomIn = 41, kZoomOut = 40,
-                               kWheelForward = 173, kWheelBack = 181;
-}  // namespace keys
+namespace loghouse {
 
 // Sizes of the menu area, from the client area's width and height.
 struct MenuLayout {
@@ -64,6 +53,7 @@ struct MenuUi {
   int menuCount = 0;
   std::vector<ScreenButton> buttons;  // at most kMaxScreenButtons
   std::array<std::string, 4> promptText;  // the texts last shown on prompt lines 0..3
+  std::array<bool, 4> promptIsTriString{};  // whether each was shown as a language variant
   int uiLanguage = 0;    // 0 Russian, 1 English, 2 Polish
   int alphabetMode = 0;  // typing alphabet: 0 Latin, 1 Russian, 2 Greek
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/cp866.h"
+#include "graphics/cursor_draw.h"
 #include "output/extents_sink.h"
 #include "output/screen_painter.h"
 
@@ -16,11 +17,11 @@ void ClearClientArea(Graphics& g) {
 
 static void ComputeDrawingArea(Graphics& g) {
   const int w = g.surface.ScreenWidth(), h = g.surface.ScreenHeight();
-  g.metrics = ComputeTextMetrics(w, h);
+  g.ui.layout = ComputeMenuLayout(w, h);
   g.view.drawLeft = 0;
   g.view.drawTop = 0;
-  g.view.drawRight = w;
-  g.view.drawBottom = h - g.metrics.menuAreaHeight;
+  g.view.drawRight = g.ui.layout.drawRight;
+  g.view.drawBottom = g.ui.layout.drawBottom;
 }
 
 void InitDisplay(Graphics& g) {
@@ -42,6 +43,8 @@ void OpenGraphics(Graphics& g) {
   v.viewMatrix = kIdentity3;
   ApplyViewMatrix(v);
   v.plane = WorkPlane{};
+  g.cursor.pos = {};
+  SetGridStep(g.cursor, 10);
   v.shiftStepX = v.winW / 4;
   v.shiftStepY = v.winH / 4;
   v.arrowsRotate = 1;
@@ -61,7 +64,7 @@ void DrawActiveWindowMark(Graphics& g) {
   SetWindowViewport(g);
   g.surface.SetColor(15);
   for (int y = 0; y < 8; ++y) g.surface.MoveTo(0, y), g.surface.LineTo(6, y);
-  DrawTextAt(g, "0", 9, 8, g.metrics.textHeight, g.metrics.textHeight);
+  DrawTextAt(g, "0", 9, 8, g.ui.layout.textHeight, g.ui.layout.textHeight);
   SetDrawingViewport(g);
 }
 
@@ -132,6 +135,8 @@ void DrawOverlay(Graphics& g) {
     DrawAxesMark(g, 50, g.view.winH - 50, 40, g.view.projCoef, true);
     SetDrawingViewport(g);
   }
+  DrawGrid(g, g.cursor.gridColor);
+  if (g.view.originMarkerOn) DrawOriginMark(g);
   if (g.slots.drawOverlay) g.slots.drawOverlay(g);
   g.surface.SetColor(15);
 }

@@ -37,7 +37,8 @@ void DrawActiveWindowMark(Graphics& g);
 // Three lines from pixel (x, y) of the current viewport along the projections of
 // the world axes under `matrix`, `length` pixels of world length each, labelled.
 void DrawAxesMark(Graphics& g, int x, int y, int length, const Matrix3& matrix, bool labels);
-// The overlay over every picture: the axes mark and the application's overlay.
+// The overlay over every picture: the axes mark, the work-plane grid and
+// origin mark, and the application's overlay.
 void DrawOverlay(Graphics& g);
 
 }  // namespace loghouse

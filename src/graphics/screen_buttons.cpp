@@ -1,5 +1,6 @@
 // The screen buttons of the menu area: their layout and hit testing.
 #include "base/cp866.h"
+#include "base/language.h"
 #include "graphics/menu_state.h"
 
 namespace loghouse {
@@ -31,14 +32,21 @@ void DefineScreenButtons(MenuUi& ui) {
   }
   struct TitleButton {
     unsigned char key;
-    std::string_view label;
+    // The captions are kept apart rather than as one "Russian;English" text,
+    // because the background button's caption begins with ";". Polish shows
+    // the Russian caption.
+    std::string_view russian, english;
   };
-  static constexpr TitleButton kTitleButtons[] = {
-      {'/', "/-кнопки "_cp866}, {';', ";-цвет фона "_cp866}, {'X', "X-сетка "_cp866}, {'?', "?-Help "}};
+  static constexpr TitleButton kTitleButtons[] = {{'/', "/-кнопки "_cp866, "/-buttons "},
+                                                  {';', ";-цвет фона "_cp866, ";-background "},
+                                                  {'X', "X-сетка "_cp866, "X-grid "},
+                                                  {'?', "?-Help ", "?-Help "}};
   const int quarter = cw / 4;
-  for (int i = 0; i < 4; ++i)
-    AddScreenButton(ui, 2 * cw + i * quarter, -1, 2 * cw + (i + 1) * quarter, rp - 1,
-                    kTitleButtons[i].key, 0, kTitleButtons[i].label);
+  for (int i = 0; i < 4; ++i) {
+    const TitleButton& b = kTitleButtons[i];
+    AddScreenButton(ui, 2 * cw + i * quarter, -1, 2 * cw + (i + 1) * quarter, rp - 1, b.key, 0,
+                    ui.uiLanguage == kEnglish ? b.english : b.russian);
+  }
   struct BlockButton {
     unsigned char key, extKey;
     std::string_view label;  // empty for the arrows, which are drawn as strokes

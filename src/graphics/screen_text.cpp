@@ -1,5 +1,9 @@
-// The text metrics and the prompt lines of the menu area.
+// The menu area of the graphics state: clearing it, the prompt lines, and
+// the state's own menu operations.
 #include "graphics/graphics.h"
+
+#include "graphics/menu.h"
+#include "graphics/menu_screen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,15 +12,7 @@
 
 namespace loghouse {
 
-TextMetrics ComputeTextMetrics(int width, int height) {
-  TextMetrics m;
-  m.textHeight = std::max(height / 50 - 2, 7);
-  m.linePitch = 2 * m.textHeight - 1;
-  m.menuAreaHeight = 8 * m.textHeight;
-  m.menuColumnWidth = (width - m.menuAreaHeight) / 3;
-  m.charWidth = width > 1500 ? 16 : width > 1200 ? 14 : width > 1000 ? 12 : width > 800 ? 10 : 7;
-  return m;
-}
+Graphics::Graphics(Surface& s) : Canvas(s) { menuOps = MakeMenuOps(*this); }
 
 void ClearMenuArea(Graphics& g) {
   const int w = g.surface.ScreenWidth(), h = g.surface.ScreenHeight();
@@ -32,17 +28,7 @@ void RestoreDrawingViewport(Graphics& g) {
 }
 
 void ShowPrompt(Graphics& g, int line, std::string_view text, bool triString) {
-  if (line < 0 || line > 3) return;
-  if (line == 0) ClearMenuArea(g);
-  const int w = g.surface.ScreenWidth(), h = g.surface.ScreenHeight();
-  g.surface.SetViewport(0, g.view.drawBottom, w, h);
-  g.surface.SetColor(g.colors.textColor);
-  const auto& m = g.metrics;
-  DrawTextAt(g, triString ? SelectLanguageText(text, g.language) : std::string(text), 1,
-             (m.linePitch + 1) * line + m.linePitch - m.textHeight / 2, m.textHeight, m.charWidth);
-  RestoreDrawingViewport(g);
-  g.promptText[line] = std::string(text);
-  g.promptIsTriString[line] = triString;
+  ShowPrompt(g.ui, g.menuOps, line, text, triString);
 }
 
 int ReadWholeKey(Graphics& g) {

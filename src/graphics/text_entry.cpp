@@ -106,13 +106,9 @@ int InputText(MenuUi& ui, MenuOps& ops, std::string_view prompt, std::string& te
     return flag;
   };
   for (;;) {
-    if (!ops.readKey) {
-      text = original;
-      return finish(-1);
-    }
-    unsigned char key = ops.readKey();
+    unsigned char key = CallRequired(ops.readKey);
     switch (key) {
-      case keys::kExtended: {
+      case keys::kExtendedPrefix: {
         const unsigned char code = ops.readKey();
         const int before = e.caret;
         if (code == keys::kLeft && e.caret > 1) --e.caret;

@@ -1,12 +1,17 @@
 // View and display keys.
 #include "graphics/view_keys.h"
 
+#include "graphics/cursor_input.h"
+
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "graphics/color_menus.h"
+#include "graphics/cursor_input.h"
 #include "base/cp866.h"
 #include "base/keys.h"
+#include "graphics/menu_screen.h"
 #include "graphics/redraw.h"
 
 namespace loghouse {
@@ -27,16 +32,16 @@ void TurnOrShiftKey(Graphics& g, int code) {
   const double s = v.angleSin, c = v.angleCos;
   const bool rotate = v.arrowsRotate == 1;
   switch (code) {
-    case kKeyLeft: rotate ? RotateView(v, 2, s, c) : Shift(v, 1, 0); break;
-    case kKeyRight: rotate ? RotateView(v, 2, -s, c) : Shift(v, -1, 0); break;
-    case kKeyUp: rotate ? RotateView(v, 1, -s, c) : Shift(v, 0, -1); break;
-    case kKeyDown: rotate ? RotateView(v, 1, s, c) : Shift(v, 0, 1); break;
-    case kKeyCtrlLeft: rotate ? Shift(v, 1, 0) : RotateView(v, 2, s, c); break;
-    case kKeyCtrlRight: rotate ? Shift(v, -1, 0) : RotateView(v, 2, -s, c); break;
-    case kKeyCtrlUp: rotate ? Shift(v, 0, -1) : RotateView(v, 1, -s, c); break;
-    case kKeyCtrlDown: rotate ? Shift(v, 0, 1) : RotateView(v, 1, s, c); break;
-    case kKeyShiftUp: case kKeyShiftLeft: RotateView(v, 3, s, c); break;
-    case kKeyShiftRight: case kKeyShiftDown: RotateView(v, 3, -s, c); break;
+    case keys::kLeft: rotate ? RotateView(v, 2, s, c) : Shift(v, 1, 0); break;
+    case keys::kRight: rotate ? RotateView(v, 2, -s, c) : Shift(v, -1, 0); break;
+    case keys::kUp: rotate ? RotateView(v, 1, -s, c) : Shift(v, 0, -1); break;
+    case keys::kDown: rotate ? RotateView(v, 1, s, c) : Shift(v, 0, 1); break;
+    case keys::kCtrlLeft: rotate ? Shift(v, 1, 0) : RotateView(v, 2, s, c); break;
+    case keys::kCtrlRight: rotate ? Shift(v, -1, 0) : RotateView(v, 2, -s, c); break;
+    case keys::kCtrlUp: rotate ? Shift(v, 0, -1) : RotateView(v, 1, -s, c); break;
+    case keys::kCtrlDown: rotate ? Shift(v, 0, 1) : RotateView(v, 1, s, c); break;
+    case keys::kShiftUp: case keys::kShiftLeft: RotateView(v, 3, s, c); break;
+    case keys::kShiftRight: case keys::kShiftDown: RotateView(v, 3, -s, c); break;
     default: return;
   }
 }
@@ -45,11 +50,17 @@ void TurnOrShiftKey(Graphics& g, int code) {
 static bool MouseInDrawing(Graphics& g, int& px, int& py) {
   int x = 0, y = 0, buttons = 0;
   g.surface.GetMouseState(x, y, buttons);
-  px = x - g.view.winLeft - g.view.winMargin;
-  py = y - g.view.winTop - g.view.winMargin;
+  // Wide enough for any position and viewport origin.
+  const auto relative = [](int at, int left, int margin) {
+    return int(std::clamp<long long>(static_cast<long long>(at) - left - margin, INT_MIN, INT_MAX));
+  };
+  px = relative(x, g.view.winLeft, g.view.winMargin);
+  py = relative(y, g.view.winTop, g.view.winMargin);
   return x >= g.view.drawLeft && x < g.view.drawRight && y >= g.view.drawTop &&
          y < g.view.drawBottom;
 }
+
+static bool ZoomInAllowed(const ViewState& v) { return v.scaleX > kMinScale; }
 
 void ZoomAtMouse(Graphics& g, float k, bool in) {
   int px = 0, py = 0;
@@ -58,12 +69,20 @@ void ZoomAtMouse(Graphics& g, float k, bool in) {
 }
 
 void ZoomWindow(Graphics& g) {
-  if (!g.slots.readCursorPoint) return;
-  auto ends = [](int key) { return key == kKeyEnter || key == kKeyEsc || key == '[' || key == ']'; };
-  int key = 0;
-  const Vec3 a = g.slots.readCursorPoint(g, "Окно. Укажите угол"_cp866, key);
+  const auto read = [&g](std::string_view prompt, Key& key) {
+    if (g.slots.readCursorPoint) {
+      int k = key;
+      const Vec3 p = g.slots.readCursorPoint(g, prompt, k);
+      key = k;
+      return p;
+    }
+    return ReadCursorPoint(g, prompt, key);
+  };
+  auto ends = [](int key) { return key == keys::kEnter || key == keys::kEsc || key == '[' || key == ']'; };
+  Key key = 0;
+  const Vec3 a = read("Окно. Укажите угол"_cp866, key);
   if (ends(key)) return;
-  const Vec3 b = g.slots.readCursorPoint(g, "Окно. Укажите другой угол"_cp866, key);
+  const Vec3 b = read("Окно. Укажите другой угол"_cp866, key);
   if (ends(key)) return;
   const auto pa = ProjectPoint(g.view, a.x, a.y, a.z), pb = ProjectPoint(g.view, b.x, b.y, b.z);
   FitBox(g.view, std::min(pa.u, pb.u), std::min(pa.v, pb.v), std::max(pa.u, pb.u),
@@ -171,15 +190,20 @@ bool PerformViewKey(Graphics& g, int key) {
   if (IsExtendedKey(key)) {
     const int code = ExtendedCode(key);
     switch (code) {
-      case kKeyLeft: case kKeyRight: case kKeyUp: case kKeyDown:
-      case kKeyCtrlLeft: case kKeyCtrlRight: case kKeyCtrlUp: case kKeyCtrlDown:
-      case kKeyShiftLeft: case kKeyShiftRight: case kKeyShiftUp: case kKeyShiftDown:
+      case keys::kLeft: case keys::kRight: case keys::kUp: case keys::kDown:
+      case keys::kCtrlLeft: case keys::kCtrlRight: case keys::kCtrlUp: case keys::kCtrlDown:
+      case keys::kShiftLeft: case keys::kShiftRight: case keys::kShiftUp: case keys::kShiftDown:
         TurnOrShiftKey(g, code);
         break;
-      case kKeyPgUp: ZoomStep(v, true); break;
-      case kKeyPgDn: ZoomStep(v, false); break;
-      case kKeyWheelForward: ZoomAtMouse(g, 1.2f, true); break;
-      case kKeyWheelBack: ZoomAtMouse(g, 1.2f, false); break;
+      // Zooming in stops at the smallest scale.
+      case keys::kPgUp:
+        if (ZoomInAllowed(v)) ZoomStep(v, true);
+        break;
+      case keys::kPgDn: ZoomStep(v, false); break;
+      case keys::kWheelForward: case keys::kZoomIn:
+        if (ZoomInAllowed(v)) ZoomAtMouse(g, 1.2f, true);
+        break;
+      case keys::kWheelBack: case keys::kZoomOut: ZoomAtMouse(g, 1.2f, false); break;
       default: return false;
     }
     ViewChanged(g);
@@ -189,8 +213,14 @@ bool PerformViewKey(Graphics& g, int key) {
     case '+': case '_': {
       int px = 0, py = 0;
       if (!MouseInDrawing(g, px, py)) return false;
-      ZoomAboutPixel(v, px, py, 1.4f, key == '+');
+      if (key == '_' || ZoomInAllowed(v)) ZoomAboutPixel(v, px, py, 1.4f, key == '+');
       ViewChanged(g);
+      return true;
+    }
+    case '-': case '=': {  // redraw only, with the mouse in the drawing area
+      int px = 0, py = 0;
+      if (!MouseInDrawing(g, px, py)) return false;
+      RedrawAll(g);
       return true;
     }
     case ',': v.arrowsRotate = 1, v.angleSin = std::sin(M_PI / 12), v.angleCos = std::cos(M_PI / 12); return true;
@@ -198,41 +228,55 @@ bool PerformViewKey(Graphics& g, int key) {
     case '.': v.arrowsRotate = 0, v.shiftStepX = v.winW / 4, v.shiftStepY = v.winH / 4; return true;
     case '>': v.arrowsRotate = 0, v.shiftStepX = v.winW / 8, v.shiftStepY = v.winH / 8; return true;
     case 'B': FitAll(g); return true;
+    case 'G': PlaneDepthKey(g); return true;
+    case 'E': PlaneParallelKey(g); return true;
+    case 'X': GridStepKey(g); return true;
     case 'Z': ZoomWindow(g); return true;
-    case kKeyCtrlV: RememberViewKey(g); return true;
+    case keys::kCtrlV: RememberViewKey(g); return true;
     case 'V': RecallViewKey(g); return true;
     case '!': ShowOneWindow(g); return true;
     case '@': ShowTwoWindows(g); return true;
     case '$': ShowFourWindows(g); return true;
-    case kKeyTab: NextWindow(g); return true;
-    case kKeyCtrlR:
+    case keys::kTab: NextWindow(g); return true;
+    case keys::kCtrlR: {
+      // Drawing every window selects each in turn; the user's window is current after.
+      const int user = v.curWindow;
       RedrawAllWindows(g);
-      SelectWindow(g, v.curWindow);
+      SelectWindow(g, user);
       RedrawAll(g);
       return true;
-    case kKeyCtrlB:
+    }
+    case keys::kCtrlB: {
+      const int user = v.curWindow;
       FitAllWindows(g);
-      SelectWindow(g, v.curWindow);
+      SelectWindow(g, user);
       FitAll(g);
       return true;
+    }
     case 'R': ClearClientArea(g); RedrawAll(g); return true;
-    case '/': case '%':
+    case '/': case '%': {
+      const int user = v.curWindow;
       ClearClientArea(g);
       RedrawAllWindows(g);
-      SelectWindow(g, v.curWindow);
+      SelectWindow(g, user);
       RedrawAll(g);
-      if (g.slots.drawMenu) g.slots.drawMenu(g);
+      RedrawMenu(g);
       return true;
-    case kKeyCtrlQ: ToggleShading(g); return true;
-    case kKeyCtrlN:
+    }
+    case keys::kCtrlQ: ToggleShading(g); return true;
+    case keys::kCtrlN:
       if (g.slots.drawOverlay) g.slots.drawOverlay(g);
       RedrawAll(g);
       return true;
-    case kKeyCtrlD:
+    case keys::kCtrlD:
       if (g.slots.deleteLastObject)
         g.slots.deleteLastObject(g);
       else
         ShowUndefinedSlot(g, "WID_DELLAST");
+      return true;
+    case '?':  // the information menu, when the program has one
+      if (!g.slots.infoMenu) return false;
+      g.slots.infoMenu(g);
       return true;
     case ';': {
       int out = 0;

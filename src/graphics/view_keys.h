@@ -8,8 +8,10 @@
 
 namespace loghouse {
 
-// Performs `key` (an extended key as Extended(code)) when it is a view or
-// display key and returns true; returns false for every other key.
+// Performs `key` when it is a view or display key and returns true; returns
+// false for every other key. Extended keys come as Extended(code), global
+// keys as their canonical code; the zoom keys "+", "_", "-" and "=" act only
+// with the mouse in the drawing area.
 bool PerformViewKey(Graphics& g, int key);
 
 // The single operations behind the keys.

@@ -8,6 +8,7 @@ void NewDefaultHouse(House& house) {
   house.view.showAxes = 1;
   house.view.showWalls = 1;
   house.view.showOpenings = 1;
+  house.view.currentWall = 0;  // a wall of the house that was there before means nothing now
 
   house.settings = HouseSettings{};
   HouseSettings& s = house.settings;

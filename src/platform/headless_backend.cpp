@@ -28,7 +28,10 @@ class HeadlessBackend final : public Backend {
     x = platform.input.mouseX;
     y = platform.input.mouseY;
   }
-  void SetPointerScreen(Platform& platform, int x, int y) override { MouseMoved(platform.input, x, y); }
+  void SetPointerScreen(Platform& platform, int x, int y) override {
+    ClampToClientArea(platform, x, y);
+    MouseMoved(platform.input, x, y);
+  }
   void ClientOrigin(int& x, int& y) override { x = y = 0; }
 
  private:

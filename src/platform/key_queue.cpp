@@ -18,8 +18,26 @@ const std::array<KeyDownRow, 20> KeyDownTable = {{
 }};
 
 void QueueKey(InputState& input, unsigned char key) {
-  if (input.keyQueue.size() >= kKeyQueueCapacity) input.keyQueue.pop_front();
+  assert(key != 0 && "a 0 starts a two-byte key: QueueExtendedKey");
+  if (input.keyQueue.size() + 1 > kKeyQueueCapacity) return;
   input.keyQueue.push_back(key);
+}
+
+void QueueExtendedKey(InputState& input, unsigned char code) {
+  if (input.keyQueue.size() + 2 > kKeyQueueCapacity) return;
+  input.keyQueue.push_back(0);
+  input.keyQueue.push_back(code);
+}
+
+void QueueKeyStream(InputState& input, std::string_view bytes) {
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(bytes[at]);
+    if (byte != 0) {
+      QueueKey(input, byte);
+    } else if (at + 1 < bytes.size()) {
+      QueueExtendedKey(input, static_cast<unsigned char>(bytes[++at]));
+    }
+  }
 }
 
 std::optional<unsigned char> TakeKey(InputState& input) {
@@ -37,9 +55,7 @@ std::optional<unsigned char> LookUpKeyDown(NavKey key, bool ctrl, bool shift) {
 
 void QueueNavKey(InputState& input, NavKey key, bool ctrl, bool shift) {
   const auto code = LookUpKeyDown(key, ctrl, shift);
-  if (!code) return;
-  QueueKey(input, 0);
-  QueueKey(input, *code);
+  if (code) QueueExtendedKey(input, *code);
 }
 
 void QueueCtrlLetter(InputState& input, char letter) {
@@ -66,11 +82,11 @@ void MouseButtonPressed(InputState& input, MouseButton button, int x, int y, boo
   switch (button) {
     case MouseButton::Left:
       input.mouseX = x, input.mouseY = y, input.mouseButtons = 1;
-      QueueKey(input, kKeySpace);
+      QueueKey(input, keys::kSpace);
       break;
     case MouseButton::Right:
       input.mouseX = x, input.mouseY = y, input.mouseButtons = 2;
-      QueueKey(input, kKeyEnter);
+      QueueKey(input, keys::kEnter);
       break;
     case MouseButton::Middle:
       if (alone) QueueKey(input, 'B');
@@ -80,8 +96,7 @@ void MouseButtonPressed(InputState& input, MouseButton button, int x, int y, boo
 
 void WheelTurned(InputState& input, int direction) {
   if (direction == 0) return;
-  QueueKey(input, 0);
-  QueueKey(input, direction > 0 ? kExtWheelForward : kExtWheelBack);
+  QueueExtendedKey(input, direction > 0 ? keys::kWheelForward : keys::kWheelBack);
 }
 
 }  // namespace loghouse

@@ -13,12 +13,12 @@
 #include <optional>
 #include <string_view>
 
+#include "base/keys.h"
+
 namespace loghouse {
 
 inline constexpr std::size_t kKeyQueueCapacity = 1024;
 
-inline constexpr unsigned char kKeyBackspace = 8, kKeyTab = 9, kKeyEnter = 13, kKeyEsc = 27, kKeySpace = 32;
-inline constexpr unsigned char kExtWheelForward = 173, kExtWheelBack = 181;
 
 struct InputState {
   std::deque<unsigned char> keyQueue;  // KeyQueue, oldest first; its size is KeyCount
@@ -39,9 +39,18 @@ extern const std::array<KeyDownRow, 20> KeyDownTable;
 
 enum class MouseButton { Left, Right, Middle };
 
-// Appends a key; a full queue drops its oldest key first.
+// Keys are queued whole: a key that does not fit in the queue is dropped (the
+// newest, as a keyboard buffer drops it), so that a two-byte key never loses
+// its 0 and turns into a letter.
+
+// Appends a one-byte key (1..255).
 void QueueKey(InputState& input, unsigned char key);
-// Removes and returns the oldest key, if any.
+// Appends the two-byte key 0, `code`.
+void QueueExtendedKey(InputState& input, unsigned char code);
+// Appends a run of the key stream key by key; a 0 and the byte after it are
+// one key, and a 0 at the end without its code is no key.
+void QueueKeyStream(InputState& input, std::string_view bytes);
+// Removes and returns the oldest byte, if any.
 std::optional<unsigned char> TakeKey(InputState& input);
 
 // The extended code of a key press, when a row of KeyDownTable matches.

@@ -3,7 +3,6 @@
 #include "platform/platform.h"
 
 #include <algorithm>
-
 #include <cstdio>
 
 #include "platform/backend.h"
@@ -32,6 +31,7 @@ std::function<void(Args...)> Drawing(Platform& platform, void (*operation)(Rende
 }
 
 void MovePointerInClient(Platform& platform, int x, int y) {
+  ClampToClientArea(platform, x, y);
   int originX = 0, originY = 0;
   platform.backend->ClientOrigin(originX, originY);
   platform.backend->SetPointerScreen(platform, originX + x, originY + y);
@@ -41,15 +41,18 @@ void MovePointerInClient(Platform& platform, int x, int y) {
 void PlayToken(Platform& platform, const ScriptToken& token) {
   switch (token.kind) {
     case ScriptToken::Kind::Keys:
-      for (const char key : token.keys) QueueKey(platform.input, static_cast<unsigned char>(key));
+      QueueKeyStream(platform.input, token.keys);
       break;
     case ScriptToken::Kind::Move:
       MovePointerInClient(platform, token.x, token.y);
       break;
-    case ScriptToken::Kind::Click:
+    case ScriptToken::Kind::Click: {
       MovePointerInClient(platform, token.x, token.y);
-      MouseButtonPressed(platform.input, token.button, token.x, token.y);
+      int x = token.x, y = token.y;
+      ClampToClientArea(platform, x, y);
+      MouseButtonPressed(platform.input, token.button, x, y);
       break;
+    }
     case ScriptToken::Kind::Shot:
       WriteScreenshot(platform, token.file);
       break;
@@ -117,6 +120,13 @@ bool WriteScreenshot(Platform& platform, const std::string& path) {
   std::fprintf(stderr, "loghouse: screenshot not written: %s\n", error.c_str());
   platform.shotFailed = true;
   return false;
+}
+
+void ClampToClientArea(Platform& platform, int& x, int& y) {
+  int width = 1, height = 1;
+  platform.backend->ClientSize(width, height);
+  x = std::clamp(x, 0, std::max(width, 1) - 1);
+  y = std::clamp(y, 0, std::max(height, 1) - 1);
 }
 
 bool KeyPressed(Platform& platform) {

@@ -117,7 +117,7 @@ struct PlatformOps {
   // Waits until the user does something (a key, a move, a click); for loops
   // that follow the mouse. Returns at once when a key is waiting.
   std::function<void()> WaitForInput;
-  std::function<void(unsigned char)> QueueKey;
+  std::function<void(unsigned char)> QueueKey;  // a one-byte key (1..255); dropped when the queue is full
   std::function<void()> CloseGraphics;  // ends the program
 };
 
@@ -125,6 +125,10 @@ struct PlatformOps {
 void InstallPlatform(PlatformOps& ops, Platform& platform);
 
 // The operations behind the input slots.
+// Moves a mouse position into the client area, as a window reports it: a
+// position outside it becomes the nearest pixel of its edge.
+void ClampToClientArea(Platform& platform, int& x, int& y);
+
 bool KeyPressed(Platform& platform);
 unsigned char ReadKey(Platform& platform);
 void WaitForInput(Platform& platform);

@@ -38,6 +38,16 @@ class PlatformSurface : public Surface {
   bool KeyPressed() override { return ops_.KeyPressed(); }
   int ReadKey() override { return ops_.ReadKey(); }
   void GetMouseState(int& x, int& y, int& buttons) override { ops_.GetMouseState(x, y, buttons); }
+  void Delay(int milliseconds) override { ops_.Delay(milliseconds); }
+  void MovePointer(int x, int y) override {
+    int originX = 0, originY = 0;
+    ops_.ClientOrigin(originX, originY);
+    ops_.SetPointerScreen(originX + x, originY + y);
+  }
+  bool WaitForInput() override {
+    ops_.WaitForInput();
+    return true;
+  }
 
  private:
   PlatformOps& ops_;

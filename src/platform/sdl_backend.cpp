@@ -76,11 +76,11 @@ void HandleKeyDown(InputState& input, const SDL_Keysym& key) {
     return;
   }
   switch (key.sym) {
-    case SDLK_BACKSPACE: QueueKey(input, kKeyBackspace); return;
-    case SDLK_TAB: QueueKey(input, kKeyTab); return;
+    case SDLK_BACKSPACE: QueueKey(input, keys::kBackspace); return;
+    case SDLK_TAB: QueueKey(input, keys::kTab); return;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: QueueKey(input, kKeyEnter); return;
-    case SDLK_ESCAPE: QueueKey(input, kKeyEsc); return;
+    case SDLK_KP_ENTER: QueueKey(input, keys::kEnter); return;
+    case SDLK_ESCAPE: QueueKey(input, keys::kEsc); return;
     default: break;
   }
   if (const auto nav = NavKeyOf(key)) QueueNavKey(input, *nav, ctrl, shift);
@@ -188,7 +188,14 @@ class SdlBackend final : public Backend {
   std::uint64_t Milliseconds() override { return SDL_GetTicks64(); }
   void SetPointerVisible(bool visible) override { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
   void GetPointerScreen(Platform&, int& x, int& y) override { SDL_GetGlobalMouseState(&x, &y); }
-  void SetPointerScreen(Platform&, int x, int y) override { SDL_WarpMouseGlobal(x, y); }
+  // The mouse state follows at once, so that nobody reads the old position
+  // before the motion event of the warp arrives.
+  void SetPointerScreen(Platform& platform, int x, int y) override {
+    SDL_WarpMouseGlobal(x, y);
+    int originX = 0, originY = 0;
+    ClientOrigin(originX, originY);
+    MouseMoved(platform.input, x - originX, y - originY);
+  }
   void ClientOrigin(int& x, int& y) override { SDL_GetWindowPosition(window_, &x, &y); }
 
   SDL_Window* window() const { return window_; }
@@ -211,11 +218,17 @@ void HandleSdlEvent(Platform& platform, const SDL_Event& event) {
     case SDL_TEXTINPUT:
       QueueTypedText(input, event.text.text);
       break;
-    case SDL_MOUSEMOTION:
-      MouseMoved(input, event.motion.x, event.motion.y);
+    case SDL_MOUSEMOTION: {
+      // While a button is held the window keeps the mouse and reports
+      // positions outside it.
+      int x = event.motion.x, y = event.motion.y;
+      ClampToClientArea(platform, x, y);
+      MouseMoved(input, x, y);
       break;
+    }
     case SDL_MOUSEBUTTONDOWN: {
-      const int x = event.button.x, y = event.button.y;
+      int x = event.button.x, y = event.button.y;
+      ClampToClientArea(platform, x, y);
       if (event.button.button == SDL_BUTTON_LEFT) MouseButtonPressed(input, MouseButton::Left, x, y);
       if (event.button.button == SDL_BUTTON_RIGHT) MouseButtonPressed(input, MouseButton::Right, x, y);
       if (event.button.button == SDL_BUTTON_MIDDLE) {

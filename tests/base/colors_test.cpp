@@ -39,8 +39,8 @@ TEST(BackgroundMenu, SemicolonStepsThroughTheFiveSchemesAndRestoresThePrompts) {
     EXPECT_EQ(key, ';');
     EXPECT_EQ(g.colors.backgroundScheme, scheme);
     EXPECT_EQ(g.colors.bevelDarkColor, 8);
-    EXPECT_EQ(g.promptText[0], "first");
-    EXPECT_EQ(g.promptText[2], "third");
+    EXPECT_EQ(g.ui.promptText[0], "first");
+    EXPECT_EQ(g.ui.promptText[2], "third");
   }
   EXPECT_EQ(pictures, 5);
   surface.keys = {'3'};
@@ -53,24 +53,24 @@ TEST(BackgroundMenu, SemicolonStepsThroughTheFiveSchemesAndRestoresThePrompts) {
   surface.keys = {' '};
   BackgroundMenu(g, key);
   EXPECT_EQ(g.colors.backgroundScheme, 2);
-  EXPECT_NE(g.promptText[0], "first");
+  EXPECT_NE(g.ui.promptText[0], "first");
 }
 
 TEST(ColorChooser, KeysMoveTheSelectionAndChangeValues) {
   std::array<int32_t, 16> values{};
   ColorChooser chooser{0, &values};
-  EXPECT_EQ(ChooserKey(chooser, Extended(kKeyLeft)), ChooserAction::redrawValues);
+  EXPECT_EQ(ChooserKey(chooser, Extended(keys::kLeft)), ChooserAction::redrawValues);
   EXPECT_EQ(chooser.selected, 0);
   chooser.selected = 15;
-  ChooserKey(chooser, Extended(kKeyRight));
+  ChooserKey(chooser, Extended(keys::kRight));
   EXPECT_EQ(chooser.selected, 15);
-  for (int i = 0; i < 5; ++i) ChooserKey(chooser, Extended(kKeyDown));
+  for (int i = 0; i < 5; ++i) ChooserKey(chooser, Extended(keys::kDown));
   EXPECT_EQ(values[15], -5);  // no limit
-  ChooserKey(chooser, Extended(kKeyUp));
+  ChooserKey(chooser, Extended(keys::kUp));
   EXPECT_EQ(values[15], -4);
   EXPECT_EQ(ChooserKey(chooser, ' '), ChooserAction::inputValue);
   EXPECT_EQ(ChooserKey(chooser, ']'), ChooserAction::accept);
-  EXPECT_EQ(ChooserKey(chooser, kKeyEsc), ChooserAction::refuse);
+  EXPECT_EQ(ChooserKey(chooser, keys::kEsc), ChooserAction::refuse);
   EXPECT_EQ(ChooserKey(chooser, 'q'), ChooserAction::ignore);
 }
 
@@ -81,13 +81,13 @@ TEST(ChooseColorValue, EscReturnsMinusOneButKeepsChangedValues) {
   std::array<int32_t, 16> values{};
   values.fill(1);
   int colour = 3;
-  surface.keys = {0, kKeyRight, 0, kKeyUp, ' ', kKeyEsc};
+  surface.keys = {0, keys::kRight, 0, keys::kUp, ' ', keys::kEsc};
   ChooseColorValue(g, "Толщина", colour, values,
                    [](Graphics&, std::string_view, float& v) { v = 7.6f; return 1; });
   EXPECT_EQ(colour, -1);
   EXPECT_EQ(values[4], 8);  // Up gave 2, then the typed 7.6 rounded
   colour = 4;
-  surface.keys = {0, kKeyLeft, kKeyEnter};
+  surface.keys = {0, keys::kLeft, keys::kEnter};
   ChooseColorValue(g, "Толщина", colour, values, nullptr);
   EXPECT_EQ(colour, 3);
 }
@@ -98,7 +98,7 @@ TEST(ChooseColorValue, AColourOutsideTheTableStartsAtColourZero) {
   OpenGraphics(g);
   std::array<int32_t, 16> values{};
   for (int colour : {-1, 16}) {
-    surface.keys = {0, kKeyUp, kKeyEnter};
+    surface.keys = {0, keys::kUp, keys::kEnter};
     ChooseColorValue(g, "T", colour, values, nullptr);
     EXPECT_EQ(colour, 0);
   }

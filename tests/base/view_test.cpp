@@ -3,6 +3,7 @@
 // and the redraw pipeline with its default slots.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "base/cp866.h"
@@ -70,7 +71,7 @@ TEST_F(ViewTest, EachTurnKeyAndItsOppositeReturnTheMatrix) {
   g.view.viewMatrix = LoadStandardView(8);
   ApplyViewMatrix(g.view);
   const Matrix3 start = g.view.viewMatrix;
-  for (auto [a, b] : {std::pair{kKeyLeft, kKeyRight}, {kKeyUp, kKeyDown}, {kKeyShiftUp, kKeyShiftDown}}) {
+  for (auto [a, b] : {std::pair{keys::kLeft, keys::kRight}, {keys::kUp, keys::kDown}, {keys::kShiftUp, keys::kShiftDown}}) {
     PerformViewKey(g, Extended(a));
     EXPECT_GT(MatrixDistance(g.view.viewMatrix, start), 0.1);
     PerformViewKey(g, Extended(b));
@@ -82,12 +83,12 @@ TEST_F(ViewTest, EachTurnKeyAndItsOppositeReturnTheMatrix) {
 TEST_F(ViewTest, TurnsKeepTheVerticalAxisAndTiltsKeepTheScreenAxis) {
   g.view.viewMatrix = LoadStandardView(3);  // X right, Z up
   ApplyViewMatrix(g.view);
-  PerformViewKey(g, Extended(kKeyLeft));
+  PerformViewKey(g, Extended(keys::kLeft));
   // Turning about world Z: the screen's up direction stays Z.
   EXPECT_NEAR(g.view.viewMatrix[1][2], 1, 1e-9);
   EXPECT_NEAR(g.view.viewMatrix[0][0], std::cos(M_PI / 12), 1e-9);
   const auto right = g.view.viewMatrix[0];
-  PerformViewKey(g, Extended(kKeyUp));
+  PerformViewKey(g, Extended(keys::kUp));
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(g.view.viewMatrix[0][i], right[i], 1e-9);
 }
 
@@ -95,7 +96,7 @@ TEST_F(ViewTest, ArrowRolesSwapRotationAndShift) {
   PerformViewKey(g, '.');
   const Matrix3 before = g.view.viewMatrix;
   const float pan = g.view.panX;
-  PerformViewKey(g, Extended(kKeyLeft));
+  PerformViewKey(g, Extended(keys::kLeft));
   EXPECT_EQ(g.view.viewMatrix, before);
   EXPECT_FLOAT_EQ(g.view.panX, pan + g.view.shiftStepX * g.view.scaleX);
   PerformViewKey(g, '>');
@@ -119,7 +120,7 @@ TEST_F(ViewTest, FitBoxCentresAndLeavesSevenPixels) {
 
 TEST_F(ViewTest, PgUpNeverTakesTheScaleBelowTheLimit) {
   g.view.scaleX = g.view.scaleY = g.view.scaleZ = 1e-4f;
-  for (int i = 0; i < 20; ++i) PerformViewKey(g, Extended(kKeyPgUp));
+  for (int i = 0; i < 20; ++i) PerformViewKey(g, Extended(keys::kPgUp));
   EXPECT_EQ(g.view.scaleX, kMinScale);
 }
 
@@ -128,7 +129,7 @@ TEST_F(ViewTest, WheelKeepsThePointUnderTheMouse) {
   surface.mouseX = 123, surface.mouseY = 77;
   const int px = 123 - g.view.winMargin, py = 77 - g.view.winMargin;
   const auto before = PixelToScreenPlane(g.view, px, py);
-  for (int key : {kKeyWheelForward, kKeyWheelForward, kKeyWheelBack}) {
+  for (int key : {keys::kWheelForward, keys::kWheelForward, keys::kWheelBack}) {
     const float scale = g.view.scaleX;
     PerformViewKey(g, Extended(key));
     EXPECT_NE(g.view.scaleX, scale);
@@ -140,13 +141,34 @@ TEST_F(ViewTest, WheelKeepsThePointUnderTheMouse) {
   EXPECT_FALSE(PerformViewKey(g, '+'));
 }
 
+TEST_F(ViewTest, FarPixelsMapWithoutOverflow) {
+  // A tiny window puts the centre left of and above the client area.
+  g.view.centreX = -3, g.view.centreY = -28;
+  g.view.scaleX = g.view.scaleY = 2;
+  g.view.panX = 10, g.view.panY = 20;
+  const auto p = PixelToScreenPlane(g.view, INT_MAX, INT_MAX);
+  EXPECT_FLOAT_EQ(p.u, float((double(INT_MAX) + 3) * 2 + 10));
+  EXPECT_FLOAT_EQ(p.v, float(20 - (double(INT_MAX) + 28) * 2));
+  const auto q = PixelToScreenPlane(g.view, INT_MIN, INT_MIN);
+  EXPECT_FLOAT_EQ(q.u, float((double(INT_MIN) + 3) * 2 + 10));
+
+  // The wheel about a mouse far below a viewport whose margin is negative:
+  // the point under the mouse lies far below, so zooming out moves the pan up.
+  g.view.winMargin = -4;
+  surface.mouseX = 62, surface.mouseY = INT_MAX - 1;
+  const float panY = g.view.panY;
+  ZoomAtMouse(g, 1.2f, false);
+  EXPECT_GT(g.view.panY, panY);
+  EXPECT_TRUE(std::isfinite(g.view.panX) && std::isfinite(g.view.panY));
+}
+
 TEST_F(ViewTest, SavedViewsRestoreOrientationScalesAndPan) {
   g.view.viewMatrix = LoadStandardView(5);
   ApplyViewMatrix(g.view);
   g.view.scaleX = g.view.scaleY = 3;
   g.view.panX = 11, g.view.panY = -7;
   surface.keys = {'3'};
-  PerformViewKey(g, kKeyCtrlV);
+  PerformViewKey(g, keys::kCtrlV);
   g.view.viewMatrix = LoadStandardView(2);
   g.view.scaleX = g.view.scaleY = 1;
   g.view.panX = g.view.panY = 0;
@@ -175,7 +197,7 @@ TEST_F(ViewTest, WindowsLayoutTabAndFourViews) {
   EXPECT_EQ(r.left, 500);
   EXPECT_EQ(r.width, 300);
   EXPECT_EQ(r.height, 543);
-  PerformViewKey(g, kKeyTab);  // one window: nothing
+  PerformViewKey(g, keys::kTab);  // one window: nothing
   EXPECT_EQ(g.view.curWindow, 1);
   g.view.windowViews[7].matrix[0][0] = 0.5f;  // window 7 keeps its own view
   pictures = 0;
@@ -183,14 +205,14 @@ TEST_F(ViewTest, WindowsLayoutTabAndFourViews) {
   EXPECT_EQ(pictures, 4);
   EXPECT_EQ(g.view.curWindow, 4);
   EXPECT_EQ(g.view.viewMatrix, LoadStandardView(1));
-  PerformViewKey(g, kKeyTab);
+  PerformViewKey(g, keys::kTab);
   EXPECT_EQ(g.view.curWindow, 5);
   EXPECT_LT(MatrixDistance(g.view.viewMatrix, LoadStandardView(2)), 1e-7);
-  PerformViewKey(g, kKeyTab);
-  PerformViewKey(g, kKeyTab);
+  PerformViewKey(g, keys::kTab);
+  PerformViewKey(g, keys::kTab);
   EXPECT_EQ(g.view.curWindow, 7);
   EXPECT_FLOAT_EQ(float(g.view.viewMatrix[0][0]), 0.5f);
-  PerformViewKey(g, kKeyTab);
+  PerformViewKey(g, keys::kTab);
   EXPECT_EQ(g.view.curWindow, 4);
   PerformViewKey(g, '!');
   EXPECT_EQ(g.view.curWindow, 1);
@@ -245,20 +267,20 @@ TEST_F(ViewTest, DefaultSlotsShowTheirNameAndWaitForAKey) {
   OpenGraphics(bare);
   surface.readKeys = 0;
   RedrawAll(bare);
-  EXPECT_EQ(bare.promptText[0], std::string("Не определена процедура "_cp866) + "WID_RIS");
+  EXPECT_EQ(bare.ui.promptText[0], std::string("Не определена процедура "_cp866) + "WID_RIS");
   const Box2 box = PictureExtents(bare);
-  EXPECT_EQ(bare.promptText[0], std::string("Не определена процедура "_cp866) + "WID_GRAN");
+  EXPECT_EQ(bare.ui.promptText[0], std::string("Не определена процедура "_cp866) + "WID_GRAN");
   EXPECT_FLOAT_EQ(box.u2, 1);
-  PerformViewKey(bare, kKeyCtrlD);
-  EXPECT_EQ(bare.promptText[0], std::string("Не определена процедура "_cp866) + "WID_DELLAST");
+  PerformViewKey(bare, keys::kCtrlD);
+  EXPECT_EQ(bare.ui.promptText[0], std::string("Не определена процедура "_cp866) + "WID_DELLAST");
   EXPECT_EQ(surface.readKeys, 3);
 }
 
 TEST_F(ViewTest, CtrlQTogglesShadingAndRedraws) {
   pictures = 0;
-  EXPECT_TRUE(PerformViewKey(g, kKeyCtrlQ));
+  EXPECT_TRUE(PerformViewKey(g, keys::kCtrlQ));
   EXPECT_EQ(g.view.shadedView, 1);
-  PerformViewKey(g, kKeyCtrlQ);
+  PerformViewKey(g, keys::kCtrlQ);
   EXPECT_EQ(g.view.shadedView, 0);
   EXPECT_EQ(pictures, 2);
   EXPECT_FALSE(PerformViewKey(g, 'q'));

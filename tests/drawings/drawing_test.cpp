@@ -267,7 +267,7 @@ struct RecordingSink : DrawingSink {
   }
   static std::string Format(std::span<const Vec3> points) {
     std::string s;
-    for (const auto& p : points) s += " " + Format(p);
+    for (const auto& p : points) s.append(" ").append(Format(p));
     return s;
   }
   std::vector<std::string> log;

@@ -238,5 +238,28 @@ TEST(LogSideViewPicture, Golden) {
   EXPECT_EQ(test::CompareWithGolden("log_side_view", 400, 160, surface.Pixels()), "");
 }
 
+// The wall outline compares course classes by value: 3 is not 1, so a class-3
+// wall is raised by half a log although the logs of its courses are not.
+TEST(OutlineWall, ComparesTheClassValuesThemselves) {
+  House house;
+  NewDefaultHouse(house);
+  const float H = house.wall(1).logHeight;
+  const int lower = house.wall(1).tiers[0].lowerCourse;
+  struct Case {
+    int direction, firstCourseDirection;
+    float raise;
+  } cases[] = {{1, 1, 0}, {3, 1, H / 2}, {2, 1, H / 2}, {2, 2, 0}, {4, 2, H / 2}};
+  for (const Case& c : cases) {
+    house.settings.firstCourseDirection = c.firstCourseDirection;
+    house.walls[0].direction = c.direction;
+    Drawing d;
+    OutlineWall(d, house, 1, 10);
+    // The first polyline starts at the tier's begin corner at za and goes down to zb.
+    const float zb = (lower - 1) * H - H / 2 + c.raise;
+    EXPECT_FLOAT_EQ(d.points[2].z, zb) << c.direction << " over " << c.firstCourseDirection;
+    EXPECT_FLOAT_EQ(d.points[1].z, zb + H) << c.direction << " over " << c.firstCourseDirection;
+  }
+}
+
 }  // namespace
 }  // namespace loghouse

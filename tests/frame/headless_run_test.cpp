@@ -55,7 +55,7 @@ class HeadlessRunTest : public testing::Test {
 TEST_F(HeadlessRunTest, ScriptShotShowsTheHouseWireFrameThenShaded) {
   WriteScript(
       "<# a key passes the introduction page; the new house under the main menu, shaded, then a key>\n"
-      "x<Shot wire.png><Ctrl-Q><Shot shaded.png>x");
+      "x<Shot wire.png><Ctrl-Q><Shot shaded.png>,");
   ASSERT_EQ(Run("--headless --size 640x400 --keys script.keys --shot last.png"), 0) << Read("err.txt");
   PngPicture wire, shaded, last;
   ASSERT_EQ(ReadPng(Path("wire.png").string(), wire), "");
@@ -72,6 +72,24 @@ TEST_F(HeadlessRunTest, ScriptShotShowsTheHouseWireFrameThenShaded) {
   };
   EXPECT_GT(lit(wire), 2000);
   EXPECT_GT(lit(shaded), 2 * lit(wire));
+}
+
+TEST_F(HeadlessRunTest, TinyWindowsZoomAboutFarMousePositions) {
+  // The mouse placed far outside small windows, then the wheel (under the
+  // sanitizers these overflowed the pixel arithmetic).
+  struct Case {
+    const char* size;
+    const char* script;
+  } cases[] = {
+      {"7x3", "<Move 0 2147483647>9<WheelDown>"},
+      {"1x1", "9<Move 2147483647 72>$<WheelDown>"},
+      {"64x48", "O$/<Move 62 2147483646><WheelDown>"},
+  };
+  for (const Case& c : cases) {
+    WriteScript(c.script);
+    EXPECT_EQ(Run(std::string("--headless --size ") + c.size + " --keys script.keys"), 0)
+        << c.size << " " << c.script << "\n" << Read("err.txt");
+  }
 }
 
 TEST_F(HeadlessRunTest, AUsedUpScriptEndsWithStatusZeroAndWritesTheShot) {

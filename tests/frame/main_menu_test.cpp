@@ -42,9 +42,9 @@ TEST_F(MainMenuTest, ItemsInEveryLanguage) {
     std::string_view label;
   } cases[] = {
       {0, 0, "Деревянный дом. Бревен"_cp866},
-      {1, 0, "Деревянный дом. Бревен"_cp866},  // the English variant is empty
+      {1, 0, "Log house. Logs"},
       {2, 0, "Dom z bali. Bali"},
-      {1, 9, "Заготовки"_cp866},
+      {1, 9, "Raw logs"},
       {2, 9, "Detale"},
       {1, 4, "File/Exit"},
       {2, 4, "Plik / wyj~scie"},
@@ -118,8 +118,7 @@ TEST_F(MainMenuTest, CommandsNotBuiltDoNothing) {
 TEST_F(MainMenuTest, CtrlZGoesStraightToTheExitQuestion) {
   script.Type("\x1a" "0");
   unsigned char key = ']';
-  MainMenu(ui, ops, host, key);
-  EXPECT_EQ(key, '~');
+  EXPECT_TRUE(MainMenu(ui, ops, host, key));
   EXPECT_EQ(started, (std::vector<std::string>{"menu"}));  // the menu before Ctrl-Z was read
   EXPECT_EQ(script.Shown().back(), " 1 - Выводить в файл, 0 - Выход"_cp866);
 
@@ -127,7 +126,7 @@ TEST_F(MainMenuTest, CtrlZGoesStraightToTheExitQuestion) {
   started.clear();
   script.Type("1\x1b");
   key = 26;
-  MainMenu(ui, ops, host, key);
+  EXPECT_FALSE(MainMenu(ui, ops, host, key));
   EXPECT_EQ(key, 27);
   EXPECT_EQ(started, (std::vector<std::string>{"menu"}));  // after "1" the menu came back
 }
@@ -135,8 +134,7 @@ TEST_F(MainMenuTest, CtrlZGoesStraightToTheExitQuestion) {
 TEST_F(MainMenuTest, ItemFourAsksTheExitQuestionUntilTheFileMenuExists) {
   script.Type("40");
   unsigned char key = ']';
-  MainMenu(ui, ops, host, key);
-  EXPECT_EQ(key, '~');
+  EXPECT_TRUE(MainMenu(ui, ops, host, key));
 }
 
 TEST_F(MainMenuTest, ANavigationKeyAtTheExitQuestionIsTakenWhole) {
@@ -149,13 +147,46 @@ TEST_F(MainMenuTest, ANavigationKeyAtTheExitQuestionIsTakenWhole) {
   EXPECT_EQ(key, 27);
 }
 
-TEST_F(MainMenuTest, TheHouseFileMenuEndsTheMenuWithTilde) {
-  Command(MainCommand::houseFileExit, "file", '~');
+TEST_F(MainMenuTest, OnlyTheHouseFileMenusExitEndsTheMenu) {
+  // The file menu chooses exit: the menu ends at once.
+  host.houseFileMenu = [this](unsigned char& key) {
+    started.push_back(std::string("file:") + char(key));
+    return true;
+  };
   script.Type("\x1a");
   unsigned char key = 0;
-  MainMenu(ui, ops, host, key);
-  EXPECT_EQ(key, '~');
+  EXPECT_TRUE(MainMenu(ui, ops, host, key));
   EXPECT_EQ(started, (std::vector<std::string>{"menu", "file:\x1a"}));
+
+  // A "~" the file menu hands back is a key like any other: the menu comes
+  // back, and the next key that starts nothing ends it.
+  started.clear();
+  host.houseFileMenu = [](unsigned char& key) {
+    key = '~';
+    return false;
+  };
+  script.Type("4\x1b");
+  key = 0;
+  EXPECT_FALSE(MainMenu(ui, ops, host, key));
+  EXPECT_EQ(key, 27);
+  EXPECT_EQ(started, (std::vector<std::string>{"menu", "menu"}));
+}
+
+TEST_F(MainMenuTest, ATypedTildeIsAnOrdinaryKey) {
+  // "~" is no command: the main menu hands it back, and the main loop shows
+  // the menu again instead of ending the program.
+  script.Type("~");
+  unsigned char key = 0;
+  EXPECT_FALSE(MainMenu(ui, ops, host, key));
+  EXPECT_EQ(key, '~');
+
+  script.Type("~~\x1a" "0");
+  RunMainLoop(ui, ops, host);
+  EXPECT_TRUE(script.keys.empty());
+  // The exit question's "0" ended it; a "~" at the question shows the menu again.
+  script.Type("\x1a~\x1a" "0");
+  RunMainLoop(ui, ops, host);
+  EXPECT_TRUE(script.keys.empty());
 }
 
 TEST_F(MainMenuTest, TheMainLoopRunsUntilTilde) {

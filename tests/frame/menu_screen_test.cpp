@@ -18,14 +18,14 @@ namespace {
 struct MenuScreenTest : ::testing::Test {
   test::TestSurface surface{640, 400};
   Graphics g{surface};
-  MenuUi ui;
-  MenuOps ops;
+  MenuUi& ui = g.ui;
+  MenuOps& ops = g.menuOps;
   int delays = 0;
   void SetUp() override {
     OpenGraphics(g);
     g.slots.drawPicture = [](Graphics&, DrawingSink&) {};  // an empty picture: the default would wait for a key
     g.slots.pictureExtents = [](Graphics&) { return Box2{0, 0, 100, 100}; };
-    ops = MakeMenuOps(g, ui, [this](int) { ++delays; });
+    ops.delay = [this](int) { ++delays; };
   }
 };
 
@@ -54,12 +54,12 @@ TEST_F(MenuScreenTest, MainMenuPicture) {
   EXPECT_EQ(test::CompareWithGolden("main_menu", 640, 400, surface.Pixels()), "");
   // The strip's geometry is the graphics core's layout.
   EXPECT_EQ(ui.layout.drawBottom, g.view.drawBottom);
-  EXPECT_EQ(ui.layout.textHeight, g.metrics.textHeight);
+  EXPECT_EQ(ui.layout.textHeight, ComputeMenuLayout(640, 400).textHeight);
 }
 
 TEST_F(MenuScreenTest, ClicksGoThroughTheRealKeyReader) {
   for (int i = 0; i <= 3; ++i) SetMenuItem(ui, i, "Item");
-  DrawMenu(g, ui);
+  DrawMenu(g);
   const ScreenButton title = ui.buttons[0], up = ui.buttons[16], item2 = ui.buttons[2];
   surface.mouseX = (title.left + title.right) / 2, surface.mouseY = (title.top + title.bottom) / 2;
   surface.keys = {' '};
@@ -78,10 +78,32 @@ TEST_F(MenuScreenTest, CtrlKSwitchesTheGraphicsLanguageAndPromptsAreKept) {
   surface.keys = {11, '0'};
   SetMenuItem(ui, 1, "Стены;Walls;~Sciana"_cp866);
   EXPECT_EQ(ShowMenu(ui, ops, 1), '0');
-  EXPECT_EQ(g.language, 1);
+  EXPECT_EQ(g.ui.uiLanguage, 1);
   EXPECT_EQ(ui.items[1].label, "Walls");
   ShowPrompt(ui, ops, 2, "Да;Yes"_cp866);
-  EXPECT_EQ(g.promptText[2], "Да;Yes"_cp866);  // the background menu draws it again
+  EXPECT_EQ(g.ui.promptText[2], "Да;Yes"_cp866);  // the background menu draws it again
+  EXPECT_TRUE(g.ui.promptIsTriString[2]);
+}
+
+// The view keys are the view's, in one place, whichever way they come.
+TEST_F(MenuScreenTest, ZoomingInStopsAtTheSmallestScaleAndZoomKeysNeedTheDrawingArea) {
+  g.view.scaleX = g.view.scaleY = g.view.scaleZ = 1e-6f;
+  surface.mouseX = 100, surface.mouseY = 100;
+  surface.keys = {0, 73, 0, 173, '+', '0'};
+  EXPECT_EQ(ShowMenu(ui, ops, 3), '+');
+  EXPECT_FLOAT_EQ(g.view.scaleX, 1e-6f);
+  surface.keys = {0, 81, '0'};  // PgDn zooms out
+  EXPECT_EQ(ShowMenu(ui, ops, 3), '0');
+  EXPECT_FLOAT_EQ(g.view.scaleX, 1.5e-6f);
+  g.view.scaleX = g.view.scaleY = g.view.scaleZ = 1;
+  surface.mouseY = g.view.drawBottom + 10;  // over the menu
+  surface.keys = {'+'};
+  EXPECT_EQ(ShowMenu(ui, ops, 3), '+');
+  EXPECT_FLOAT_EQ(g.view.scaleX, 1);
+  surface.mouseY = 100;
+  surface.keys = {'+'};
+  EXPECT_EQ(ShowMenu(ui, ops, 3), '+');
+  EXPECT_FLOAT_EQ(g.view.scaleX, 1 / 1.4f);
 }
 
 }  // namespace

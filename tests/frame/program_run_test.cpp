@@ -72,6 +72,12 @@ TEST_F(ProgramRunTest, AnyKeyButZeroAtTheExitQuestionReturnsToTheMenu) {
   EXPECT_EQ(Golden("back.png", "program_menu"), "");
 }
 
+TEST_F(ProgramRunTest, ATypedTildeDoesNotEndTheProgram) {
+  EXPECT_EQ(Run(" ~<Shot after.png><Ctrl-Z>~<Shot question.png><Ctrl-Z>0"), 0);
+  EXPECT_EQ(Golden("after.png", "program_menu"), "");
+  EXPECT_EQ(Golden("question.png", "program_menu"), "");  // "~" at the question shows the menu again
+}
+
 // Two and four windows: every window keeps its picture while the others are
 // drawn, and a view key in one window redraws only that window.
 TEST_F(ProgramRunTest, EveryWindowKeepsItsPicture) {
@@ -96,6 +102,65 @@ TEST_F(ProgramRunTest, EveryWindowKeepsItsPicture) {
     }
   EXPECT_GT(changedInside, 100);
   EXPECT_EQ(changedOutside, 0);
+}
+
+// Pixels that differ between two shots, inside and outside a client rectangle.
+struct Changes {
+  int inside = 0, outside = 0;
+};
+
+Changes Compare(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int width, int left,
+                int top, int right, int bottom) {
+  Changes c;
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    if (a[i] == b[i]) continue;
+    const int x = int(i) % width, y = int(i) / width;
+    (x >= left && x < right && y >= top && y < bottom ? c.inside : c.outside)++;
+  }
+  return c;
+}
+
+// Redrawing or fitting every window leaves the user's window current: the
+// next arrow key turns it and no other. At 640 x 400 the drawing area is
+// 640 x 344: window 5 is the top right quarter, window 2 the left five eighths.
+TEST_F(ProgramRunTest, RedrawingAllWindowsKeepsTheUsersWindow) {
+  struct Case {
+    const char* keys;
+    int left, top, right, bottom;
+  } cases[] = {
+      {"$<Tab><Ctrl-R>", 320, 0, 640, 172},
+      {"$<Tab><Ctrl-B>", 320, 0, 640, 172},
+      {"$<Tab>/", 320, 0, 640, 172},
+      {"@<Ctrl-R>", 0, 0, 400, 344},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(Run(std::string(" ") + c.keys + "<Shot before.png><Left><Shot after.png><Ctrl-Z>0"), 0) << c.keys;
+    int w = 0, h = 0;
+    std::vector<uint32_t> before, after;
+    ASSERT_TRUE(test::ReadPng((dir / "before.png").string(), w, h, before));
+    ASSERT_TRUE(test::ReadPng((dir / "after.png").string(), w, h, after));
+    const Changes changes = Compare(before, after, w, c.left, c.top, c.right, c.bottom);
+    EXPECT_GT(changes.inside, 100) << c.keys;
+    EXPECT_EQ(changes.outside, 0) << c.keys;
+  }
+}
+
+// A zoom with "+" is remembered in the window like every view key: redrawing
+// all windows keeps it.
+TEST_F(ProgramRunTest, APlusZoomSurvivesRedrawingAllWindows) {
+  ASSERT_EQ(Run(" $<Move 160 86>+<Shot zoomed.png><Ctrl-R><Shot redrawn.png><Ctrl-Z>0"), 0);
+  int w = 0, h = 0;
+  std::vector<uint32_t> zoomed, redrawn;
+  ASSERT_TRUE(test::ReadPng((dir / "zoomed.png").string(), w, h, zoomed));
+  ASSERT_TRUE(test::ReadPng((dir / "redrawn.png").string(), w, h, redrawn));
+  EXPECT_EQ(zoomed, redrawn);
+}
+
+// The main menu always starts with the wire frame: back at it after a shaded
+// picture, the wire frame is drawn again.
+TEST_F(ProgramRunTest, BackAtTheMainMenuThePictureIsWireFrame) {
+  EXPECT_EQ(Run(" <Ctrl-Q><Esc><Shot back.png><Ctrl-Z>0"), 0);
+  EXPECT_EQ(Golden("back.png", "program_menu"), "");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/cp866.h"
+#include "base/language.h"
 #include "graphics/menu_state.h"
 
 namespace loghouse {
@@ -75,6 +76,25 @@ TEST_F(MenuItemsTest, LabelsFollowTheLanguageAndAreCutTo80) {
   EXPECT_EQ(ui.items[9].label, "Detale");
   EXPECT_EQ(ui.items[9].valueText, std::string(27 - 6 - 4 - 3, ' ') + "   3");
   EXPECT_EQ(ui.items[5].label, "x");
+}
+
+TEST_F(MenuItemsTest, TitleButtonCaptionsFollowTheLanguage) {
+  const struct {
+    int language;
+    std::string_view buttons, background, grid;
+  } cases[] = {
+      {kRussian, "/-кнопки "_cp866, ";-цвет фона "_cp866, "X-сетка "_cp866},
+      {kEnglish, "/-buttons ", ";-background ", "X-grid "},
+      {kPolish, "/-кнопки "_cp866, ";-цвет фона "_cp866, "X-сетка "_cp866},
+  };
+  for (const auto& c : cases) {
+    ui.uiLanguage = c.language;
+    DefineScreenButtons(ui);
+    EXPECT_EQ(ui.buttons[10].label, c.buttons) << c.language;
+    EXPECT_EQ(ui.buttons[11].label, c.background) << c.language;
+    EXPECT_EQ(ui.buttons[12].label, c.grid) << c.language;
+    EXPECT_EQ(ui.buttons[13].label, "?-Help ") << c.language;
+  }
 }
 
 TEST_F(MenuItemsTest, ButtonsCoverTheMenuAreaInOrder) {

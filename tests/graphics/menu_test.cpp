@@ -60,7 +60,7 @@ TEST_F(MenuTest, ClicksOnButtons) {
   script.calls.clear();
   script.Click(ux, uy).Click(5, 5);
   EXPECT_EQ(ShowMenu(ui, ops, 3), ' ');
-  EXPECT_EQ(script.calls, (std::vector<std::string>{"step in", "view changed"}));
+  EXPECT_EQ(script.calls, (std::vector<std::string>{"view key 73"}));
 
   // Ctrl-E acts as a click too; " B " fits the picture and the menu is drawn again.
   auto [bx, by] = ButtonCentre('B');
@@ -70,7 +70,7 @@ TEST_F(MenuTest, ClicksOnButtons) {
   script.Type("\x05");
   script.Type("0");
   EXPECT_EQ(ShowMenu(ui, ops, 3), '0');
-  EXPECT_EQ(script.calls, (std::vector<std::string>{"global B"}));
+  EXPECT_EQ(script.calls, (std::vector<std::string>{"view key B"}));
   EXPECT_EQ(script.menuDraws, 2);
 }
 
@@ -78,33 +78,21 @@ TEST_F(MenuTest, ExtendedKeysMoveTheViewAndAreSwallowed) {
   script.Extended(72).Extended(73).Extended(81).Extended(173).Extended(40).Extended(71).Extended(79);
   script.Type("0");
   EXPECT_EQ(ShowMenu(ui, ops, 3), '0');
-  EXPECT_EQ(script.calls, (std::vector<std::string>{
-                              "turn 72", "view changed", "step in", "view changed", "step out",
-                              "view changed", "zoom in 12", "view changed", "zoom out 12",
-                              "view changed", "turn 71", "view changed", "turn 79", "view changed"}));
+  // Home and End do not move the view: they only redraw.
+  EXPECT_EQ(script.calls, (std::vector<std::string>{"view key 72", "view key 73", "view key 81",
+                                                    "view key 173", "view key 40", "view key 71",
+                                                    "redraw", "view key 79", "redraw"}));
   EXPECT_EQ(script.menuDraws, 1);  // the menu is not drawn again after a view key
 }
 
-TEST_F(MenuTest, ZoomingInStopsAtTheSmallestScale) {
-  script.scale = 1e-6f;
-  script.Extended(73).Extended(173).Extended(81);
-  script.Type("0");
-  ShowMenu(ui, ops, 3);
-  EXPECT_EQ(script.calls, (std::vector<std::string>{"view changed", "view changed", "step out",
-                                                    "view changed"}));
-}
-
-TEST_F(MenuTest, ZoomKeysActAboutTheMouseOnlyInTheDrawingArea) {
-  script.mouseX = 100, script.mouseY = 100;
+TEST_F(MenuTest, ZoomKeysGoToTheViewAndThenToTheCaller) {
   script.Type("+_-=");
-  for (unsigned char key : {'+', '_', '-', '='}) EXPECT_EQ(ReadMenuKey(ui, ops), key);
-  EXPECT_EQ(script.calls, (std::vector<std::string>{"zoom in 14", "redraw", "zoom out 14", "redraw",
-                                                    "redraw", "redraw"}));
-  script.calls.clear();
-  script.mouseY = ui.layout.drawBottom + 10;  // over the menu
-  script.Type("+");
-  EXPECT_EQ(ReadMenuKey(ui, ops), '+');
-  EXPECT_TRUE(script.calls.empty());
+  for (unsigned char key : {'+', '_', '-', '='}) {
+    const MenuKey read = ReadMenuKey(ui, ops);
+    EXPECT_EQ(read.kind, MenuKeyKind::key);
+    EXPECT_EQ(read.key, key);
+  }
+  EXPECT_EQ(script.calls, (std::vector<std::string>{"view key +", "view key _", "view key -", "view key ="}));
 }
 
 TEST_F(MenuTest, GlobalKeysAcceptBothCasesAndTheRussianLayout) {
@@ -122,16 +110,16 @@ TEST_F(MenuTest, GlobalKeysAcceptBothCasesAndTheRussianLayout) {
     EXPECT_EQ(GlobalKeyCanonical(plain[0]), 0) << plain;
 
   script.Type("и"_cp866);  // the key B on the Russian layout
-  EXPECT_EQ(ReadMenuKey(ui, ops), 8);
-  EXPECT_EQ(script.calls, (std::vector<std::string>{"global B"}));
+  EXPECT_EQ(ReadMenuKey(ui, ops).kind, MenuKeyKind::displayKey);
+  EXPECT_EQ(script.calls, (std::vector<std::string>{"view key B"}));
 }
 
 TEST_F(MenuTest, CtrlZPassesAndCtrlKCyclesTheLanguage) {
   script.Type("\x1a");
-  EXPECT_EQ(ReadMenuKey(ui, ops), 26);
+  EXPECT_EQ(ReadMenuKey(ui, ops).key, 26);
   SetMenuItem(ui, 1, "Стены;Walls;~Sciana"_cp866);
   script.Type("\x0b");
-  EXPECT_EQ(ReadMenuKey(ui, ops), 8);
+  EXPECT_EQ(ReadMenuKey(ui, ops).kind, MenuKeyKind::displayKey);
   EXPECT_EQ(ui.uiLanguage, 1);
   EXPECT_EQ(ui.items[1].label, "Walls");  // the menu drawn next is in English
   script.Type("\x0b\x0b");

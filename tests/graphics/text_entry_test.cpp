@@ -73,7 +73,7 @@ TEST_F(TextEntryTest, TheThreeAlphabets) {
       {kAlphabetGreek, "a\r", "\xC8", kAlphabetGreek},                // small alpha, 200
       {kAlphabetGreek, "AWw1+\r", "\xB0\xC7\xDF" "1+", kAlphabetGreek},  // Alpha, Omega, omega
       {kAlphabetLatin, "a\x12" "a\x07" "a\x0c" "a\r", std::string("aф"_cp866) + "\xC8" "a", kAlphabetLatin},
-      {kAlphabetGreek, "\x01" "b\x01" "b\r", "b" + std::string("и"_cp866), kAlphabetRussian},
+      {kAlphabetGreek, "\x01" "b\x01" "b\r", std::string("bи"_cp866), kAlphabetRussian},
       {kAlphabetRussian, "\x01" "b\r", "b", kAlphabetLatin},
   };
   for (const Case& c : cases) {

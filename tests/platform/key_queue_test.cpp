@@ -1,5 +1,5 @@
 // The key stream: KeyDownTable, Ctrl letters, typed text in code page 866,
-// mouse buttons and wheel, and the queue's overflow.
+// mouse buttons and wheel, and a full queue, which drops whole keys.
 #include "platform/key_queue.h"
 
 #include <gtest/gtest.h>
@@ -102,16 +102,75 @@ TEST(Mouse, WheelForwardAndBack) {
   EXPECT_EQ(Queued(input), Extended(173) + Extended(181));
 }
 
-TEST(KeyQueue, AFullQueueDropsItsOldestKey) {
+// Reads the queue key by key; every 0 must be followed by its code.
+struct WholeKeys {
+  int single = 0, extended = 0;
+  bool whole = true;
+  std::string codes;  // the extended codes in order
+};
+
+WholeKeys ReadWholeKeys(InputState& input) {
+  WholeKeys keys;
+  while (const auto key = TakeKey(input)) {
+    if (*key != 0) {
+      ++keys.single;
+      continue;
+    }
+    const auto code = TakeKey(input);
+    if (!code) {
+      keys.whole = false;
+      break;
+    }
+    ++keys.extended;
+    keys.codes += char(*code);
+  }
+  return keys;
+}
+
+TEST(KeyQueue, AFloodOfTwoByteKeysKeepsTheOldestWholeKeys) {
   InputState input;
-  for (std::size_t i = 0; i < kKeyQueueCapacity; ++i) QueueKey(input, static_cast<unsigned char>(i % 251));
-  ASSERT_EQ(input.keyQueue.size(), 1024u);
+  for (std::size_t i = 0; i < 2000; ++i) {
+    const KeyDownRow& row = KeyDownTable[i % KeyDownTable.size()];
+    QueueNavKey(input, row.key, row.ctrl, row.shift);
+  }
+  QueueKey(input, 'a');  // one byte more: an odd stream
+  EXPECT_EQ(input.keyQueue.size(), kKeyQueueCapacity);
+  const WholeKeys keys = ReadWholeKeys(input);
+  EXPECT_TRUE(keys.whole);
+  EXPECT_EQ(keys.single, 0);
+  ASSERT_EQ(keys.extended, 512);
+  for (std::size_t i = 0; i < 512; ++i)
+    ASSERT_EQ(static_cast<unsigned char>(keys.codes[i]), KeyDownTable[i % KeyDownTable.size()].code) << i;
+}
+
+TEST(KeyQueue, ATwoByteKeyThatDoesNotFitIsDroppedWholeAndAOneByteKeyStillFits) {
+  InputState input;
+  for (std::size_t i = 0; i + 1 < kKeyQueueCapacity; ++i) QueueKey(input, static_cast<unsigned char>('a' + i % 26));
+  WheelTurned(input, 1);
+  QueueKeyStream(input, std::string("\0K", 2));
+  EXPECT_EQ(input.keyQueue.size(), kKeyQueueCapacity - 1);
   QueueKey(input, 'z');
-  EXPECT_EQ(input.keyQueue.size(), 1024u);
-  EXPECT_EQ(TakeKey(input), 1);  // the second key typed
+  QueueKey(input, 'y');  // full: the newest key is the one dropped
+  EXPECT_EQ(input.keyQueue.size(), kKeyQueueCapacity);
+  EXPECT_EQ(input.keyQueue.front(), 'a');
   EXPECT_EQ(input.keyQueue.back(), 'z');
   InputState empty;
   EXPECT_EQ(TakeKey(empty), std::nullopt);
+}
+
+TEST(KeyQueue, AKeyStreamIsQueuedKeyByKey) {
+  InputState input;
+  QueueKeyStream(input, std::string("a\0M" "b\0", 5));  // a trailing 0 has no code: no key
+  EXPECT_EQ(Queued(input), "a" + Extended(77) + "b");
+  // Space for one byte only: the two-byte key is dropped, not its 0 kept.
+  InputState nearlyFull;
+  for (std::size_t i = 0; i + 1 < kKeyQueueCapacity; ++i) QueueKey(nearlyFull, 'q');
+  QueueKeyStream(nearlyFull, std::string("\0K" "c", 3));
+  EXPECT_EQ(nearlyFull.keyQueue.size(), kKeyQueueCapacity);
+  EXPECT_EQ(nearlyFull.keyQueue.back(), 'c');
+  const WholeKeys keys = ReadWholeKeys(nearlyFull);
+  EXPECT_TRUE(keys.whole);
+  EXPECT_EQ(keys.extended, 0);
 }
 
 }  // namespace

@@ -70,6 +70,41 @@ TEST(ScriptPlay, MouseTokensMoveAndPress) {
   EXPECT_EQ(x, 3);
 }
 
+TEST(ScriptPlay, MousePositionsStayInsideTheClientArea) {
+  // The 64 x 48 client area: a position outside it is the nearest edge pixel,
+  // as a window reports the mouse.
+  struct Case {
+    std::string token;
+    int x, y;
+  } cases[] = {
+      {"<Move 0 2147483647>", 0, 47},  {"<Move 2147483647 20>", 63, 20},
+      {"<Move 64 48>", 63, 47},        {"<Move 63 47>", 63, 47},
+      {"<Click 2147483647 2147483647>", 63, 47}, {"<RClick 100 5>", 63, 5},
+  };
+  for (const Case& c : cases) {
+    auto platform = WithScript(c.token + "k");
+    PlatformOps ops;
+    InstallPlatform(ops, *platform);
+    while (ops.ReadKey() != 'k') {}
+    int x = -1, y = -1, buttons = 0;
+    ops.GetMouseState(x, y, buttons);
+    EXPECT_EQ(x, c.x) << c.token;
+    EXPECT_EQ(y, c.y) << c.token;
+    ops.GetPointerScreen(x, y, buttons);
+    EXPECT_EQ(x, c.x) << c.token;
+    EXPECT_EQ(y, c.y) << c.token;
+  }
+  // The program's own pointer moves are kept inside too.
+  auto platform = MakeHeadlessPlatform(64, 48);
+  PlatformOps ops;
+  InstallPlatform(ops, *platform);
+  ops.SetPointerScreen(-5, 1000);
+  int x = -1, y = -1, buttons = 0;
+  ops.GetMouseState(x, y, buttons);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 47);
+}
+
 TEST(ScriptPlay, ShotCapturesWhatTheScreenShowsAtThatMoment) {
   const auto first = TempFile("first.png"), second = TempFile("second.png");
   auto platform = WithScript("<Shot " + first.string() + ">x<Shot " + second.string() + ">y");

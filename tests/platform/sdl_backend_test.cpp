@@ -117,11 +117,50 @@ TEST_F(SdlBackendTest, MouseMovesButtonsAndWheel) {
   EXPECT_EQ(Drain(), Extended(173) + Extended(181));
 }
 
+TEST_F(SdlBackendTest, MousePositionsOutsideTheWindowComeToItsEdge) {
+  // A held button keeps reporting the mouse after it left the window.
+  const int w = ops_.ScreenWidth(), h = ops_.ScreenHeight();
+  ASSERT_TRUE(PushSdlMouseMotion(-30, h + 500));
+  EXPECT_EQ(Drain(), "");
+  int x = 0, y = 0, buttons = -1;
+  ops_.GetMouseState(x, y, buttons);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, h - 1);
+  ASSERT_TRUE(PushSdlMouseButton(1, w + 7, -2, 1));
+  EXPECT_EQ(Drain(), " ");
+  ops_.GetMouseState(x, y, buttons);
+  EXPECT_EQ(x, w - 1);
+  EXPECT_EQ(y, 0);
+}
+
 TEST_F(SdlBackendTest, ReadKeyTakesTheOldestKey) {
   ASSERT_TRUE(PushSdlText("xy"));
   EXPECT_EQ(ops_.ReadKey(), 'x');
   EXPECT_EQ(ops_.ReadKey(), 'y');
   EXPECT_FALSE(ops_.KeyPressed());
+}
+
+// 2,000 arrows and a letter sent at once overflow the queue: every key read
+// is whole (an arrow never arrives as "K"), and the keys kept are the oldest.
+TEST_F(SdlBackendTest, AKeyFloodIsReadAsWholeKeys) {
+  for (int i = 0; i < 2000; ++i) ASSERT_TRUE(PushSdlKeyDown(i < 1000 ? "Left" : "Right", false, false));
+  ASSERT_TRUE(PushSdlText("a"));
+  ASSERT_TRUE(ops_.KeyPressed());
+  EXPECT_EQ(platform_->input.keyQueue.size(), kKeyQueueCapacity);
+  std::string read;  // L and R for the arrows, the letters as they are
+  while (!platform_->input.keyQueue.empty()) {
+    const unsigned char key = ops_.ReadKey();
+    if (key != 0) {
+      read += char(key);
+      continue;
+    }
+    ASSERT_FALSE(platform_->input.keyQueue.empty()) << "a 0 without its code after " << read.size() << " keys";
+    const unsigned char code = ops_.ReadKey();
+    ASSERT_TRUE(code == 75 || code == 77) << int(code);
+    read += code == 75 ? 'L' : 'R';
+  }
+  // The queue's 1,024 bytes hold the first 512 arrows.
+  EXPECT_EQ(read, std::string(512, 'L'));
 }
 
 TEST_F(SdlBackendTest, CloseBoxAnsweredNoChangesNothingYesEndsTheRun) {

@@ -25,17 +25,16 @@ struct DrawnText {
 };
 
 struct MenuScript {
-  struct Key {
+  struct TypedKey {
     unsigned char byte;
     int mouseX, mouseY;  // where the mouse is when the key is read
   };
-  std::deque<Key> keys;
+  std::deque<TypedKey> keys;
   int mouseX = 10, mouseY = 10;
   MenuColor color = MenuColor::text;
   int menuDraws = 0;
   std::vector<DrawnText> texts;
   std::vector<std::string> calls;  // view operations in order
-  float scale = 1;
 
   MenuScript& Type(std::string_view bytes) {
     for (char c : bytes) keys.push_back({static_cast<unsigned char>(c), mouseX, mouseY});
@@ -63,7 +62,7 @@ struct MenuScript {
     MenuOps ops;
     ops.readKey = [this] {
       if (keys.empty()) throw ScriptEnded();
-      const Key key = keys.front();
+      const TypedKey key = keys.front();
       keys.pop_front();
       mouseX = key.mouseX;
       mouseY = key.mouseY;
@@ -76,15 +75,16 @@ struct MenuScript {
     ops.drawText = [this](std::string_view text, int x, int y) {
       texts.push_back({std::string(text), x, y, color});
     };
-    ops.horizontalScale = [this] { return scale; };
-    ops.zoomAtMouse = [this](float k, bool in) {
-      calls.push_back(std::string(in ? "zoom in " : "zoom out ") + std::to_string(int(k * 10)));
+    // The view takes every key it is handed except Home and End.
+    ops.viewKey = [this](Key key) {
+      if (IsExtendedKey(key)) {
+        calls.push_back("view key " + std::to_string(ExtendedCode(key)));
+        return ExtendedCode(key) != 71 && ExtendedCode(key) != 79;
+      }
+      calls.push_back(std::string("view key ") + char(key));
+      return true;
     };
-    ops.zoomStep = [this](bool in) { calls.push_back(in ? "step in" : "step out"); };
-    ops.turnOrShift = [this](int code) { calls.push_back("turn " + std::to_string(code)); };
-    ops.viewChanged = [this] { calls.push_back("view changed"); };
     ops.redrawAll = [this] { calls.push_back("redraw"); };
-    ops.globalKey = [this](unsigned char key) { calls.push_back(std::string("global ") + char(key)); };
     return ops;
   }
 };

@@ -192,13 +192,18 @@ bool ReadPng(const std::string& path, int& width, int& height, std::vector<uint3
 
 std::string CompareWithGolden(const std::string& name, int width, int height,
                               const std::vector<uint32_t>& pixels) {
-  const std::string golden = std::string(LOGHOUSE_TEST_DATA) + "/golden/" + name + ".png";
+  return CompareWithPicture(std::string(LOGHOUSE_TEST_DATA) + "/golden/" + name, width, height, pixels);
+}
+
+std::string CompareWithPicture(const std::string& base, int width, int height,
+                               const std::vector<uint32_t>& pixels) {
+  const std::string golden = base + ".png";
   if (std::getenv("LOGHOUSE_UPDATE_GOLDEN")) {
     return WritePng(golden, width, height, pixels) ? "" : "cannot write " + golden;
   }
   int gw = 0, gh = 0;
   std::vector<uint32_t> expected;
-  const std::string out = std::string(LOGHOUSE_TEST_DATA) + "/golden/" + name + ".out.png";
+  const std::string out = base + ".out.png";
   if (!ReadPng(golden, gw, gh, expected)) {
     WritePng(out, width, height, pixels);
     return "no golden picture " + golden + "; the picture drawn is in " + out;
@@ -220,7 +225,7 @@ std::string CompareWithGolden(const std::string& name, int width, int height,
   }
   if (differing == 0) return "";
   WritePng(out, width, height, pixels);
-  const std::string diffPath = std::string(LOGHOUSE_TEST_DATA) + "/golden/" + name + ".diff.png";
+  const std::string diffPath = base + ".diff.png";
   WritePng(diffPath, width, height, diff);
   return std::to_string(differing) + " pixels differ from " + golden + " (first at " + std::to_string(firstX) +
          "," + std::to_string(firstY) + "); drawn: " + out + ", differences in red: " + diffPath;

@@ -78,5 +78,9 @@ bool ReadPng(const std::string& path, int& width, int& height, std::vector<uint3
 // LOGHOUSE_UPDATE_GOLDEN set, (re)writes the golden picture instead.
 std::string CompareWithGolden(const std::string& name, int width, int height,
                               const std::vector<uint32_t>& pixels);
+// The same for the picture <base>.png anywhere (<base>.out.png and
+// <base>.diff.png beside it on a mismatch).
+std::string CompareWithPicture(const std::string& base, int width, int height,
+                               const std::vector<uint32_t>& pixels);
 
 }  // namespace loghouse::test

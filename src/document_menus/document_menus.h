@@ -1,0 +1,56 @@
+// The three documents as menus of the main menu: the log table (item 8), the
+// wall developments (item 7) and the cutting plan (item 9). Each installs its
+// picture, runs its menu until a key outside its items, and gives the house
+// picture back.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "documents/document_state.h"
+#include "documents/sheet_drawing.h"
+#include "base/cp866.h"
+#include "graphics/graphics.h"
+#include "graphics/menu_ops.h"
+#include "graphics/menu_state.h"
+#include "model/house.h"
+
+namespace loghouse {
+
+struct DocumentContext {
+  MenuUi& ui;
+  MenuOps& ops;
+  Graphics& g;
+  Drawing& drawing;  // the store the pictures are built in
+  House& house;
+  LogTable& logs;
+  DocumentState& state;
+  // Puts the house picture back into the picture slots.
+  std::function<void()> installHousePicture;
+};
+
+void LogTableDocument(DocumentContext& c, unsigned char& key);
+void WallDevelopmentDocument(DocumentContext& c, unsigned char& key);
+void CuttingPlanDocument(DocumentContext& c, unsigned char& key);
+
+// The document output menu: printing, file output through the output menu
+// and the document's scale. Returns the key that ended it.
+unsigned char DocumentOutputMenu(DocumentContext& c, std::string_view title, float& scale);
+
+// --- Shared by the document menus --------------------------------------------
+
+// The document's picture: `draw` hands every piece to the sink that runs.
+// The extents are the drawing's own.
+void InstallDocumentPicture(DocumentContext& c, std::function<void(DrawingSink&)> draw);
+// Standard view 1 (looking down on the sheets) fitted to the picture.
+void ShowDocumentView(DocumentContext& c);
+// The house picture, standard view 8, fitted; the arrows turn the view again.
+void LeaveDocument(DocumentContext& c);
+// A message on the prompt line, read until a key is pressed.
+void ShowDocumentMessage(DocumentContext& c, std::string_view triString);
+// A typed scale or length must be a positive number: false (after the message) when not.
+bool AcceptPositive(DocumentContext& c, float value);
+
+inline constexpr std::string_view kPrintItem = "Вывод на принтер;Print/file;Zapisz"_cp866;
+
+}  // namespace loghouse

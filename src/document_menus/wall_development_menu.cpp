@@ -1,0 +1,147 @@
+// The wall developments' menu (main menu item 7): the wall by its place in
+// the paging order, the scale, output, next and previous wall, and the
+// distance measurement.
+#include <algorithm>
+#include <cmath>
+
+#include "document_menus/document_menus.h"
+#include "documents/wall_development_drawing.h"
+#include "documents/wall_development_layout.h"
+#include "base/cp866.h"
+#include "base/language.h"
+#include "graphics/menu.h"
+#include "base/number_text.h"
+#include "graphics/redraw.h"
+#include "model/house_model.h"
+#include "drawings/house_view.h"
+
+namespace loghouse {
+
+namespace {
+
+int OrderCount(const DocumentContext& c) { return int(c.state.developmentOrder.size()); }
+
+// The wall at position k of the order (0 when the order is empty).
+void TakeWall(DocumentContext& c) {
+  const int count = OrderCount(c);
+  if (count == 0) {
+    c.state.documentWall = 0;
+    return;
+  }
+  c.state.developmentNumber = std::clamp(c.state.developmentNumber, 1, count);
+  c.state.documentWall = c.state.developmentOrder[std::size_t(c.state.developmentNumber - 1)];
+}
+
+void ScaleToWall(DocumentContext& c, float width, float height) {
+  const int wall = c.state.documentWall;
+  if (wall < 1 || wall > c.house.wallCount() || !WallAxesValid(c.house, c.house.wall(wall))) return;
+  auto& doc = c.house.documents;
+  doc.wallDevelopmentScale =
+      AutomaticScale(WallDevelopmentExtents(c.house, c.logs, wall), width, height, doc.wallDevelopmentScale);
+  doc.documentScale = doc.wallDevelopmentScale;
+}
+
+std::string TitleText(const DocumentContext& c) {
+  const int wall = c.state.documentWall;
+  if (wall < 1 || wall > c.house.wallCount()) return std::string("Развертка стены;Wall;Rozwini~ecia ~scian"_cp866);
+  const auto marks = WallMarks(c.house, wall);
+  std::string text("Развертка стены "_cp866);
+  text.append(marks.designation).append("  ").append(marks.axisDescription);
+  text.append(";Wall ").append(marks.designation).append(";Rozwini~ecia ~scian ").append(marks.designation);
+  return text;
+}
+
+void SetDevelopmentItems(DocumentContext& c, const std::string& title) {
+  MenuUi& ui = c.ui;
+  SetMenuValueItem(ui, 0, title, float(c.state.developmentNumber), 3, 0);
+  SetMenuNumberItem(ui, 1, "Стена;Wall;~Sciana"_cp866, float(c.state.developmentNumber), 4, 0);
+  SetMenuNumberItem(ui, 2, "Масштаб;Scale;Skala"_cp866, c.house.documents.wallDevelopmentScale, 4, 3);
+  SetMenuItem(ui, 3, kPrintItem);
+  SetMenuItem(ui, 4, "Следующая стена;Next wall;Nast~epna ~sciana"_cp866);
+  SetMenuItem(ui, 5, "Предыдущая стена;Preceding wall;Poprzednia ~sciana"_cp866);
+  SetMenuItem(ui, 6, "Расстояние;Distance;Расстояние"_cp866);
+}
+
+// Two points read with the 3-D cursor; their distance in model centimetres
+// on prompt line 0 until a key is pressed. Without a cursor nothing happens.
+void MeasureDistance(DocumentContext& c) {
+  auto& read = c.g.slots.readCursorPoint;
+  if (!read) return;
+  int key = 0;
+  const int language = c.ui.uiLanguage;
+  const Vec3 a = read(c.g, LabelVariant(" Расстояние. Укажите точку начала; Distance. Point to the start;"
+                                        " Odleg~lo~s~c. Wska~z pocz~atek"_cp866, language), key);
+  const Vec3 b = read(c.g, LabelVariant(" Расстояние. Укажите точку конца; Distance. Point to the end;"
+                                        " Odleg~lo~s~c. Wska~z koniec"_cp866, language), key);
+  ShowPrompt(c.ui, c.ops, 0, DistanceReading(a, b, c.house.documents.wallDevelopmentScale), false);
+  ReadAnyKey(c.ops);
+}
+
+}  // namespace
+
+void WallDevelopmentDocument(DocumentContext& c, unsigned char& key) {
+  c.state.developmentOrder = DevelopmentOrder(c.house);
+  c.g.view.arrowsRotate = 0;
+  InstallDocumentPicture(c, [&c](DrawingSink& sink) {
+    DrawWallDevelopment(c.drawing, c.house, c.logs, c.state.documentWall, c.house.documents.documentScale,
+                        c.ui.uiLanguage, sink);
+  });
+  c.state.developmentNumber = 1;
+  TakeWall(c);
+  ScaleToWall(c, 210, 120);
+  c.house.documents.documentScale = c.house.documents.wallDevelopmentScale;
+  ShowDocumentView(c);
+  if (OrderCount(c) == 0) ShowDocumentMessage(c, "В доме нет стен;The house has no walls;Dom nie ma ~scian"_cp866);
+  for (;;) {
+    TakeWall(c);
+    // The title is made before the menu is filled: the items hold their texts.
+    const std::string title = TitleText(c);
+    SetDevelopmentItems(c, title);
+    key = ShowMenu(c.ui, c.ops, 6);
+    const int count = OrderCount(c);
+    switch (key) {
+      case '1': {
+        const float typed = GetMenuNumber(c.ui, 1);
+        const int k = RoundToInt(typed);
+        if (count == 0) break;
+        if (k < 1 || k > count) {
+          ShowDocumentMessage(c, "Нет такой стены;No such wall;Nie ma takiej ~sciany"_cp866);
+          break;
+        }
+        c.state.developmentNumber = k;
+        TakeWall(c);
+        ScaleToWall(c, 230, 140);
+        RedrawAll(c.g);
+        break;
+      }
+      case '2': {
+        const float scale = GetMenuNumber(c.ui, 2);
+        if (!AcceptPositive(c, scale)) break;
+        c.house.documents.wallDevelopmentScale = scale;
+        c.house.documents.documentScale = scale;
+        RedrawAll(c.g);
+        break;
+      }
+      case '3':
+        DocumentOutputMenu(c, title, c.house.documents.documentScale);
+        break;
+      case '4':
+      case '5':
+        if (count == 0) break;
+        c.state.developmentNumber = key == '4' ? NextDevelopment(c.state.developmentNumber, count)
+                                               : PreviousDevelopment(c.state.developmentNumber, count);
+        TakeWall(c);
+        ScaleToWall(c, 210, 120);
+        RedrawAll(c.g);
+        break;
+      case '6':
+        MeasureDistance(c);
+        break;
+      default:
+        LeaveDocument(c);
+        return;
+    }
+  }
+}
+
+}  // namespace loghouse

@@ -1,0 +1,91 @@
+// Rows, pages and totals of the cutting plan.
+#include "documents/cutting_plan_layout.h"
+
+#include <cmath>
+
+#include "base/cp866.h"
+#include "base/number_text.h"
+
+namespace loghouse {
+
+namespace {
+
+constexpr float kLeft = 25, kFirstTop = 270;
+
+struct Pager {
+  CuttingPlanLayout& layout;
+  float limitX;
+  float top = kFirstTop, rowY = kFirstTop;
+  void LimitLine() { layout.lines.push_back({limitX, top - 250, limitX, top}); }
+  // Before a log: a new page when the row has fallen below the page's last row.
+  void Check() {
+    if (rowY < top - 230) {
+      top -= 278;
+      rowY = top;
+      ++layout.pages;
+      LimitLine();
+    }
+  }
+};
+
+}  // namespace
+
+CuttingPlanLayout LayOutCuttingPlan(const LogTable& table, const PackingInput& in, const CuttingStats& stats,
+                                    float s, float sectionHeight) {
+  CuttingPlanLayout layout;
+  Pager pager{layout, kLeft + in.blankLength * s};
+  pager.LimitLine();
+  layout.lines.push_back({kLeft, 280, 215, 280});
+  const float rowStep = 2 * sectionHeight * s + 10;
+  // The logs of each blank, in log order.
+  const int count = std::max(0, stats.blankCount);
+  std::vector<std::vector<int>> blanks(std::size_t(count) + 1);
+  for (int i = 0; i < table.count(); ++i) {
+    const int b = table.logs[std::size_t(i)].blank;
+    if (b >= 1 && b <= count) blanks[std::size_t(b)].push_back(i);
+  }
+  for (int b = 1; b <= count; ++b) {
+    float p = 0;
+    for (int i : blanks[std::size_t(b)]) {
+      pager.Check();
+      layout.logs.push_back({i, b, kLeft + p * s, pager.rowY});
+      p += table.logs[std::size_t(i)].length + in.gap;
+    }
+    pager.rowY -= rowStep;
+  }
+  for (int i = 0; i < table.count(); ++i) {
+    const Log& log = table.logs[std::size_t(i)];
+    if (!(log.length > in.blankLength) || log.blank == -1) continue;
+    pager.Check();
+    layout.logs.push_back({i, 0, kLeft, pager.rowY});
+    pager.rowY -= rowStep;
+  }
+  return layout;
+}
+
+CuttingTotals CuttingPlanTotals(const PackingInput& in, const CuttingStats& stats, float H, float W, int language) {
+  CuttingTotals t;
+  const double n = stats.blankCount, length = in.blankLength;
+  const double total = n * length;
+  auto volumes = [&](double cm) {
+    const double beam = cm * H * W / 1e6, round = 0.785 * cm * W * W / 1e6;
+    std::string text(" Брус "_cp866);
+    text.append(FormatNumber(float(beam), 6, 3)).append(" куб.м, Круг "_cp866);
+    text.append(FormatNumber(float(round), 6, 3)).append(" куб.м"_cp866);
+    return text;
+  };
+  t.blanks = std::string(language == 2 ? "Bale surowe" : "Заготовки "_cp866);
+  t.blanks.append(FormatNumber(float(n), 3, 0)).append("x").append(FormatNumber(float(length), 3, 0));
+  t.blanks.append("=").append(FormatNumber(float(total), 4, 0)).append(" см,"_cp866).append(volumes(total));
+  t.longLogs = stats.longLogCount > 0;
+  t.waste = total - double(stats.sumLogLength);
+  if (!t.longLogs) {
+    t.rest = std::string("Отходы             "_cp866);
+    t.rest.append(FormatNumber(float(t.waste), 4, 0)).append(" см,"_cp866).append(volumes(t.waste));
+  } else {
+    t.rest = std::string("Длинных бревен "_cp866) + FormatNumber(float(stats.longLogCount), 3, 0);
+  }
+  return t;
+}
+
+}  // namespace loghouse

@@ -1,0 +1,46 @@
+// The cutting plan laid out on its pages: each blank as a row of the logs cut
+// from it, then each log longer than a blank on a row of its own, the pages'
+// limit lines, and the totals of blanks, volumes and waste. Pure functions
+// over the packed logs; sheet millimetres.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "documents/document_state.h"
+#include "documents/pack_blanks.h"
+#include "model/house.h"
+
+namespace loghouse {
+
+struct PlacedLog {
+  int log = 0;     // index in the log table
+  int blank = 0;   // its blank, 0 for a long log
+  float x = 0, y = 0;
+};
+
+struct PlanLine {
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+struct CuttingPlanLayout {
+  std::vector<PlacedLog> logs;
+  std::vector<PlanLine> lines;  // the top line and each page's limit line
+  int pages = 1;
+};
+
+// `sectionHeight` is the house section height H (rows fall by 2 H s + 10).
+CuttingPlanLayout LayOutCuttingPlan(const LogTable& logs, const PackingInput& input, const CuttingStats& stats,
+                                    float scale, float sectionHeight);
+
+// The two lines of totals at Y 282 and 274, in the interface language.
+struct CuttingTotals {
+  std::string blanks;  // "Заготовки N x L = T см, Брус V1 куб.м, Круг V2 куб.м"
+  std::string rest;    // the waste, or the number of long logs
+  bool longLogs = false;
+  double waste = 0;    // centimetres of blanks not used by logs
+};
+CuttingTotals CuttingPlanTotals(const PackingInput& input, const CuttingStats& stats, float sectionHeight,
+                                float sectionWidth, int language);
+
+}  // namespace loghouse

@@ -1,0 +1,39 @@
+// What the documents keep between visits during a run: the section and sheet
+// of the log table, the development order and the wall shown, the statistics
+// of the last packing of the cutting plan. The scales, blank length, gap and
+// course range live with the house (they are saved in the project).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace loghouse {
+
+// The statistics of one packing of the logs into raw blanks.
+struct CuttingStats {
+  int32_t blankCount = 0;     // blanks used
+  int32_t longLogCount = 0;   // logs longer than a blank
+  float maxLogLength = 0;     // the longest log of the house
+  float sumLogLength = 0;     // of the logs taking part
+  float maxBlankUse = 0;      // the largest length of logs and gaps between them in one blank
+  bool stopped = false;       // Esc stopped the packing
+};
+
+enum class LogTableSections { byWalls, byAxes };
+
+struct DocumentState {
+  // Shared by the log table and the wall development: the section or wall drawn.
+  int32_t documentWall = 1;
+  // Log table.
+  int32_t sheetCount = 1;    // sheets the last drawing of the table used
+  int32_t currentSheet = 1;  // the sheet the view is fitted to
+  int32_t marksSwitch = 0;   // shown in the menu; nothing reads it
+  LogTableSections sections = LogTableSections::byWalls;
+  // Wall development.
+  std::vector<int> developmentOrder;  // wall numbers in paging order
+  int32_t developmentNumber = 1;      // position in that order of the wall shown
+  // Cutting plan.
+  CuttingStats cutting;
+};
+
+}  // namespace loghouse

@@ -1,0 +1,252 @@
+// The axes editor of main-menu item 1: creating, moving and deleting wall
+// axes, the wall placement of an axis, the log section and end length, the
+// grid of a new project, and the interface language.
+#include <string>
+
+#include "base/cp866.h"
+#include "base/keys.h"
+#include "base/language.h"
+#include "editor/house_editor.h"
+#include "graphics/menu.h"
+#include "graphics/redraw.h"
+#include "model/house_model.h"
+
+namespace loghouse {
+namespace {
+
+struct AxisTexts {
+  std::string_view position, typed, newPosition, typedNew;
+};
+constexpr AxisTexts kXTexts{
+    "Ось стены X=Const. Укажите положение. ]-задать X;Wall axe X=Const. Show position. ]-input X;"
+    "O~s ~sciany X=Const. Poka~z po~lo~zenie. ]-zadaj X"_cp866,
+    "Ось стены X = ;Wall axe X=;O~s ~sciany X = "_cp866,
+    " Новое положение оси стены. ]-задать X; New wall axe position. ]-input X;"
+    " Nowe po~lo~zenie osi ~sciany. ]-zadaj X"_cp866,
+    "X="};
+constexpr AxisTexts kYTexts{
+    "Ось стены Y=Const. Укажите положение. ]-задать Y;Wall axe Y=Const. Show position. ]-input Y;"
+    "O~s ~sciany Y=Const. Poka~z po~lo~zenie. ]-zadaj Y"_cp866,
+    "Ось стены Y = ;Wall axe Y=;O~s ~sciany Y = "_cp866,
+    " Новое положение оси стены. ]-задать Y; New wall axe position. ]-input Y;"
+    " Nowe po~lo~zenie osi ~sciany. ]-zadaj Y"_cp866,
+    "Y="};
+
+void Prompt(HouseEditor& e, int line, std::string_view triString) { ShowPrompt(e.g.ui, e.g.menuOps, line, triString); }
+
+// Creates axes of one set where the user points or types, until refused.
+void CreateAxes(HouseEditor& e, bool xConst) {
+  const AxisTexts& t = xConst ? kXTexts : kYTexts;
+  for (;;) {
+    Prompt(e, 0, t.position);
+    Vec3 point;
+    unsigned char key = 0;
+    const int picked = e.pick(kPickAny, point, key);
+    if (picked == -2) return;
+    float position = xConst ? point.x : point.y;
+    if (picked == -1 && InputNumber(e.g.ui, e.g.menuOps, t.typed, position) < 0) return;
+    int number = 0;
+    const EditResult r = InsertAxis(e.house, xConst, position, number);
+    if (!r) return ShowRefusal(e, r);
+    Regenerate(e);
+  }
+}
+
+// The create sub-menu; false when a key leaves the editor (it is in `key`).
+bool CreateAxisMenu(HouseEditor& e, unsigned char& key) {
+  MenuUi& ui = e.g.ui;
+  for (;;) {
+    SetMenuItem(ui, 0, "Создать ось стены;Create wall axe;Wykonaj o~s ~sciany"_cp866);
+    SetMenuValueItem(ui, 1, "X=Const", float(e.house.xAxisCount()), 4, 0);
+    SetMenuValueItem(ui, 2, "Y=Const", float(e.house.yAxisCount()), 4, 0);
+    key = ShowMenu(ui, e.g.menuOps, 2);
+    if (key == '1' || key == '2') {
+      CreateAxes(e, key == '1');
+      continue;
+    }
+    return IsMenuReturnKey(key);
+  }
+}
+
+// The axis picked by its combined number: which set, and its number there.
+struct PickedAxis {
+  bool xConst = false;
+  int number = 0;
+};
+bool PickAxis(HouseEditor& e, std::string_view prompt, PickedAxis& axis) {
+  Prompt(e, 0, prompt);
+  Vec3 point;
+  unsigned char key = 0;
+  const int picked = e.pick(kPickAxis, point, key);
+  if (picked <= 0) return false;
+  const AxisRef ref = SplitCombinedAxis(e.house, picked);
+  axis = {ref.isXConst, ref.number};
+  return true;
+}
+
+WallAxis& AxisOf(House& house, const PickedAxis& axis) {
+  return (axis.xConst ? house.xAxes : house.yAxes)[std::size_t(axis.number - 1)];
+}
+
+void ChangeAxisPosition(HouseEditor& e) {
+  PickedAxis axis;
+  if (!PickAxis(e, " Изменить положение оси стены; Change wall axe position; Zmie~n po~o~zenie osi ~sciany"_cp866, axis))
+    return;
+  const AxisTexts& t = axis.xConst ? kXTexts : kYTexts;
+  Prompt(e, 0, t.newPosition);
+  Vec3 point;
+  unsigned char key = 0;
+  const int picked = e.pick(kPickAny, point, key);
+  if (picked == -2) return;
+  float position = axis.xConst ? point.x : point.y;
+  if (picked == -1 && InputNumber(e.g.ui, e.g.menuOps, t.typedNew, position) < 0) return;
+  // The axes keep their numbers, even when one is moved past its neighbour.
+  AxisOf(e.house, axis).coord = position;
+  Regenerate(e);
+}
+
+void DeleteAxisCommand(HouseEditor& e) {
+  PickedAxis axis;
+  if (!PickAxis(e, " Удалить ось стены; Delete wall axe; Usu~n o~s ~sciany"_cp866, axis)) return;
+  if (WallEndsOnAxis(e.house, axis.xConst, axis.number) > 0) return ShowRefusal(e, {false, kAxisHasWalls});
+  if (BeamsOnAxis(e.house, axis.xConst, axis.number) > 0) return ShowRefusal(e, {false, kAxisHasBeams});
+  if (!AskYes(e, " Удалить ось стены? (Y/N); Delete wall axe? (Y/N); Usu~n o~s ~sciany? (Y/N)"_cp866)) return;
+  const EditResult r = DeleteAxis(e.house, axis.xConst, axis.number);
+  if (!r) return ShowRefusal(e, r);
+  Regenerate(e);
+}
+
+void WallPlacement(HouseEditor& e) {
+  PickedAxis axis;
+  if (!PickAxis(e, " Изменить прилегание стены к оси; Change wall position; Zmie~n przyleganie ~sciany do osi"_cp866,
+                axis))
+    return;
+  for (;;) {
+    Prompt(e, 0, " Пробел - изменить,  ] - оставить; Space - change,  ] - cansel; Spacja - zmie~n, ] - pozostaw"_cp866);
+    if (ReadAnyKey(e.g.menuOps) != keys::kSpace) return;
+    StepAxisSide(AxisOf(e.house, axis));
+    Regenerate(e);
+  }
+}
+
+// The section-width sub-menu; false when a key leaves the editor.
+bool SectionWidthMenu(HouseEditor& e, unsigned char& key) {
+  MenuUi& ui = e.g.ui;
+  for (;;) {
+    SetMenuItem(ui, 0, "Ширина сечения бревна;Wall width;Szeroko~s~c przekroju bala"_cp866);
+    SetMenuNumberItem(ui, 1, "Текущая ширина сечения;Current wall width;Bie~z~aca szeroko~s~c przekroju"_cp866,
+                      e.house.settings.defaultLogWidth, 4, 1);
+    SetMenuItem(ui, 2, "Изменить толщину стены;Change wall width;Zmie~n grubo~s~c ~sciany"_cp866);
+    key = ShowMenu(ui, e.g.menuOps, 2);
+    if (key == '1') {
+      e.house.settings.defaultLogWidth = GetMenuNumber(ui, 1);
+      continue;
+    }
+    if (key != '2') return true;
+    Prompt(e, 0, "Изменить толщину стены;Change wall width;Zmie~n grubo~s~c ~sciany"_cp866);
+    Vec3 point;
+    unsigned char pickKey = 0;
+    const int wall = e.pick(kPickWall, point, pickKey);
+    if (wall <= 0 || wall > e.house.wallCount()) continue;
+    float width = e.house.wall(wall).logWidth;
+    if (InputNumber(ui, e.g.menuOps, "Ширина сечения бревна;Wall width;Szeroko~s~c przekroju bala"_cp866, width) < 0)
+      continue;
+    e.house.walls[std::size_t(wall - 1)].logWidth = width;
+    Regenerate(e);
+  }
+}
+
+// An axis count for the new project, asked again until it is 2..50.
+bool AskAxisCount(HouseEditor& e, std::string_view prompt, int& count) {
+  for (;;) {
+    if (InputInteger(e.g.ui, e.g.menuOps, prompt, count) < 0) return false;
+    if (count >= 2 && count <= kMaxAxesPerSet) return true;
+    ShowRefusal(e, {false, kTooFewAxes});
+  }
+}
+
+void NewProject(HouseEditor& e) {
+  MenuUi& ui = e.g.ui;
+  MenuOps& ops = e.g.menuOps;
+  if (!AskYes(e, "Создать сетку для нового проекта (Y/N) ?;Make the grid of a new project (Y/N) ?;"
+                 "Wykonaj siatk~e dla nowego projektu (Y/N) ?"_cp866))
+    return;
+  float lengthX = 600;
+  int nx = e.house.xAxisCount(), ny = e.house.yAxisCount();
+  if (InputNumber(ui, ops, "Длина по X;Length along X;D~lugo~s~c по X"_cp866, lengthX) < 0) return;
+  if (!AskAxisCount(e, "Стен X=Const;Walls X=Const;~Scian X=Const"_cp866, nx)) return;
+  float lengthY = lengthX;
+  if (InputNumber(ui, ops, "Длина по Y;Length along Y;D~lugo~s~c по Y"_cp866, lengthY) < 0) return;
+  if (!AskAxisCount(e, "Стен Y=Const;Walls Y=Const;~Scian Y=Const"_cp866, ny)) return;
+  const EditResult r = NewProjectGrid(e.house, lengthX, nx, lengthY, ny);
+  if (!r) return ShowRefusal(e, r);
+  HouseSettings& s = e.house.settings;
+  // A refused prompt keeps the value it started from.
+  InputNumber(ui, ops, "Ширина сечения бревна;Log width;Grubo~s~c przekroju bala"_cp866, s.defaultLogWidth);
+  InputNumber(ui, ops, "Высота сечения бревна;Log height;Wysoko~s~c przekroju bala"_cp866, s.defaultLogHeight);
+  InputNumber(ui, ops, "Выпуск бревен;End length;Wyst~ep ko~nc~ow bali"_cp866, s.defaultLogEndProjection);
+  InputInteger(ui, ops,
+               "Число венцов в первом ярусе стен;Courses in the first row of walls;"
+               "Liczba wie~nc~ow w pierwszym stosie ~scian"_cp866,
+               s.defaultUpperCourse);
+  Regenerate(e);
+}
+
+void SetAxesMenuItems(HouseEditor& e) {
+  MenuUi& ui = e.g.ui;
+  const HouseSettings& s = e.house.settings;
+  SetMenuItem(ui, 0, "Оси стен;Wall axis;O~s ~sciany"_cp866);
+  SetMenuItem(ui, 1, "Создать ось;Create;Wykonaj"_cp866);
+  SetMenuItem(ui, 2, "Изменить;Change;Zmie~n"_cp866);
+  SetMenuItem(ui, 3, "Удалить;Delete;Usu~n"_cp866);
+  SetMenuItem(ui, 4, "Прилегание стены;Wall pozition;Po~lo~zenie"_cp866);
+  SetMenuValueItem(ui, 5, "Ширина сечения бревна;width;Grubo~s~c przekroju bala"_cp866, s.defaultLogWidth, 4, 1);
+  SetMenuNumberItem(ui, 6, "Высота сечения бревна;heigth;Wysoko~s~c przekroju bala"_cp866, s.defaultLogHeight, 4, 1);
+  SetMenuNumberItem(ui, 7, "Выпуск бревен;End length;Wyst~ep ko~nc~ow bali"_cp866, s.defaultLogEndProjection, 4, 1);
+  SetMenuItem(ui, 8, "Новый проект;New project;Nowa siatka"_cp866);
+  SetMenuValueItem(ui, 9, "Русский-English-Polska", float(ui.uiLanguage), 4, 1);
+}
+
+}  // namespace
+
+void AxesEditor(HouseEditor& e, unsigned char& key) {
+  MenuUi& ui = e.g.ui;
+  if (e.g.view.shadedView != 0) {
+    e.g.view.shadedView = 0;
+    RedrawAll(e.g);
+  }
+  for (;;) {
+    SetAxesMenuItems(e);
+    key = ShowMenu(ui, e.g.menuOps, 9);
+    switch (key) {
+      case '1':
+        if (!CreateAxisMenu(e, key)) return;
+        break;
+      case '2': ChangeAxisPosition(e); break;
+      case '3': DeleteAxisCommand(e); break;
+      case '4': WallPlacement(e); break;
+      case '5':
+        if (!SectionWidthMenu(e, key)) return;
+        break;
+      case '6': {
+        SetSectionHeight(e.house, GetMenuNumber(ui, 6));
+        if (e.setCursorSteps) e.setCursorSteps(e.house.defaultCursorStep, e.house.courseHeight);
+        Regenerate(e);
+        break;
+      }
+      case '7':
+        e.house.settings.defaultLogEndProjection = GetMenuNumber(ui, 7);
+        Regenerate(e);
+        break;
+      case '8': NewProject(e); break;
+      case '9':
+        ui.uiLanguage = NextLanguage(ui.uiLanguage);
+        e.house.axisLetters = ui.uiLanguage == 0 ? RussianAxisLetters() : LatinAxisLetters();
+        Regenerate(e);
+        break;
+      default: return;
+    }
+  }
+}
+
+}  // namespace loghouse

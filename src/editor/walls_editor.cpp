@@ -1,0 +1,129 @@
+// The walls editor of main-menu item 2: walls created between picked grid
+// nodes, changed through their tier dialog and deleted, and the four
+// house-wide switches of the corner construction.
+#include <string>
+
+#include "base/cp866.h"
+#include "editor/house_editor.h"
+#include "graphics/menu.h"
+#include "graphics/redraw.h"
+#include "model/house_model.h"
+
+namespace loghouse {
+namespace {
+
+void Prompt(HouseEditor& e, std::string_view triString) { ShowPrompt(e.g.ui, e.g.menuOps, 0, triString); }
+
+int PickNode(HouseEditor& e, std::string_view prompt) {
+  Prompt(e, prompt);
+  Vec3 point;
+  unsigned char key = 0;
+  return e.pick(kPickNode, point, key);
+}
+
+// Creates walls between picked nodes until a pick is refused.
+void CreateWalls(HouseEditor& e) {
+  MenuOps& ops = e.g.menuOps;
+  for (;;) {
+    const int start = PickNode(e, "Стена. Укажите узел начала;Wall. Show the start node;~Sciana. Poka~z w~egie~l pocz~atku"_cp866);
+    if (start <= 0) return;
+    const int end = PickNode(e, "Стена. Укажите узел конца;Wall. Show the end node;~Sciana. Poka~z w~egie~l ko~nca"_cp866);
+    if (end <= 0) return;
+    if (InputInteger(e.g.ui, ops,
+                     "Число венцов в первом ярусе стены;Courses in the first row of the wall;"
+                     "Liczba wie~nc~ow w pierwszym stosie ~sciany"_cp866,
+                     e.house.settings.defaultUpperCourse) < 0)
+      return;
+    const NodeWall nodes = NodeWallOf(e.house, start, end);
+    int wallClass = 0;
+    if (nodes.pair == NodePair::sameNode) {
+      Prompt(e, "Стена через один узел. 1 - X=Const, 2 - Y=Const;Wall through one node. 1 - X=Const, 2 - Y=Const;"
+                "~Sciana przez jeden w~egie~l. 1 - X=Const, 2 - Y=Const"_cp866);
+      const unsigned char key = ReadAnyKey(ops);
+      if (key != '1' && key != '2') return;
+      wallClass = key - '0';
+    } else if (nodes.pair == NodePair::diagonal) {
+      Prompt(e, "Стена 1 - голубая, 2 - желтая;Wall 1 - blue, 2 - yellow;"_cp866);
+      const unsigned char key = ReadAnyKey(ops);
+      if (key != '1' && key != '2') continue;  // no wall, and the next one is asked for
+      wallClass = key - '0';
+    }
+    int number = 0;
+    const EditResult r = AddAxisWallOfNodes(e.house, nodes, wallClass, number);
+    if (!r) return ShowRefusal(e, r);
+    Regenerate(e);
+  }
+}
+
+int PickWall(HouseEditor& e, std::string_view prompt) {
+  Prompt(e, prompt);
+  Vec3 point;
+  unsigned char key = 0;
+  const int wall = e.pick(kPickWall, point, key);
+  return wall > e.house.wallCount() ? 0 : wall;
+}
+
+void DeleteWallCommand(HouseEditor& e) {
+  const int wall = PickWall(e, " Удалить стену; Delete wall; Usu~n ~scian~e"_cp866);
+  if (wall <= 0) return;
+  if (!AskYes(e, " Удалить стену? (Y/N); Delete wall? (Y/N); Usu~n ~scian~e? (Y/N)"_cp866)) return;
+  DeleteWall(e.house, wall);
+  Regenerate(e);
+}
+
+void SetWallsMenuItems(HouseEditor& e) {
+  MenuUi& ui = e.g.ui;
+  const HouseSettings& s = e.house.settings;
+  SetMenuItem(ui, 0, "Стены;Walls;~Sciana"_cp866);
+  SetMenuItem(ui, 1, "Создать;Create;Wykonaj"_cp866);
+  SetMenuItem(ui, 2, "Изменить;Change;Zmie~n"_cp866);
+  SetMenuItem(ui, 3, "Удалить;Delete;Usu~n"_cp866);
+  SetMenuItem(ui, 4, "Балка;Beam;Belka"_cp866);
+  SetMenuItem(ui, 5, "Нагель;Dowel;Tybel"_cp866);
+  SetMenuItem(ui, 6, s.firstCourseDirection == 2 ? "Нижнее бревно желтое;Lowest log yellow;Dolny bal Y=Const"_cp866
+                                                 : "Нижнее бревно голубое;Lowest log blue;Dolny bal X=Const"_cp866);
+  SetMenuItem(ui, 7, s.bottomLogHalf == 1 ? "Нижнее бревно-половина;Bottom log half;Dolny bal po~l~owka"_cp866
+                                          : "Нижнее бревно полное;Bottom log whole;Dolny bal pe~lny"_cp866);
+  SetMenuItem(ui, 8, s.topLogHalf == 1 ? "Верхнее бревно-половина;Top log half;G~orny bal po~l~owka"_cp866
+                                       : "Верхнее бревно полное;Top log whole;G~orny bal pe~lny"_cp866);
+  SetMenuItem(ui, 9, s.crossCutMode == 1    ? "Поперечные вырезы снизу;Corner notches from below;Zaci~ecia dolny"_cp866
+                     : s.crossCutMode == -1 ? "Поперечные вырезы сверху;Corner notches from above;Zaci~ecia g~orny"_cp866
+                                            : "Поперечные вырезы двойные;Corner notches double;Zaci~ecia w~eg~lowe"_cp866);
+}
+
+}  // namespace
+
+void WallsEditor(HouseEditor& e, unsigned char& key) {
+  if (e.g.view.shadedView != 0) {
+    e.g.view.shadedView = 0;
+    RedrawAll(e.g);
+  }
+  HouseSettings& s = e.house.settings;
+  for (;;) {
+    SetWallsMenuItems(e);
+    key = ShowMenu(e.g.ui, e.g.menuOps, 9);
+    switch (key) {
+      case '1': CreateWalls(e); break;
+      case '2': {
+        const int wall = PickWall(e, " Изменить стену; Change wall;Zmie~n ~scian~e"_cp866);
+        if (wall <= 0) break;
+        TierDialog(e, wall, key);
+        Regenerate(e);
+        if (!IsMenuReturnKey(key)) return;
+        break;
+      }
+      case '3': DeleteWallCommand(e); break;
+      case '4': case '5': break;  // the beams and dowels menus
+      case '6': s.firstCourseDirection = 3 - s.firstCourseDirection, Regenerate(e); break;
+      case '7': s.bottomLogHalf = 1 - s.bottomLogHalf, Regenerate(e); break;
+      case '8': s.topLogHalf = 1 - s.topLogHalf, Regenerate(e); break;
+      case '9':
+        s.crossCutMode = s.crossCutMode == 0 ? 1 : s.crossCutMode == 1 ? -1 : 0;
+        Regenerate(e);
+        break;
+      default: return;
+    }
+  }
+}
+
+}  // namespace loghouse

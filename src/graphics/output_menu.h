@@ -1,0 +1,27 @@
+// The output menu: the picture on the screen printed or written to a UGF,
+// GEO, DXF, SGA, TRE or PLT file, each file asked by name, an existing file
+// written over only when the user says so, and the result reported.
+#pragma once
+
+#include <string_view>
+
+#include "base/file_io.h"
+#include "graphics/graphics.h"
+
+namespace loghouse {
+
+// Runs the menu over the current picture (g.slots.drawPicture). `key` comes
+// in as the key that brought it here (Ctrl-P prints at once) and goes out as
+// the key that ended the menu.
+void OutputMenu(Graphics& g, unsigned char& key, const SaveOperations& operations = SystemSaveOperations());
+
+inline constexpr unsigned char kCtrlP = 16;
+
+// Prints the current picture through the print slot (or says that it is not
+// there); `key` goes out as the key that ended the printing.
+void PrintCurrentPicture(Graphics& g, unsigned char& key);
+
+// Item 2..7: asks the name and writes the file. False when nothing was written.
+bool OutputToFile(Graphics& g, int item, const SaveOperations& operations = SystemSaveOperations());
+
+}  // namespace loghouse

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Installs the program into a temporary prefix and checks it as a desktop
+# sees it: a valid desktop entry with Russian and English names, *.DOM files
+# of the program's own type opened by that entry, and, in a window under
+# Xvfb, "?" then item 5 handing the installed manual to xdg-open, which gives
+# it to the browser named by BROWSER (a stub that writes what it gets).
+set -euo pipefail
+build=$(cd "$1" && pwd)
+for tool in xvfb-run xdg-open xdg-mime desktop-file-validate update-mime-database; do
+  command -v "$tool" > /dev/null || { echo "missing $tool (scripts/install-deps installs it)"; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# No blank in the prefix: xdg-mime splits its search directories at blanks.
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" > "$work/install.log" 2>&1 || { cat "$work/install.log"; exit 1; }
+share="$prefix/share"
+program="$(realpath "$prefix/lib")/loghouse"
+for file in "$prefix/bin/loghouse" "$program/loghouse" "$program/DOM.HTM" \
+            "$share/icons/hicolor/scalable/apps/loghouse.svg" "$share/mime/packages/loghouse.xml"; do
+  [[ -e "$file" ]] || { echo "not installed: $file"; exit 1; }
+done
+[[ -n "$(ls "$program/DOM-pictures"/*.png)" ]]
+
+entry="$share/applications/loghouse.desktop"
+desktop-file-validate "$entry"
+grep -qx 'Name=Log house design' "$entry"
+grep -qx 'Name\[ru\]=Проектирование деревянных домов' "$entry"
+grep -qx "Exec=\"$prefix/bin/loghouse\" %f" "$entry"
+grep -q ':application/x-loghouse-project:\*\.dom$' "$share/mime/globs2"
+
+# A desktop of this prefix alone, without a desktop environment.
+export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_CONFIG_HOME="$work/home/.config"
+export XDG_DATA_DIRS="$share" XDG_CONFIG_DIRS="$work/etc"
+unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
+mkdir -p "$HOME"
+default=$(xdg-mime query default application/x-loghouse-project)
+[[ "$default" == loghouse.desktop ]] || { echo "project files open with '$default'"; exit 1; }
+
+cat > "$work/browser" <<STUB
+#!/bin/sh
+printf '%s\n' "\$@" > "$work/opened.part" && mv "$work/opened.part" "$work/opened"
+STUB
+chmod +x "$work/browser"
+export BROWSER="$work/browser"
+
+printf ' ?5z<Ctrl-Z>0' > "$work/run.keys"
+# In a sanitizer build the X11, D-Bus and GL libraries SDL loads for a real
+# display leave allocations at exit that are not the program's; the leak
+# check of the program's own code runs in the headless tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+(cd "$work" && xvfb-run -a -s "-screen 0 1024x768x24" "$prefix/bin/loghouse" --keys run.keys)
+for _ in $(seq 100); do [[ -e "$work/opened" ]] && break; sleep 0.1; done
+[[ -e "$work/opened" ]] || { echo "the browser was not started"; exit 1; }
+expected="$program/DOM.HTM"
+grep -qxF "$expected" "$work/opened" || { echo "the browser got '$(cat "$work/opened")', not '$expected'"; exit 1; }
+echo "the browser got $expected"

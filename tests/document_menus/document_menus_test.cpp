@@ -1,0 +1,103 @@
+// The document menus in the graphics state of a test: the distance
+// measurement of the wall development with the two points the 3-D cursor
+// gives (35 mm apart on the sheet at scale 0.35 read 100 cm), and the course
+// range of the cutting plan.
+#include <gtest/gtest.h>
+
+#include "base/cp866.h"
+#include "document_menus/document_menus.h"
+#include "graphics/redraw.h"
+#include "model/house_model.h"
+#include "model/log_generation.h"
+#include "support/test_surface.h"
+
+namespace loghouse {
+namespace {
+
+TEST(WallDevelopmentMenu, TheDistanceOfTwoPointsInModelCentimetres) {
+  test::TestSurface surface(640, 400);
+  Graphics g(surface);
+  OpenGraphics(g);
+  House house;
+  NewDefaultHouse(house);
+  LogTable logs;
+  GenerateLogs(house, logs);
+  DocumentState state;
+  Drawing drawing;
+  DocumentContext c{g.ui, g.menuOps, g, drawing, house, logs, state, [] {}};
+  std::vector<std::string> prompts;
+  int reads = 0;
+  g.slots.readCursorPoint = [&](Graphics&, std::string_view prompt, int& key) {
+    prompts.emplace_back(prompt);
+    key = 13;
+    return ++reads == 1 ? Vec3{10, 20, 0} : Vec3{45, 20, 0};
+  };
+  std::string shown;
+  const auto drawText = g.menuOps.drawText;
+  g.menuOps.drawText = [&](std::string_view text, int x, int y) {
+    if (text.find("По X"_cp866) != std::string_view::npos) shown = std::string(text);
+    drawText(text, x, y);
+  };
+  // Scale 0.35, the measurement, a key after the reading, Esc out.
+  for (char k : std::string("20.35\r6x\x1b")) surface.keys.push_back(static_cast<unsigned char>(k));
+  unsigned char key = 0;
+  WallDevelopmentDocument(c, key);
+  EXPECT_EQ(key, 27);
+  ASSERT_EQ(prompts.size(), 2u);
+  EXPECT_EQ(prompts[0], std::string(" Расстояние. Укажите точку начала"_cp866));
+  EXPECT_EQ(prompts[1], std::string(" Расстояние. Укажите точку конца"_cp866));
+  EXPECT_EQ(shown, std::string(" Расстояние  100.000 По X 100.000 По Y   0.000 По Z   0.000"_cp866));
+  EXPECT_TRUE(surface.keys.empty());
+}
+
+struct CuttingPlanMenu : ::testing::Test {
+  CuttingPlanMenu() : surface(640, 400), g(surface) {
+    OpenGraphics(g);
+    NewDefaultHouse(house);
+    GenerateLogs(house, logs);
+  }
+  void Run(std::string_view keys) {
+    for (char k : keys) surface.keys.push_back(static_cast<unsigned char>(k));
+    unsigned char key = 0;
+    DocumentContext c{g.ui, g.menuOps, g, drawing, house, logs, state, [] {}};
+    CuttingPlanDocument(c, key);
+    EXPECT_EQ(key, 27);
+    EXPECT_TRUE(surface.keys.empty());
+  }
+  test::TestSurface surface;
+  Graphics g;
+  House house;
+  LogTable logs;
+  DocumentState state;
+  Drawing drawing;
+};
+
+TEST_F(CuttingPlanMenu, ARangeOfCoursesAndZeroForAll) {
+  Run("23\r5\r\x1b");
+  EXPECT_EQ(house.documents.cuttingFirstCourse, 3);
+  EXPECT_EQ(house.documents.cuttingLastCourse, 5);
+  int inRange = 0, placed = 0;
+  for (const Log& log : logs.logs) {
+    inRange += log.course >= 3 && log.course <= 5;
+    placed += log.blank > 0;
+    if (log.course < 3 || log.course > 5) {
+      EXPECT_EQ(log.blank, -1);
+    }
+  }
+  EXPECT_EQ(placed, inRange);
+  // Course from 0 clears course to without asking it.
+  Run("20\r\x1b");
+  EXPECT_EQ(house.documents.cuttingFirstCourse, 0);
+  EXPECT_EQ(house.documents.cuttingLastCourse, 0);
+  EXPECT_EQ(state.cutting.blankCount, 54);
+}
+
+TEST_F(CuttingPlanMenu, ANegativeGapIsRefusedAndTheGapStays) {
+  Run("8-1\rx\x1b");
+  EXPECT_FLOAT_EQ(house.documents.blankGap, 1);
+  Run("82\r\x1b");
+  EXPECT_FLOAT_EQ(house.documents.blankGap, 2);
+}
+
+}  // namespace
+}  // namespace loghouse

@@ -1,0 +1,223 @@
+// The axes and walls editors and the tier dialog driven through their real
+// menus by typed keys, with the picks they ask for answered from a script.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+
+#include "base/cp866.h"
+#include "editor/house_editor.h"
+#include "graphics/redraw.h"
+#include "model/house_model.h"
+#include "model/log_generation.h"
+#include "support/test_surface.h"
+
+namespace loghouse {
+namespace {
+
+struct ScriptedPick {
+  int result;
+  Vec3 point{};
+};
+
+struct EditorsTest : ::testing::Test {
+  test::TestSurface surface{640, 400};
+  Graphics g{surface};
+  House house;
+  LogTable logs;
+  HouseEditor editor{g, house, logs, {}, {}};
+  std::deque<ScriptedPick> picks;
+  std::vector<int> kindsAsked;
+  std::vector<std::string> prompts;
+
+  void SetUp() override {
+    OpenGraphics(g);
+    g.slots.drawPicture = [](Graphics&, DrawingSink&) {};
+    g.slots.pictureExtents = [](Graphics&) { return Box2{0, 0, 100, 100}; };
+    NewDefaultHouse(house);
+    GenerateLogs(house, logs);
+    editor.pick = [this](int kind, Vec3& point, unsigned char& key) {
+      kindsAsked.push_back(kind);
+      prompts.push_back(g.ui.promptText[0]);
+      if (picks.empty()) return key = 27, -2;
+      const ScriptedPick p = picks.front();
+      picks.pop_front();
+      point = p.point;
+      key = ' ';
+      return p.result;
+    };
+  }
+  void Type(std::string_view keys) {
+    for (char c : keys) surface.keys.push_back(static_cast<unsigned char>(c));
+  }
+  std::vector<float> Coords(const std::vector<WallAxis>& axes) {
+    std::vector<float> c;
+    for (const auto& a : axes) c.push_back(a.coord);
+    return c;
+  }
+  unsigned char RunAxes() {
+    unsigned char key = 0;
+    AxesEditor(editor, key);
+    return key;
+  }
+  unsigned char RunWalls() {
+    unsigned char key = 0;
+    WallsEditor(editor, key);
+    return key;
+  }
+  // A new grid of 3 x 2 axes through the editor's own new-project dialog.
+  void NewGrid() {
+    Type("8y600\r3\r400\r2\r\r\r\r\r\x1b");
+    RunAxes();
+  }
+};
+
+TEST_F(EditorsTest, ANewProjectWithThreeAxesPutsThemAtTheEndsAndTheMiddle) {
+  // One axis is too few: the count is asked again.
+  Type("8y600\r1\r ");
+  Type("3\r\r2\r\r25\r\r\r\x1b");
+  EXPECT_EQ(RunAxes(), 27);
+  EXPECT_EQ(Coords(house.xAxes), (std::vector<float>{0, 300, 600}));
+  EXPECT_EQ(house.xAxes[0].side, 1);
+  EXPECT_EQ(house.xAxes[1].side, 0);
+  EXPECT_EQ(house.xAxes[2].side, -1);
+  EXPECT_EQ(Coords(house.yAxes), (std::vector<float>{0, 600}));  // the Y length starts from the X length
+  EXPECT_EQ(house.wallCount(), 0);
+  EXPECT_EQ(house.beamCount(), 0);
+  EXPECT_EQ(house.settings.defaultLogHeight, 25);
+  EXPECT_EQ(logs.count(), 0);
+  // Anything but Y at the question changes nothing.
+  Type("8n\x1b");
+  RunAxes();
+  EXPECT_EQ(house.xAxisCount(), 3);
+}
+
+TEST_F(EditorsTest, AxesCreatedWherePointedOrTypedAndTheirReferencesFollow) {
+  NewGrid();
+  int number = 0;
+  ASSERT_TRUE(AddNodeWall(house, 2, 2, 3, 2, 2, number));
+  house.beams = {Beam{.direction = 2, .position = 200, .axisBegin = 2 + 2, .axisEnd = 2 + 3}};
+  // X=Const: one typed after "]", one pointed at; then refused.
+  picks = {{-1}, {0, {450, 10, 0}}};
+  Type("11300\r\x1b\x1b");
+  EXPECT_EQ(RunAxes(), 27);
+  EXPECT_EQ(Coords(house.xAxes), (std::vector<float>{0, 300, 300, 450, 600}));
+  EXPECT_EQ(house.walls[0].xAxisBegin, 2);
+  EXPECT_EQ(house.walls[0].xAxisEnd, 5);
+  EXPECT_EQ(house.beams[0].axisEnd, 2 + 5);
+  EXPECT_EQ(prompts[0].substr(0, 10), std::string("Ось стены "_cp866));
+  // A Y=Const axis renumbers the beam between X axes too.
+  picks = {{0, {0, 100, 0}}};
+  Type("12\x1b\x1b");
+  RunAxes();
+  EXPECT_EQ(Coords(house.yAxes), (std::vector<float>{0, 100, 400}));
+  EXPECT_EQ(house.walls[0].yAxisBegin, 3);
+  EXPECT_EQ(house.beams[0].axisBegin, 3 + 2);
+  EXPECT_EQ(house.beams[0].axisEnd, 3 + 5);
+  // A key other than Enter, Esc, "[" or "]" in the sub-menu leaves the editor with it.
+  Type("1W");
+  EXPECT_EQ(RunAxes(), 'W');
+}
+
+TEST_F(EditorsTest, DeletingAnAxisUnderAWallIsRefusedAndAFreeOneAsksFirst) {
+  NewGrid();
+  int number = 0;
+  ASSERT_TRUE(AddNodeWall(house, 1, 1, 1, 1, 2, number));
+  picks = {{2 + 1}};  // X=Const axis 1 carries the wall
+  Type("3 \x1b");
+  RunAxes();
+  EXPECT_EQ(house.xAxisCount(), 3);
+  EXPECT_EQ(g.ui.promptText[0].substr(0, 20), std::string(kAxisHasWalls.substr(0, 20)));
+  picks = {{2 + 2}, {2 + 2}};
+  Type("3n3Y\x1b");
+  RunAxes();
+  EXPECT_EQ(Coords(house.xAxes), (std::vector<float>{0, 600}));
+  EXPECT_EQ(kindsAsked.back(), kPickAxis);
+}
+
+TEST_F(EditorsTest, MovingAnAxisAndItsWallPlacement) {
+  NewGrid();
+  picks = {{2 + 3}, {-1}, {1}};  // X axis 3, then typed; then Y axis 1 for the placement
+  Type("2650\r4  ]\x1b");
+  RunAxes();
+  EXPECT_EQ(house.xAxes[2].coord, 650);
+  EXPECT_EQ(house.yAxes[0].side, 0);  // +1 -> -1 -> 0
+}
+
+TEST_F(EditorsTest, TheLanguageItemSwitchesTheAxisLetters) {
+  Type("9\x1b");
+  RunAxes();
+  EXPECT_EQ(g.ui.uiLanguage, 1);
+  EXPECT_EQ(house.axisLetters, LatinAxisLetters());
+  Type("99\x1b");
+  RunAxes();
+  EXPECT_EQ(g.ui.uiLanguage, 0);
+  EXPECT_EQ(house.axisLetters, RussianAxisLetters());
+}
+
+TEST_F(EditorsTest, WallsBetweenPickedNodes) {
+  NewGrid();
+  // End node first on Y axis 1; then a diagonal answered with another key
+  // (no wall, the loop goes on), then a diagonal made yellow.
+  picks = {{GridNode(house, 3, 1)}, {GridNode(house, 1, 1)}, {GridNode(house, 1, 1)}, {GridNode(house, 2, 2)},
+           {GridNode(house, 1, 1)}, {GridNode(house, 2, 2)}};
+  Type("1\r\rx\r2\x1b");
+  EXPECT_EQ(RunWalls(), 27);
+  ASSERT_EQ(house.wallCount(), 2);
+  const Wall& a = house.wall(1);
+  EXPECT_EQ(a.direction, 2);
+  EXPECT_EQ(std::vector<int>({a.xAxisBegin, a.xAxisEnd, a.yAxisBegin, a.yAxisEnd}), std::vector<int>({1, 3, 1, 1}));
+  const Wall& b = house.wall(2);
+  EXPECT_EQ(b.direction, 2);
+  EXPECT_EQ(std::vector<int>({b.xAxisBegin, b.xAxisEnd, b.yAxisBegin, b.yAxisEnd}), std::vector<int>({1, 2, 1, 2}));
+  EXPECT_GT(logs.count(), 0);
+}
+
+TEST_F(EditorsTest, DeletingAWallAndTheSwitches) {
+  Type("3y6789\x1b");
+  picks = {{2}};
+  RunWalls();
+  EXPECT_EQ(house.wallCount(), 3);
+  EXPECT_EQ(house.settings.firstCourseDirection, 2);
+  EXPECT_EQ(house.settings.bottomLogHalf, 1);
+  EXPECT_EQ(house.settings.topLogHalf, 1);
+  EXPECT_EQ(house.settings.crossCutMode, 1);
+  Type("99\x1b");
+  RunWalls();
+  EXPECT_EQ(house.settings.crossCutMode, 0);  // 1 -> -1 -> 0
+}
+
+TEST_F(EditorsTest, TierDialogAddsChangesAndDeletesTiers) {
+  ASSERT_EQ(house.wall(1).tiers[0].upperCourse, 16);
+  picks = {{1}};
+  // Tier 2 above 1..16, its top course 18, a gable step, an end shape; a
+  // fourth tier (two above the count) is refused; then tier 1 deleted.
+  Type("2" "12\ry" "318\r" "61-7\r\x1b" "81\x1b" "14\ry " "10\r1\ry" "\x1b");
+  EXPECT_EQ(RunWalls(), 27);
+  const Wall& w = house.wall(1);
+  ASSERT_EQ(w.tierCount(), 1);
+  EXPECT_EQ(w.tiers[0].lowerCourse, 17);
+  EXPECT_EQ(w.tiers[0].upperCourse, 18);
+  EXPECT_EQ(w.tiers[0].beginGableStep, -7);
+  EXPECT_EQ(w.tiers[0].endGableStep, -7);
+  EXPECT_EQ(w.tiers[0].upperBeginEnd, 1);
+}
+
+TEST_F(EditorsTest, TheColourOfAWallFromAFileTogglesWithinItsVariant) {
+  house.walls[0].direction = 3;
+  picks = {{1}, {1}};
+  Type("27\x1b" "27\x1b\x1b");
+  RunWalls();
+  EXPECT_EQ(house.wall(1).direction, 3);
+  picks = {{1}};
+  Type("27\x1b\x1b");
+  RunWalls();
+  EXPECT_EQ(house.wall(1).direction, 4);
+  // A key other than Enter, Esc, "[" or "]" ends the dialog and the editor.
+  picks = {{1}};
+  Type("2I");
+  EXPECT_EQ(RunWalls(), 'I');
+}
+
+}  // namespace
+}  // namespace loghouse

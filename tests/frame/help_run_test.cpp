@@ -1,0 +1,117 @@
+// The information menu in the whole program run headless: "?" from the main
+// menu, its pages in the three languages, the way back to the menu, and the
+// user manual beside the program handed to xdg-open.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "support/test_surface.h"
+
+namespace loghouse {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct HelpRunTest : ::testing::Test {
+  fs::path dir;
+  void SetUp() override {
+    dir = fs::path(::testing::TempDir()) /
+          ("loghouse_helprun_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+           "_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "bin");
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  // Runs `program` in dir with PATH set to `path`.
+  int Run(const std::string& script, const std::string& program = LOGHOUSE_BINARY,
+          const std::string& path = "/usr/bin:/bin") {
+    std::ofstream(dir / "run.keys", std::ios::binary) << script;
+    const std::string command = "cd '" + dir.string() + "' && PATH='" + path + "' '" + program +
+                                "' --headless --size 640x400 --keys run.keys > out.txt 2> err.txt";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Golden(const std::string& shot, const std::string& golden) {
+    int w = 0, h = 0;
+    std::vector<uint32_t> pixels;
+    if (!test::ReadPng((dir / shot).string(), w, h, pixels)) return "no screenshot " + shot;
+    return test::CompareWithGolden(golden, w, h, pixels);
+  }
+  // A copy of the program in dir/prog, with or without a manual beside it.
+  std::string CopyOfProgram(bool withManual) {
+    fs::create_directories(dir / "prog");
+    fs::copy_file(LOGHOUSE_BINARY, dir / "prog" / "loghouse");
+    if (withManual) std::ofstream(dir / "prog" / "DOM.HTM") << "<html></html>\n";
+    return (dir / "prog" / "loghouse").string();
+  }
+};
+
+TEST_F(HelpRunTest, InfoMenuAndItsPages) {
+  const int status = Run(
+      "<# past the introduction; ? from the main menu>\n"
+      " ?<Shot info.png>"
+      "4<Shot keys_ru.png>k"
+      "2<Shot system.png>k"
+      "<# the working pages: 1 on the first page shows it again>\n"
+      "3<Shot work1.png>1<Shot work1again.png> <Shot work2.png><Esc>"
+      "<Shot info_again.png>z<Shot menu.png>"
+      "<# the key reference in English and Polish>\n"
+      "<Ctrl-K>?4<Shot keys_en.png>kz<Ctrl-K>?4<Shot keys_pl.png>kz<Ctrl-K>"
+      "<Ctrl-Z>0");
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(Golden("info.png", "help_info_menu"), "");
+  EXPECT_EQ(Golden("keys_ru.png", "help_keys_russian"), "");
+  EXPECT_EQ(Golden("system.png", "help_system_page"), "");
+  EXPECT_EQ(Golden("work1.png", "help_working_page_1"), "");
+  EXPECT_EQ(Golden("work1again.png", "help_working_page_1"), "");
+  EXPECT_EQ(Golden("work2.png", "help_working_page_2"), "");
+  EXPECT_EQ(Golden("info_again.png", "help_info_menu"), "");
+  EXPECT_EQ(Golden("menu.png", "program_menu"), "");  // the menu and its picture as they were
+  EXPECT_EQ(Golden("keys_en.png", "help_keys_english"), "");
+  EXPECT_EQ(Golden("keys_pl.png", "help_keys_polish"), "");
+}
+
+TEST_F(HelpRunTest, TheManualBesideTheProgramGoesToXdgOpen) {
+  const std::string program = CopyOfProgram(true);
+  const fs::path stub = dir / "bin" / "xdg-open";
+  std::ofstream(stub) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << (dir / "args.part").string() << "'\n/bin/mv '"
+                      << (dir / "args.part").string() << "' '" << (dir / "args").string() << "'\n";
+  fs::permissions(stub, fs::perms::owner_all);
+  EXPECT_EQ(Run(" ?5<Shot info.png>z<Ctrl-Z>0", program, (dir / "bin").string() + ":/usr/bin:/bin"), 0);
+  // Not waited for: the menu is back at once.
+  EXPECT_EQ(Golden("info.png", "help_info_menu"), "");
+  for (int i = 0; i < 500 && !fs::exists(dir / "args"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::ifstream in(dir / "args");
+  std::stringstream args;
+  args << in.rdbuf();
+  EXPECT_EQ(args.str(), (dir / "prog" / "DOM.HTM").string() + "\n");
+}
+
+struct ManualFailure {
+  bool withManual;
+  const char* name;
+};
+class HelpRunFailures : public HelpRunTest, public ::testing::WithParamInterface<ManualFailure> {};
+
+TEST_P(HelpRunFailures, AreShownUntilAKeyThenTheMenuIsBack) {
+  const std::string program = CopyOfProgram(GetParam().withManual);
+  // No xdg-open on this PATH.
+  EXPECT_EQ(Run(" ?5<Shot message.png>k<Shot info.png>z<Ctrl-Z>0", program, (dir / "bin").string()), 0);
+  EXPECT_NE(Golden("message.png", "help_info_menu"), "");
+  EXPECT_EQ(Golden("info.png", "help_info_menu"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Manual, HelpRunFailures,
+                         ::testing::Values(ManualFailure{false, "Missing"}, ManualFailure{true, "XdgOpenNotFound"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace loghouse

@@ -1,0 +1,51 @@
+// The interface state over a headless platform that plays a key script, for
+// tests of the cursor and of picking: the keys and mouse tokens reach the
+// cursor through the same waits as in the program.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "graphics/graphics.h"
+#include "graphics/redraw.h"
+#include "platform/platform.h"
+#include "platform/platform_surface.h"
+
+namespace loghouse::test {
+
+struct CursorRig {
+  explicit CursorRig(int width = 640, int height = 400) : platform(MakeHeadlessPlatform(width, height)) {
+    InstallPlatform(ops, *platform);
+    surface = std::make_unique<PlatformSurface>(ops);
+    g = std::make_unique<Graphics>(*surface);
+    OpenGraphics(*g);
+    g->slots.drawPicture = [](Graphics&, DrawingSink&) {};
+    g->slots.pictureExtents = [](Graphics&) { return Box2{0, 0, 600, 400}; };
+    // The plan seen from above, one unit a pixel, the house's middle at the centre.
+    g->view.viewMatrix = kIdentity3;
+    ApplyViewMatrix(g->view);
+    g->view.panX = 300, g->view.panY = 215;
+  }
+  // The keys the user types next.
+  void Script(const std::string& text) {
+    KeyScriptResult parsed = ParseKeyScript(text);
+    ASSERT_TRUE(parsed.ok) << parsed.message;
+    platform->script = parsed.script;
+    platform->nextToken = 0;
+  }
+  // The client pixel where world point (x, y, z) is seen.
+  Pixel ClientPixel(float x, float y, float z) const {
+    const Pixel p = WorldToPixel(g->view, x, y, z);
+    return {p.x + g->view.winLeft + g->view.winMargin, p.y + g->view.winTop + g->view.winMargin};
+  }
+  const std::vector<std::uint32_t>& Window() const { return platform->render.windowPixels; }
+
+  std::unique_ptr<Platform> platform;
+  PlatformOps ops;
+  std::unique_ptr<PlatformSurface> surface;
+  std::unique_ptr<Graphics> g;
+};
+
+}  // namespace loghouse::test
