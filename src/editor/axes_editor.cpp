@@ -9,6 +9,7 @@
 #include "editor/house_editor.h"
 #include "graphics/menu.h"
 #include "graphics/redraw.h"
+#include "graphics/work_plane.h"
 #include "model/house_model.h"
 
 namespace loghouse {
@@ -204,7 +205,7 @@ void SetAxesMenuItems(HouseEditor& e) {
   SetMenuNumberItem(ui, 6, "Высота сечения бревна;heigth;Wysoko~s~c przekroju bala"_cp866, s.defaultLogHeight, 4, 1);
   SetMenuNumberItem(ui, 7, "Выпуск бревен;End length;Wyst~ep ko~nc~ow bali"_cp866, s.defaultLogEndProjection, 4, 1);
   SetMenuItem(ui, 8, "Новый проект;New project;Nowa siatka"_cp866);
-  SetMenuValueItem(ui, 9, "Русский-English-Polska", float(ui.uiLanguage), 4, 1);
+  SetMenuValueItem(ui, 9, "Русский-English-Polska"_cp866, float(ui.uiLanguage), 4, 1);
 }
 
 }  // namespace
@@ -230,7 +231,8 @@ void AxesEditor(HouseEditor& e, unsigned char& key) {
         break;
       case '6': {
         SetSectionHeight(e.house, GetMenuNumber(ui, 6));
-        if (e.setCursorSteps) e.setCursorSteps(e.house.defaultCursorStep, e.house.courseHeight);
+        SetCursorSteps(e.g.cursor, e.house.defaultCursorStep);
+        e.g.cursor.stepZ = e.house.courseHeight;
         Regenerate(e);
         break;
       }

@@ -2,11 +2,23 @@
 #include "editor/house_editor.h"
 
 #include "base/keys.h"
+#include "editor/pick_house_object.h"
 #include "graphics/menu.h"
 #include "graphics/redraw.h"
 #include "model/log_generation.h"
 
 namespace loghouse {
+
+HouseEditor MakeHouseEditor(Graphics& g, House& house, LogTable& logs, Drawing& scratch) {
+  HouseEditor e{g, house, logs, {}};
+  e.pick = [&g, &house, &logs, &scratch](int kind, Vec3& point, unsigned char& key) {
+    Key whole = 0;
+    const PickResult result = PickHouseObject(g, house, logs, scratch, PickKind(kind), point, whole);
+    key = IsExtendedKey(whole) ? 0 : static_cast<unsigned char>(whole);
+    return int(result);
+  };
+  return e;
+}
 
 void Regenerate(HouseEditor& e) {
   GenerateLogs(e.house, e.logs);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/vector_math.h"
+#include "drawings/drawing.h"
 #include "graphics/graphics.h"
 #include "model/house.h"
 #include "model/house_edits.h"
@@ -25,9 +26,10 @@ struct HouseEditor {
   // its index (-2 refused, -1 nothing, 0 a free point), the point and the key
   // that ended the cursor step.
   std::function<int(int kind, Vec3& point, unsigned char& key)> pick;
-  // The cursor's steps follow a new section height: the plane step and StepZ.
-  std::function<void(float step, float stepZ)> setCursorSteps;
 };
+
+// The editor over the real cursor: PickHouseObject, its outlines measured in `scratch`.
+HouseEditor MakeHouseEditor(Graphics& g, House& house, LogTable& logs, Drawing& scratch);
 
 // Logs generated again and the picture redrawn after a change.
 void Regenerate(HouseEditor& e);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "document_menus/document_menus.h"
+#include "editor/house_editor.h"
 #include "frame/help_pages.h"
 #include "frame/house_picture.h"
 #include "frame/main_menu.h"
@@ -76,6 +77,11 @@ void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platf
   host.commands[std::size_t(MainCommand::cuttingPlan)] = [&documents](unsigned char& key) {
     CuttingPlanDocument(documents, key);
   };
+  // The house editors of items 1 and 2; their picks measure outlines in their own drawing.
+  Drawing pickScratch;
+  HouseEditor editor = MakeHouseEditor(g, state.house, state.logs, pickScratch);
+  host.commands[std::size_t(MainCommand::axes)] = [&editor](unsigned char& key) { AxesEditor(editor, key); };
+  host.commands[std::size_t(MainCommand::walls)] = [&editor](unsigned char& key) { WallsEditor(editor, key); };
   // The main menu always shows the wire frame; a shaded picture is drawn again.
   host.wireFrame = [&g] {
     if (g.view.shadedView == 0) return;

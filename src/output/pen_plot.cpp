@@ -113,7 +113,19 @@ void PlotPolyline(const PenSettings& s, const PenRoutine& pen, std::span<const V
   if (points.empty()) return;
   std::vector<Vec2> stroke{points[0]};
   bool dashed = c <= 7 && !s.dashPattern.empty();
-  for (float entry : s.dashPattern) dashed = dashed && entry > 0;  // a pattern without lengths draws solid
+  double period = 0;
+  for (float entry : s.dashPattern) {
+    dashed = dashed && entry > 0;  // a pattern without lengths draws solid
+    period += entry;
+  }
+  if (dashed) {
+    // A line of millions of dashes (or of no finite length) is drawn solid
+    // rather than walked dash by dash.
+    double total = 0;
+    for (std::size_t k = 1; k < points.size(); ++k)
+      total += std::hypot(double(points[k].u) - points[k - 1].u, double(points[k].v) - points[k - 1].v);
+    dashed = total <= period * kMaxDashPeriods;
+  }
   if (!dashed) {
     stroke.assign(points.begin(), points.end());
     FlushStroke(s, pen, stroke, c);

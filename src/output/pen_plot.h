@@ -25,6 +25,9 @@ using PenRoutine = std::function<void(float x, float y, int32_t pen)>;
 // chooser: a plot stays a plot rather than a file of millions of lines.
 inline constexpr int kMaxThickPasses = 50;
 
+// A dashed polyline longer than this many pattern periods is drawn solid.
+inline constexpr double kMaxDashPeriods = 1e5;
+
 // The line styles of the pen stream; they live for the whole run.
 struct PenSettings {
   // Extra passes on each side of a line of each colour 0..15.

@@ -25,7 +25,7 @@ struct EditorsTest : ::testing::Test {
   Graphics g{surface};
   House house;
   LogTable logs;
-  HouseEditor editor{g, house, logs, {}, {}};
+  HouseEditor editor{g, house, logs, {}};
   std::deque<ScriptedPick> picks;
   std::vector<int> kindsAsked;
   std::vector<std::string> prompts;

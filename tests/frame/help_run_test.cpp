@@ -109,7 +109,7 @@ TEST_P(HelpRunFailures, AreShownUntilAKeyThenTheMenuIsBack) {
   EXPECT_EQ(Golden("info.png", "help_info_menu"), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Manual, HelpRunFailures,
+INSTANTIATE_TEST_SUITE_P(UserManual, HelpRunFailures,
                          ::testing::Values(ManualFailure{false, "Missing"}, ManualFailure{true, "XdgOpenNotFound"}),
                          [](const auto& info) { return std::string(info.param.name); });
 

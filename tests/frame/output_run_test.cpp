@@ -7,6 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -123,9 +126,14 @@ INSTANTIATE_TEST_SUITE_P(
         DxfCase{"LogTable", " 832" "4table<Enter> <Esc><Esc><Esc><Ctrl-Z>0", "table.DXF"}),
     [](const ::testing::TestParamInfo<DxfCase>& info) { return info.param.name; });
 
-// The ink of a PBM picture: its share and the box it covers, as shares of the picture.
+// A coarse grid over a picture: which cells hold ink.
+constexpr int kCellsX = 16, kCellsY = 12;
+using InkCells = std::array<std::array<bool, kCellsX>, kCellsY>;
+
+// The ink of a PBM picture: its share of the pixels and the cells it falls in.
 struct Ink {
-  double share = 0, left = 1, right = 0, top = 1, bottom = 0;
+  double share = 0;
+  InkCells cells{};
 };
 Ink ReadPbmInk(const std::string& pbm) {
   Ink ink;
@@ -143,11 +151,36 @@ Ink ReadPbmInk(const std::string& pbm) {
     for (int x = 0; x < w; ++x)
       if (static_cast<unsigned char>(bits[std::size_t(y) * rowBytes + x / 8]) & (0x80 >> (x % 8))) {
         ++black;
-        ink.left = std::min(ink.left, double(x) / w), ink.right = std::max(ink.right, double(x + 1) / w);
-        ink.top = std::min(ink.top, double(y) / h), ink.bottom = std::max(ink.bottom, double(y + 1) / h);
+        ink.cells[std::size_t(y * kCellsY / h)][std::size_t(x * kCellsX / w)] = true;
       }
   ink.share = double(black) / (double(w) * h);
   return ink;
+}
+
+// The cells the pen draws in, from the plot file's own PU and PD lines over
+// its plotter window (y upward), sampled along every drawn segment.
+InkCells DrawnCells(const std::string& plt) {
+  InkCells cells{};
+  std::istringstream lines(plt);
+  std::string line;
+  int w = 0, h = 0;
+  double x0 = 0, y0 = 0;
+  while (std::getline(lines, line)) {
+    if (std::sscanf(line.c_str(), "IN;IW0,0,%d,%d;", &w, &h) == 2) continue;
+    double x = 0, y = 0;
+    if (std::sscanf(line.c_str(), "PU %lf,%lf;", &x, &y) == 2) {
+      x0 = x, y0 = y;
+    } else if (std::sscanf(line.c_str(), "PD %lf,%lf;", &x, &y) == 2 && w > 0 && h > 0) {
+      for (int k = 0; k <= 32; ++k) {
+        const double px = x0 + (x - x0) * k / 32, py = y0 + (y - y0) * k / 32;
+        const int cx = std::clamp(int(px / w * kCellsX), 0, kCellsX - 1);
+        const int cy = std::clamp(int((1 - py / h) * kCellsY), 0, kCellsY - 1);
+        cells[std::size_t(cy)][std::size_t(cx)] = true;
+      }
+      x0 = x, y0 = y;
+    }
+  }
+  return cells;
 }
 
 struct HpglCase {
@@ -163,13 +196,23 @@ TEST_P(HpglRun, ReadsInHp2xxWithInkOverThePicture) {
   ASSERT_FALSE(Read("plan.PLT").empty());
   ASSERT_EQ(Shell("timeout 60 hp2xx -q -m pbm -f plan.pbm plan.PLT > hp2xx.txt 2>&1"), 0) << Read("hp2xx.txt");
   const Ink ink = ReadPbmInk(Read("plan.pbm"));
-  // The picture is scaled to the page: ink from edge to edge, neither empty nor solid.
-  EXPECT_GT(ink.share, 0.01);
+  EXPECT_GT(ink.share, 0.01);  // neither empty nor solid
   EXPECT_LT(ink.share, 0.6);
-  EXPECT_LT(ink.left, 0.05);
-  EXPECT_GT(ink.right, 0.95);
-  EXPECT_LT(ink.top, 0.05);
-  EXPECT_GT(ink.bottom, 0.95);
+  // The ink lies where the file draws: hp2xx scales the plotter window to the
+  // page, so the cells with ink are the cells the pen passes through (a cell
+  // or two may differ at the edges of a stroke).
+  const InkCells drawn = DrawnCells(Read("plan.PLT"));
+  int inked = 0, differing = 0;
+  std::string map;
+  for (int y = 0; y < kCellsY; ++y, map += '\n')
+    for (int x = 0; x < kCellsX; ++x) {
+      const bool want = drawn[std::size_t(y)][std::size_t(x)], got = ink.cells[std::size_t(y)][std::size_t(x)];
+      inked += want;
+      differing += want != got;
+      map += want == got ? (want ? '#' : '.') : (want ? 'o' : 'x');
+    }
+  EXPECT_GT(inked, kCellsX * kCellsY / 4);
+  EXPECT_LE(differing, kCellsX * kCellsY / 20) << "drawn but blank: o, ink not drawn: x\n" << map;
 }
 
 // 7 is the PLT item: the thickness chooser and the offset prompt are taken as they are.

@@ -203,6 +203,12 @@ TEST_F(OutputMenuTest, ANameIsNeverHandedToAShell) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"a;touch pwned;b $(id).DXF"});
 }
 
+TEST_F(OutputMenuTest, ACyrillicNameIsSpelledInUtf8OnTheDisk) {
+  Type((dir.string() + "/") + std::string("План"_cp866) + "\r ");
+  EXPECT_TRUE(OutputToFile(g, 4));
+  EXPECT_EQ(Entries(), std::vector<std::string>{"План.DXF"});
+}
+
 TEST_F(OutputMenuTest, TheSgaItemLeavesAnEmptyFileAndShowsBothMessages) {
   TypeName("x");
   Type(" ");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "base/cp866.h"
@@ -93,6 +94,15 @@ TEST(PenPlot, TheDashPatternRunsOnAcrossCorners) {
   Plot(black, s, Polyline({{0, 0, 0}, {3, 0, 0}, {3, 6, 0}}), 0);
   ASSERT_EQ(black.calls.size(), 4u);
   EXPECT_EQ(black.moves(), 0);
+}
+
+TEST(PenPlot, ADashedLineOfNoFiniteLengthIsDrawnSolid) {
+  PenSettings s;
+  for (const float far : {1e30f, std::numeric_limits<float>::infinity(), std::nanf("")}) {
+    Recorder r;
+    Plot(r, s, Polyline({{0, 0, 0}, {far, 0, 0}}), 3);
+    EXPECT_EQ(r.calls.size(), 2u) << far;
+  }
 }
 
 TEST(OffsetPolyline, AClosedSquareStaysClosedWithMitredCorners) {

@@ -1,0 +1,122 @@
+// A builder's first house through the real program: a new grid, the outer
+// walls, a cross wall and a diagonal corner wall placed with the 3-D cursor,
+// a second tier with a gable step; the run is made in this process, so that
+// the house it leaves can be read and written as a save would write it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "frame/command_line.h"
+#include "frame/program.h"
+#include "frame/run_program.h"
+#include "model/project_file.h"
+#include "platform/platform.h"
+#include "support/test_surface.h"
+
+namespace loghouse {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Walkthrough : ::testing::Test {
+  fs::path dir;
+  ProgramState state;
+  void SetUp() override {
+    dir = fs::path(::testing::TempDir()) / ("loghouse_walls_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  // Runs the program headless at 1000 x 660 over the key script.
+  int Run(const std::string& script) {
+    const fs::path keys = dir / "run.keys";
+    std::ofstream(keys, std::ios::binary) << script;
+    PlatformOptions options;
+    options.headless = true;
+    options.width = 1000, options.height = 660;
+    options.keysFile = keys.string();
+    OpenPlatformResult opened = OpenPlatform(options);
+    EXPECT_TRUE(opened.platform) << opened.message;
+    if (!opened.platform) return -1;
+    PlatformOps ops;
+    InstallPlatform(ops, *opened.platform);
+    CommandLine line;
+    int status = 0;
+    const fs::path before = fs::current_path();
+    fs::current_path(dir);  // no start-up project here
+    try {
+      RunProgram(state, line, ops);
+    } catch (const EndOfRun& end) {
+      status = end.status;
+    }
+    fs::current_path(before);
+    return ClosePlatform(*opened.platform, status);
+  }
+  std::string Golden(const std::string& shot, const std::string& golden) {
+    int w = 0, h = 0;
+    std::vector<uint32_t> pixels;
+    if (!test::ReadPng((dir / shot).string(), w, h, pixels)) return "no screenshot " + shot;
+    return test::CompareWithGolden(golden, w, h, pixels);
+  }
+};
+
+// The cursor starts at the origin, node (1, 1); with a cursor step of 300 each
+// arrow key moves it to the next node of the 300 x 300 grid.
+constexpr const char* kTwoRooms =
+    " "
+    "<# a new grid: X axes at 0, 300, 600, Y axes at 0, 300>\n"
+    "18y600<Enter>3<Enter>300<Enter>2<Enter><Enter><Enter><Enter><Enter><Esc>"
+    "<# walls: the outline clockwise, a cross wall, a diagonal corner wall>\n"
+    "21X9300<Enter>J<Right><Right>J<Enter>"
+    "J<Up>J<Enter>"
+    "J<Left><Left>J<Enter>"
+    "J<Down>J<Enter>"
+    "<Right>J<Up>J<Enter>"
+    "J<Right><Down>J<Enter>2"
+    "<Esc>"
+    "<# a second tier on wall 1 up to course 20, with a gable step of -15>\n"
+    "2X9150<Enter><Left><Left><Left><Space>12<Enter>y320<Enter>61-15<Enter><Esc><Esc><Esc>"
+    "<# plan, axonometric, shaded>\n"
+    "V01B<Shot plan.png>V08B<Shot axonometric.png><Ctrl-Q><Shot shaded.png>"
+    "<Ctrl-Z>0";
+
+TEST_F(Walkthrough, TwoRoomsWithACrossWallADiagonalCornerAndAGable) {
+  ASSERT_EQ(Run(kTwoRooms), 0);
+  const House& h = state.house;
+  ASSERT_EQ(h.xAxisCount(), 3);
+  ASSERT_EQ(h.yAxisCount(), 2);
+  struct Expected {
+    int direction, xb, xe, yb, ye;
+  } walls[] = {{2, 1, 3, 1, 1}, {1, 3, 3, 1, 2}, {2, 1, 3, 2, 2}, {1, 1, 1, 1, 2}, {1, 2, 2, 1, 2}, {2, 2, 3, 2, 1}};
+  ASSERT_EQ(h.wallCount(), 6);
+  for (int k = 0; k < 6; ++k) {
+    const Wall& w = h.walls[std::size_t(k)];
+    EXPECT_EQ(std::vector<int>({w.direction, w.xAxisBegin, w.xAxisEnd, w.yAxisBegin, w.yAxisEnd}),
+              std::vector<int>({walls[k].direction, walls[k].xb, walls[k].xe, walls[k].yb, walls[k].ye}))
+        << "wall " << k + 1;
+  }
+  const Wall& first = h.wall(1);
+  ASSERT_EQ(first.tierCount(), 2);
+  EXPECT_EQ(first.tiers[0].upperCourse, 16);
+  EXPECT_EQ(first.tiers[1].lowerCourse, 17);
+  EXPECT_EQ(first.tiers[1].upperCourse, 20);
+  EXPECT_EQ(first.tiers[1].beginGableStep, -15);
+  EXPECT_EQ(first.tiers[1].endGableStep, -15);
+  EXPECT_GT(state.logs.count(), 6 * 16);
+  // What a save holds: read back, the same house.
+  const std::string text = WriteProjectText(h, "two rooms");
+  House read;
+  const auto result = ReadProjectText(text, read, "TWO.DOM");
+  ASSERT_TRUE(result.ok) << result.message.line;
+  EXPECT_EQ(WriteProjectText(read, "two rooms"), text);
+  EXPECT_EQ(Golden("plan.png", "walls_two_rooms_plan"), "");
+  EXPECT_EQ(Golden("axonometric.png", "walls_two_rooms"), "");
+  EXPECT_EQ(Golden("shaded.png", "walls_two_rooms_shaded"), "");
+}
+
+}  // namespace
+}  // namespace loghouse
