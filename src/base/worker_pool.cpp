@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cassert>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -27,6 +28,10 @@ int DefaultThreads() {
   return std::clamp(int(cores == 0 ? 1 : cores), 1, kMaxWorkerThreads);
 }
 
+// A run is published under the mutex with a new generation number. Its tasks
+// are claimed from one counter that holds the generation in its high half, so
+// a worker that wakes late cannot claim a task of a later run; the caller
+// returns when its run's tasks are done, whether or not every worker woke.
 class Pool {
  public:
   explicit Pool(int threads) {
@@ -41,59 +46,64 @@ class Pool {
   int Threads() const { return int(workers_.size()) + 1; }
 
   void Run(int tasks, const std::function<void(int)>& work) {
+    std::uint32_t generation = 0;
     {
       std::lock_guard lock(mutex_);
       assert(!running_ && "RunParallel is not reentrant");
       running_ = true;
+      generation = ++generation_;
       work_ = &work;
       tasks_ = tasks;
-      next_.store(0, std::memory_order_relaxed);
-      busy_ = int(workers_.size());
-      ++generation_;
+      done_ = 0;
+      next_.store(std::uint64_t(generation) << 32, std::memory_order_release);
     }
     wake_.notify_all();
-    TakeTasks(work, tasks);
+    TakeTasks(work, tasks, generation);
     std::unique_lock lock(mutex_);
-    done_.wait(lock, [this] { return busy_ == 0; });
+    finished_.wait(lock, [&] { return done_ == tasks_; });
     work_ = nullptr;
     running_ = false;
   }
 
  private:
-  void TakeTasks(const std::function<void(int)>& work, int tasks) {
-    for (int t = next_.fetch_add(1, std::memory_order_relaxed); t < tasks;
-         t = next_.fetch_add(1, std::memory_order_relaxed))
-      work(t);
+  // Claims and runs tasks of run `generation` until none is left.
+  void TakeTasks(const std::function<void(int)>& work, int tasks, std::uint32_t generation) {
+    for (;;) {
+      std::uint64_t claim = next_.load(std::memory_order_acquire);
+      do {
+        if (std::uint32_t(claim >> 32) != generation || int(std::uint32_t(claim)) >= tasks) return;
+      } while (!next_.compare_exchange_weak(claim, claim + 1, std::memory_order_acq_rel));
+      work(int(std::uint32_t(claim)));
+      std::lock_guard lock(mutex_);
+      if (++done_ == tasks_) finished_.notify_one();
+    }
   }
 
   void WorkerLoop(std::stop_token stop) {
-    unsigned long long seen = 0;
+    std::uint32_t seen = 0;
     for (;;) {
       const std::function<void(int)>* work = nullptr;
       int tasks = 0;
       {
         std::unique_lock lock(mutex_);
-        if (!wake_.wait(lock, stop, [&] { return generation_ != seen; })) return;
+        if (!wake_.wait(lock, stop, [&] { return generation_ != seen && work_ != nullptr; })) return;
         seen = generation_;
         work = work_;
         tasks = tasks_;
       }
-      TakeTasks(*work, tasks);
-      std::lock_guard lock(mutex_);
-      if (--busy_ == 0) done_.notify_one();
+      TakeTasks(*work, tasks, seen);
     }
   }
 
   std::mutex mutex_;
   std::condition_variable_any wake_;
-  std::condition_variable done_;
-  const std::function<void(int)>* work_ = nullptr;
-  int tasks_ = 0;
-  int busy_ = 0;
+  std::condition_variable finished_;
+  const std::function<void(int)>* work_ = nullptr;  // the run on now, or null
+  int tasks_ = 0, done_ = 0;
   bool running_ = false;
-  unsigned long long generation_ = 0;
-  std::atomic<int> next_{0};
-  std::vector<std::jthread> workers_;  // last: stopped and joined first
+  std::uint32_t generation_ = 0;
+  std::atomic<std::uint64_t> next_{0};  // generation << 32 | the next task
+  std::vector<std::jthread> workers_;   // last: stopped and joined first
 };
 
 struct PoolHolder {

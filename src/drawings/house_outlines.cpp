@@ -255,7 +255,10 @@ void DrawHouse(DrawingSink& sink, Drawing& d, const House& house, const LogTable
 
 void DrawHouse(DrawingSink& sink, Drawing& d, HousePictureCache& cache, const House& house,
                const LogTable& logs, const ViewState& projection) {
-  DrawHouseOutlines(sink, d, house, projection);
+  cache.outlines.clear();
+  RecordingDrawingSink outlines(cache.outlines, sink.Mode());
+  DrawHouseOutlines(outlines, d, house, projection);
+  sink.DrawRecorded(cache.outlines, d);
   if (house.view.logDisplay > 0) {
     const bool stale = !cache.valid || cache.table != &logs || cache.generation != logs.generation ||
                        cache.currentWall != house.view.currentWall ||

@@ -23,14 +23,16 @@ void DrawHouse(DrawingSink& sink, Drawing& d, const House& house, const LogTable
 // log table and the settings it depends on (the wall shown, shaded or not),
 // and replayed by every redraw until one of them changes.
 struct HousePictureCache {
+  DrawingRecord outlines;  // recorded again by every redraw (the axis labels follow the view)
   DrawingRecord logs;
   const LogTable* table = nullptr;
   std::uint64_t generation = 0;
   int currentWall = 0, shadedView = 0;
   bool valid = false;
 };
-// DrawHouse with the logs replayed from `cache` (recorded first when stale):
-// the sink receives the same calls.
+// DrawHouse with the logs replayed from `cache` (recorded first when stale),
+// the outlines recorded and replayed in one piece too: the sink receives the
+// same calls, and the screen takes each record whole.
 void DrawHouse(DrawingSink& sink, Drawing& d, HousePictureCache& cache, const House& house,
                const LogTable& logs, const ViewState& projection);
 

@@ -29,7 +29,7 @@ class ScreenPainter : public DrawingSink {
   void SetColor(int colour) override;
   void SetColorClass(int colorClass) override;
   void Draw(const Drawing& d) override;
-  // The record in batches of about a thousand checkpoints, each built on the
+  // The record in batches of a few thousand checkpoints, each built on the
   // worker threads and drawn before a waiting key is asked for (and stops it).
   void DrawRecorded(const DrawingRecord& record, Drawing& scratch) override;
   void Point(const Vec3& p) override;

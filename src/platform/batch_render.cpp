@@ -91,38 +91,7 @@ struct Run {
   bool setsColour = false, setsStyle = false;
   int colour = 0, style = 0;
   std::ptrdiff_t last3D = -1, last2D = -1;
-  // The colour (unless the pen the batches began with) and line style it begins in.
-  bool startsWithFirstPen = true;
-  int startColour = 0, startStyle = kLineSolid;
 };
-
-void FindRunEnd(Run& run) {
-  const auto& ops = run.batch->ops;
-  bool& colour = run.setsColour;
-  bool& style = run.setsStyle;
-  for (std::size_t i = run.end; i-- > run.begin;) {
-    const BatchOp& op = ops[i];
-    switch (op.kind) {
-      case BatchOpKind::color:
-        if (!colour) run.colour = op.a, colour = true;
-        break;
-      case BatchOpKind::lineStyle:
-        if (!style) run.style = op.a, style = true;
-        break;
-      case BatchOpKind::triangle:
-        if (!colour) run.colour = op.colour, colour = true;
-        if (!style) run.style = kLineSolid, style = true;
-        break;
-      case BatchOpKind::line3D:
-        if (run.last3D < 0) run.last3D = std::ptrdiff_t(i);
-        break;
-      case BatchOpKind::line2D:
-        if (run.last2D < 0) run.last2D = std::ptrdiff_t(i);
-        break;
-    }
-    if (colour && style && run.last3D >= 0 && run.last2D >= 0) break;
-  }
-}
 
 // The pen, line style and pen positions the runs leave, as the calls would.
 void ApplyFinalState(RenderState& state, const std::vector<Run>& runs) {
@@ -149,6 +118,36 @@ void ApplyFinalState(RenderState& state, const std::vector<Run>& runs) {
   }
 }
 
+// Sorts the operations of `run` into its bins, one per band, and notes what the run leaves.
+void SortIntoBands(Run& run, std::vector<BandEntry>* bin, int bands, std::int64_t top, std::int64_t bottom,
+                   std::int64_t bandRows, std::int64_t vpTop) {
+  const RenderBatch& batch = *run.batch;
+  for (int b = 0; b < bands; ++b) bin[b].clear();
+  int c = 0, s = 0;
+  bool colourOfRun = true, styleOfRun = true;
+  for (std::size_t i = run.begin; i < run.end; ++i) {
+    const BatchOp& op = batch.ops[i];
+    switch (op.kind) {
+      case BatchOpKind::color: c = op.a, colourOfRun = false; continue;
+      case BatchOpKind::lineStyle: s = op.a, styleOfRun = false; continue;
+      case BatchOpKind::line3D: run.last3D = std::ptrdiff_t(i); break;
+      case BatchOpKind::line2D: run.last2D = std::ptrdiff_t(i); break;
+      case BatchOpKind::triangle: break;
+    }
+    const bool triangle = op.kind == BatchOpKind::triangle;
+    std::int64_t low = 0, high = 0;
+    if (OpRows(batch, op, vpTop, top, bottom, low, high)) {
+      const BandEntry entry = triangle ? BandEntry{std::int32_t(i), op.colour, kLineSolid, false, false}
+                                       : BandEntry{std::int32_t(i), c, s, colourOfRun, styleOfRun};
+      const int last = int((high - top) / bandRows);
+      for (int b = int((low - top) / bandRows); b <= last; ++b) bin[b].push_back(entry);
+    }
+    if (triangle) c = op.colour, s = kLineSolid, colourOfRun = styleOfRun = false;
+  }
+  run.setsColour = !colourOfRun, run.colour = c;
+  run.setsStyle = !styleOfRun, run.style = s;
+}
+
 }  // namespace
 
 void DrawBatch(RenderState& state, const RenderBatch& batch, int bands) {
@@ -165,6 +164,21 @@ void DrawBatches(RenderState& state, std::span<const RenderBatch> batches, int b
   const int threads = WorkerThreads();
   if (bands <= 0) bands = threads == 1 || count < kParallelOps ? 1 : 4 * threads;
   bands = int(std::clamp<std::int64_t>(std::min<std::int64_t>(bands, rows / kMinBandRows), 1, kMaxBands));
+  if (bands == 1) {
+    Raster whole = MakeRaster(state);
+    for (const RenderBatch& batch : batches) DrawWhole(whole, state.backgroundScheme, batch);
+    if (whole.windowChanged) state.windowChanged = true;
+    std::vector<Run> runs;
+    for (const RenderBatch& batch : batches) {
+      runs.push_back({&batch, 0, batch.ops.size()});
+      std::vector<BandEntry> none;
+      SortIntoBands(runs.back(), &none, 1, 0, -1, 1, 0);  // only what the run leaves
+    }
+    ApplyFinalState(state, runs);
+    return;
+  }
+  const std::int64_t bandRows = (rows + bands - 1) / bands;
+  bands = int((rows + bandRows - 1) / bandRows);
 
   // Runs of operations: each batch in pieces of about a quarter of a
   // thread's share, so that the tasks even out.
@@ -173,54 +187,12 @@ void DrawBatches(RenderState& state, std::span<const RenderBatch> batches, int b
   for (const RenderBatch& batch : batches)
     for (std::size_t begin = 0; begin < batch.ops.size(); begin += runOps)
       runs.push_back({&batch, begin, std::min(batch.ops.size(), begin + runOps)});
-  RunParallel(int(runs.size()), [&](int run) { FindRunEnd(runs[std::size_t(run)]); });
-  bool firstPen = true;
-  int colour = 0, style = state.lineStyle;
-  for (Run& run : runs) {
-    run.startsWithFirstPen = firstPen, run.startColour = colour, run.startStyle = style;
-    if (run.setsColour) colour = run.colour, firstPen = false;
-    if (run.setsStyle) style = run.style;
-  }
-
-  if (bands == 1) {
-    Raster whole = MakeRaster(state);
-    for (const RenderBatch& batch : batches) DrawWhole(whole, state.backgroundScheme, batch);
-    if (whole.windowChanged) state.windowChanged = true;
-    ApplyFinalState(state, runs);
-    return;
-  }
-  const std::int64_t bandRows = (rows + bands - 1) / bands;
-  bands = int((rows + bandRows - 1) / bandRows);
-
   auto& bins = state.bandBins;
   if (bins.size() < runs.size() * std::size_t(bands)) bins.resize(runs.size() * std::size_t(bands));
   const std::int64_t vpTop = state.viewport.top;
   RunParallel(int(runs.size()), [&](int r) {
-    const Run& run = runs[std::size_t(r)];
-    const RenderBatch& batch = *run.batch;
-    std::vector<BandEntry>* const bin = &bins[std::size_t(r) * std::size_t(bands)];
-    for (int b = 0; b < bands; ++b) bin[b].clear();
-    int c = run.startColour, s = run.startStyle;
-    bool first = run.startsWithFirstPen;
-    for (std::size_t i = run.begin; i < run.end; ++i) {
-      const BatchOp& op = batch.ops[i];
-      if (op.kind == BatchOpKind::color) {
-        c = op.a, first = false;
-        continue;
-      }
-      if (op.kind == BatchOpKind::lineStyle) {
-        s = op.a;
-        continue;
-      }
-      const bool triangle = op.kind == BatchOpKind::triangle;
-      std::int64_t low = 0, high = 0;
-      if (OpRows(batch, op, vpTop, top, bottom, low, high)) {
-        const BandEntry entry{std::int32_t(i), triangle ? op.colour : c, s, !triangle && first};
-        const int last = int((high - top) / bandRows);
-        for (int b = int((low - top) / bandRows); b <= last; ++b) bin[b].push_back(entry);
-      }
-      if (triangle) c = op.colour, s = kLineSolid, first = false;
-    }
+    SortIntoBands(runs[std::size_t(r)], &bins[std::size_t(r) * std::size_t(bands)], bands, top, bottom, bandRows,
+                  vpTop);
   });
   std::array<bool, kMaxBands> changed{};
   RunParallel(bands, [&](int band) {
@@ -228,16 +200,19 @@ void DrawBatches(RenderState& state, std::span<const RenderBatch> batches, int b
     r.rowTop = int(top + band * bandRows);
     r.rowBottom = int(std::min(bottom, top + (band + 1) * bandRows - 1));
     const Raster first = r;  // the pen the batches begin with
-    bool penIsFirst = true;
-    int pen = 0;
+    // The pen and style each run begins in, and the pen in use now.
+    bool runFirstPen = true, penFirst = true;
+    int runColour = 0, runStyle = state.lineStyle, pen = 0;
     for (std::size_t run = 0; run < runs.size(); ++run) {
       const RenderBatch& batch = *runs[run].batch;
       int faceTop = 0, faceBottom = 0;
       FaceRows(r, batch, faceTop, faceBottom);
       for (const BandEntry& e : bins[run * std::size_t(bands) + std::size_t(band)]) {
-        if (e.firstPen != penIsFirst || (!e.firstPen && e.colour != pen)) {
-          pen = e.colour, penIsFirst = e.firstPen;
-          if (penIsFirst) {
+        const bool wantFirst = e.colourOfRun && runFirstPen;
+        const int want = e.colourOfRun ? runColour : e.colour;
+        if (wantFirst != penFirst || (!wantFirst && want != pen)) {
+          penFirst = wantFirst, pen = want;
+          if (penFirst) {
             r.requestedColor = first.requestedColor, r.curColor = first.curColor;
             r.curPixel = first.curPixel, r.curPenColor = first.curPenColor;
           } else {
@@ -248,10 +223,12 @@ void DrawBatches(RenderState& state, std::span<const RenderBatch> batches, int b
         if (op.kind == BatchOpKind::triangle) {
           FillTriangle(r, batch, op, faceTop, faceBottom);
         } else {
-          r.lineStyle = e.style;
+          r.lineStyle = e.styleOfRun ? runStyle : e.style;
           DrawLine(r, batch, op);
         }
       }
+      if (runs[run].setsColour) runColour = runs[run].colour, runFirstPen = false;
+      if (runs[run].setsStyle) runStyle = runs[run].style;
     }
     changed[std::size_t(band)] = r.windowChanged;
   });

@@ -25,12 +25,13 @@ inline constexpr std::int32_t DepthEmpty = static_cast<std::int32_t>(0xC0FF0000u
 enum LineStyleKind : int { kLineSolid = 0, kLineDotted = 2, kLineDashed = 4 };  // any value but 0 and 2 is dashed
 
 // An operation of a batch as one band draws it: the operation's number, and
-// the colour (or the pen the batches began with) and line style it is drawn in.
+// the colour and line style it is drawn in, each either its own or the one
+// its run of operations began in.
 struct BandEntry {
   std::int32_t op;
   std::int32_t colour;
   std::int32_t style;
-  bool firstPen;
+  bool colourOfRun, styleOfRun;
 };
 
 struct PixelRect {
