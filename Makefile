@@ -5,8 +5,9 @@
 BUILD ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 JOBS ?= $(shell nproc)
+MINUTES ?= 10
 
-.PHONY: run test build build-all clean
+.PHONY: run test build build-all clean soak fuzz
 
 run: build
 	./$(BUILD)/loghouse $(ARGS)
@@ -25,6 +26,21 @@ build-all:
 	bash scripts/install-deps run test
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DLOGHOUSE_TESTS=ON -DLOGHOUSE_BENCH=ON
 	cmake --build $(BUILD) -j $(JOBS)
+
+# The random key soak under ASan and UBSan for MINUTES minutes on JOBS cores;
+# failures and their cut-down reproducers go to build-soak/out.
+soak:
+	bash scripts/install-deps run soak
+	cmake -S . -B build-soak -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOGHOUSE_SANITIZE=ON -DLOGHOUSE_TESTS=OFF \
+	  -DLOGHOUSE_BENCH=OFF
+	cmake --build build-soak -j $(JOBS) --target loghouse
+	python3 soak/run.py --binary build-soak/loghouse --minutes $(MINUTES) --jobs $(JOBS) --out build-soak/out \
+	  $(SOAK_ARGS)
+
+# Every fuzz target for MINUTES minutes on JOBS cores, then the slowest inputs of each.
+fuzz:
+	bash scripts/install-deps run fuzz
+	FUZZ_SECONDS=$$(( $(MINUTES) * 60 )) FUZZ_JOBS=$(JOBS) FUZZ_SLOWEST=1 bash .ci/fuzz
 
 clean:
 	rm -rf $(BUILD)

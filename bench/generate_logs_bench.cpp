@@ -1,5 +1,6 @@
 // How fast the whole log table is rebuilt, on the new house and on a house of
-// about 5,000 logs, with the plain pair loops and with the indexed searches.
+// about 5,000 logs, with the plain pair loops and with the indexed searches,
+// and what two odd houses cost.
 #include <benchmark/benchmark.h>
 
 #include "../tests/support/grid_house.h"
@@ -8,7 +9,7 @@
 namespace loghouse {
 namespace {
 
-House LargeHouse() { return testing::GridHouse(); }
+House LargeHouse() { return test_support::GridHouse(); }
 
 House NewHouse() {
   House house;
@@ -37,6 +38,24 @@ BENCHMARK_CAPTURE(Generate, large_house_plain, LargeHouse(), kPlain)->Unit(bench
 BENCHMARK_CAPTURE(Generate, large_house_indexed_crossings, LargeHouse(), kIndexedCrossingsOnly)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Generate, large_house_indexed, LargeHouse(), kIndexed)->Unit(benchmark::kMillisecond);
+
+// Odd files: 100 walls x 32 tiers over courses -1000..1000 that make no log,
+// laid out course by course and only where a log can be; and the large house
+// with one wall typed with a log height of 183000, whose crossing search with
+// one window for all heights visited nearly every log for every log.
+House TallWallHouse() {
+  House house = test_support::GridHouse();
+  house.wall(1).logHeight = 183000;
+  return house;
+}
+constexpr GenerateOptions kEveryCourse{PairSearch::indexed, PairSearch::indexed, PairSearch::plainLoops};
+BENCHMARK_CAPTURE(Generate, no_log_house_every_course, test_support::NoLogHouse(kMaxWalls, kMaxTiers, -1000, 1000),
+                  kEveryCourse)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(Generate, no_log_house_bounded, test_support::NoLogHouse(kMaxWalls, kMaxTiers, -1000, 1000), kIndexed)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Generate, tall_wall_house_indexed, TallWallHouse(), kIndexed)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace loghouse

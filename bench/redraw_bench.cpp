@@ -129,13 +129,13 @@ void Edit(benchmark::State& state, House house) { Redraw<HeadlessSurface>(state,
 // threads:1 is the single-threaded renderer, threads:0 the default pool.
 BENCHMARK_CAPTURE(Renderer, new_house_wire, NewHouse(), 0)->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Renderer, new_house_shaded, NewHouse(), 1)->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Renderer, large_house_wire, testing::GridHouse(), 0)->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Renderer, large_house_shaded, testing::GridHouse(), 1)->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Edit, large_house_shaded, testing::GridHouse())->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Renderer, large_house_wire, test_support::GridHouse(), 0)->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Renderer, large_house_shaded, test_support::GridHouse(), 1)->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Edit, large_house_shaded, test_support::GridHouse())->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(NoPixels, new_house_wire, NewHouse(), 0)->ArgName("threads")->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(NoPixels, new_house_shaded, NewHouse(), 1)->ArgName("threads")->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(NoPixels, large_house_wire, testing::GridHouse(), 0)->ArgName("threads")->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(NoPixels, large_house_shaded, testing::GridHouse(), 1)->ArgName("threads")->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NoPixels, large_house_wire, test_support::GridHouse(), 0)->ArgName("threads")->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NoPixels, large_house_shaded, test_support::GridHouse(), 1)->ArgName("threads")->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace loghouse

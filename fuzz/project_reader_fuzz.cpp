@@ -1,6 +1,7 @@
 // Fuzz target of the project file reader and of the log generation over what
 // it reads: no input may crash either, change the house when it is refused,
-// exceed a table's capacity, or fail to come back the same after writing.
+// exceed a table's capacity, give other logs with the bounded searches than
+// with the plain loops, or fail to come back the same after writing.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -35,6 +36,33 @@ void RequireWithinCapacities(const House& house, const LogTable& logs) {
   }
 }
 
+bool Same(float a, float b) { return a == b || (a != a && b != b); }
+
+bool SameCuts(const std::vector<LogCut>& a, const std::vector<LogCut>& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (!Same(a[i].position, b[i].position) || !Same(a[i].angle, b[i].angle) || !Same(a[i].width, b[i].width) ||
+        !Same(a[i].depth, b[i].depth) || a[i].kind != b[i].kind)
+      return false;
+  return true;
+}
+
+bool SameTables(const LogTable& a, const LogTable& b) {
+  if (a.count() != b.count()) return false;
+  for (std::size_t i = 0; i < a.logs.size(); ++i) {
+    const Log& x = a.logs[i];
+    const Log& y = b.logs[i];
+    if (!Same(x.x, y.x) || !Same(x.y, y.y) || !Same(x.z, y.z) || !Same(x.length, y.length) || x.wall != y.wall ||
+        x.tier != y.tier || x.course != y.course || x.piece != y.piece || x.beginEnd != y.beginEnd ||
+        x.endEnd != y.endEnd || x.half != y.half || x.group != y.group || x.holes.size() != y.holes.size() ||
+        !SameCuts(x.lowerCuts, y.lowerCuts) || !SameCuts(x.upperCuts, y.upperCuts))
+      return false;
+    for (std::size_t h = 0; h < x.holes.size(); ++h)
+      if (!Same(x.holes[h], y.holes[h])) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -53,6 +81,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   LogTable logs;
   GenerateLogs(house, logs);
   RequireWithinCapacities(house, logs);
+  // The bounded searches give the table of the plain loops (checked where
+  // the plain loops are quick).
+  if (logs.count() <= 300) {
+    House plainHouse = house;
+    LogTable plain;
+    GenerateLogs(plainHouse, plain, {PairSearch::plainLoops, PairSearch::plainLoops, PairSearch::plainLoops});
+    Require(SameTables(plain, logs));
+  }
 
   // What the program writes it reads back, and writing that again gives the same text.
   const std::string written = WriteProjectText(house, house.projectTitle);

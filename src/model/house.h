@@ -155,7 +155,7 @@ struct LogTable {
   int count() const { return int(logs.size()); }
 };
 
-struct ViewSettings {
+struct HouseViewSettings {
   int32_t showAxes = 1;
   int32_t showWalls = 1;
   int32_t showOpenings = 1;
@@ -187,7 +187,7 @@ struct House {
   std::string axisLetters{kRussianAxisLetters};
   float defaultCursorStep = 10;
   float courseHeight = 14;
-  ViewSettings view;
+  HouseViewSettings view;
   std::string projectName;   // file name without directory and extension
   std::string projectTitle;  // first line of the project file
   DocumentSettings documents;

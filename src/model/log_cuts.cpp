@@ -3,6 +3,7 @@
 // and dowel holes.
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "base/vector_math.h"
 #include "model/house_model.h"
@@ -114,9 +115,13 @@ bool Overlap(const PlanBox& a, const PlanBox& b) {
 
 // Logs sorted by axis height, so that the partners whose heights can make a
 // notch lie in one stretch found by a binary search; each entry carries what
-// rules a partner out quickly (its class and plan rectangle). Build returns
-// false when a value is not finite: then only the plain loops are sure to
-// find every partner.
+// rules a partner out quickly (its class and plan rectangle). A partner e
+// notches f only when f's axis lies within e's own half height of e's axis,
+// so the logs are kept in one sorted list per section height (a wall's logs
+// share one, the beams another): each list is searched within its own half
+// height, and one tall log does not widen the search for all the others.
+// Build returns false when a value is not finite: then only the plain loops
+// are sure to find every partner.
 struct CrossingIndex {
   struct Entry {
     float z;
@@ -124,37 +129,46 @@ struct CrossingIndex {
     int32_t direction;
     PlanBox box;
   };
-  std::vector<Entry> byHeight;  // by z, then by table order
-  std::vector<PlanBox> boxes;   // by table order
-  float maxHalfHeight = 0;
+  struct SameHeight {
+    float halfHeight = 0;
+    std::vector<Entry> byHeight;  // by z, then by table order
+  };
+  std::vector<SameHeight> lists;
+  std::vector<PlanBox> boxes;  // by table order
 
   bool Build(const LogTable& table) {
-    byHeight.reserve(table.logs.size());
     boxes.reserve(table.logs.size());
+    std::map<float, std::size_t> listOfHalfHeight;
     for (int i = 0; i < table.count(); ++i) {
       const Log& log = table.logs[std::size_t(i)];
       for (const float value : {log.x, log.y, log.z, log.dirX, log.dirY, log.length, log.height})
         if (!std::isfinite(value)) return false;
       boxes.push_back(LogPlanBox(log));
-      byHeight.push_back({log.z, i, log.direction, boxes.back()});
-      maxHalfHeight = std::max(maxHalfHeight, std::fabs(log.height) / 2);
+      const float half = std::fabs(log.height) / 2;
+      const auto [at, added] = listOfHalfHeight.try_emplace(half, lists.size());
+      if (added) lists.push_back({half, {}});
+      lists[at->second].byHeight.push_back({log.z, i, log.direction, boxes.back()});
     }
-    std::sort(byHeight.begin(), byHeight.end(),
-              [](const Entry& a, const Entry& b) { return a.z < b.z || (a.z == b.z && a.index < b.index); });
+    for (SameHeight& list : lists)
+      std::sort(list.byHeight.begin(), list.byHeight.end(),
+                [](const Entry& a, const Entry& b) { return a.z < b.z || (a.z == b.z && a.index < b.index); });
     return true;
   }
 
-  // Every log of another class whose height lies within the largest half
-  // height of z (with a margin for rounding) and whose plan rectangle meets
-  // `box`, in table order.
-  void Candidates(float z, int32_t direction, const PlanBox& box, std::vector<int>& out) const {
-    const double margin = 1e-3 + 1e-5 * (std::fabs(double(z)) + maxHalfHeight);
-    const float low = float(double(z) - maxHalfHeight - margin);
-    const float high = float(double(z) + maxHalfHeight + margin);
+  // Every log of another class whose axis lies within its own half height of
+  // z (with a margin for rounding) and whose plan rectangle meets `box`, in
+  // table order. Counts the entries looked at into `visits`.
+  void Candidates(float z, int32_t direction, const PlanBox& box, std::vector<int>& out, int64_t& visits) const {
     out.clear();
-    auto it = std::partition_point(byHeight.begin(), byHeight.end(), [low](const Entry& e) { return e.z < low; });
-    for (; it != byHeight.end() && it->z <= high; ++it)
-      if (it->direction != direction && Overlap(box, it->box)) out.push_back(it->index);
+    for (const SameHeight& list : lists) {
+      const double margin = 1e-3 + 1e-5 * (std::fabs(double(z)) + list.halfHeight);
+      const float low = float(double(z) - list.halfHeight - margin);
+      const float high = float(double(z) + list.halfHeight + margin);
+      auto it = std::partition_point(list.byHeight.begin(), list.byHeight.end(),
+                                     [low](const Entry& e) { return e.z < low; });
+      for (; it != list.byHeight.end() && it->z <= high; ++it, ++visits)
+        if (it->direction != direction && Overlap(box, it->box)) out.push_back(it->index);
+    }
     std::sort(out.begin(), out.end());
   }
 };
@@ -163,7 +177,7 @@ struct CrossingIndex {
 
 // The indexed search relies on what generated logs always have: unit
 // directions, so that a log's plan rectangle holds every point of its axis.
-void AddLogCuts(const House& house, LogTable& table, PairSearch search) {
+void AddLogCuts(const House& house, LogTable& table, PairSearch search, SearchCounts* counts) {
   std::vector<Log>& logs = table.logs;
   const int32_t mode = house.settings.crossCutMode;
   std::vector<float> constants(logs.size());
@@ -172,12 +186,13 @@ void AddLogCuts(const House& house, LogTable& table, PairSearch search) {
   CrossingIndex index;
   const bool indexed = search == PairSearch::indexed && index.Build(table);
   std::vector<int> candidates;
+  int64_t visits = 0;
   const std::vector<WallFrame> frames = WallFrames(house);
 
   for (std::size_t f = 0; f < logs.size(); ++f) {
     Log& log = logs[f];
     if (indexed) {
-      index.Candidates(log.z, log.direction, index.boxes[f], candidates);
+      index.Candidates(log.z, log.direction, index.boxes[f], candidates, visits);
       for (const int e : candidates) AddCrossingNotch(mode, log, constants[f], logs[std::size_t(e)], constants[std::size_t(e)]);
     } else {
       for (std::size_t e = 0; e < logs.size(); ++e) AddCrossingNotch(mode, log, constants[f], logs[e], constants[e]);
@@ -186,6 +201,7 @@ void AddLogCuts(const House& house, LogTable& table, PairSearch search) {
     SortCutsByLeftEdge(log.lowerCuts);
     SortCutsByLeftEdge(log.upperCuts);
   }
+  if (counts) counts->crossingVisits += visits;
 }
 
 void AddDowelHoles(const House& house, LogTable& table) {

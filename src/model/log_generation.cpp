@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "model/course_span.h"
 #include "model/house_model.h"
 
 namespace loghouse {
@@ -64,8 +65,11 @@ struct CourseLayout {
 
 }  // namespace
 
+// Lays out course k over the openings that may split it (in offset order;
+// each is still tested against the course's extent).
 static void AddCourseLogs(const House& house, LogTable& table, const Wall& wall, const Log& proto,
-                          const WallGeometry& g, double ux, double uy, const Tier& tier, int k) {
+                          const WallGeometry& g, double ux, double uy, const Tier& tier, int k,
+                          const std::vector<const Opening*>& openings) {
   const float h = wall.logHeight;
   const float t2 = wall.logWidth / 2;
 
@@ -74,8 +78,9 @@ static void AddCourseLogs(const House& house, LogTable& table, const Wall& wall,
   if (k == tier.lowerCourse) beginType = tier.lowerBeginEnd, endType = tier.lowerEndEnd;
 
   const float z = proto.z;
-  const double steps = double(int64_t(k) - tier.lowerCourse);
-  const double rb = double(t2) + tier.beginProjection + steps * tier.beginGableStep;
+  const double along = (double(g.xe) - g.xb) * ux + (double(g.ye) - g.yb) * uy;
+  const CourseReach reach = ReachOf(tier, t2, along, k);
+  const double rb = reach.rb;
 
   CourseLayout course{table, proto};
   course.ux = ux;
@@ -91,7 +96,8 @@ static void AddCourseLogs(const House& house, LogTable& table, const Wall& wall,
   if (proto.half == +1) bottom = z;
   if (proto.half == -1) top = z;
 
-  for (const Opening& opening : wall.openings) {
+  for (const Opening* split : openings) {
+    const Opening& opening = *split;
     const OpeningShape shape = GetOpeningShape(house, opening);
     const float head = opening.sill + shape.height;
     if (!(opening.sill <= bottom && top <= head) || course.TableFull()) continue;
@@ -119,14 +125,67 @@ static void AddCourseLogs(const House& house, LogTable& table, const Wall& wall,
   }
 
   if (course.TableFull()) return;
-  const double re = double(t2) + tier.endProjection + steps * tier.endGableStep;
-  const double along = (double(g.xe) - g.xb) * ux + (double(g.ye) - g.yb) * uy;
-  const double total = along + rb + re;
-  course.StartPiece(total - course.s, endType);
+  course.StartPiece(reach.total - course.s, endType);
   course.DropIfEmpty();
 }
 
-void AddWallLogs(House& house, LogTable& table) {
+namespace {
+
+// The courses of one tier that can make a log, in ascending order: those an
+// opening covers (it splits them into pieces), the wall's lowest and highest
+// (their logs may be halves), and the others only when their one whole piece
+// has a positive length. Every other course would lay out one piece and drop
+// it again, so a tier of many such courses costs only its count.
+class TierCourses {
+ public:
+  TierCourses(const House& house, const Wall& wall, bool firstClass, const Tier& tier, double along, bool bounded)
+      : wall_(wall), tier_(tier), along_(along), bounded_(bounded) {
+    for (const Opening& opening : wall.openings) all_.push_back(&opening);
+    if (!bounded_) return;
+    for (const Opening& opening : wall.openings) {
+      const float head = opening.sill + GetOpeningShape(house, opening).height;
+      CourseRange range = CoveredCourses(wall, firstClass, tier, opening.sill, head);
+      // One course more on each side costs nothing: the layout tests every
+      // opening it is given against the course.
+      if (range.first <= range.last) --range.first, ++range.last;
+      covered_.push_back(range);
+      if (range.first > range.last) continue;
+      events_.push_back(range.first);
+      events_.push_back(range.last + 1);
+    }
+    std::sort(events_.begin(), events_.end());
+  }
+
+  // The openings course k is laid out over, or null when it cannot make a log.
+  const std::vector<const Opening*>* OpeningsOf(int64_t k) {
+    if (!bounded_ || k == wall_.lowerCourse || k == wall_.upperCourse) return &all_;
+    if (nextEvent_ < events_.size() && events_[nextEvent_] <= k) {
+      while (nextEvent_ < events_.size() && events_[nextEvent_] <= k) ++nextEvent_;
+      active_.clear();
+      for (std::size_t i = 0; i < covered_.size(); ++i)
+        if (covered_[i].contains(k)) active_.push_back(all_[i]);
+    }
+    if (!active_.empty()) return &active_;
+    // No opening splits it: one piece over the whole course, dropped unless
+    // its length (as the log keeps it) is positive.
+    const float length = float(ReachOf(tier_, wall_.logWidth / 2, along_, k).total - 0.0);
+    return length <= 0 ? nullptr : &active_;
+  }
+
+ private:
+  const Wall& wall_;
+  const Tier& tier_;
+  double along_;
+  bool bounded_;
+  std::vector<const Opening*> all_, active_;
+  std::vector<CourseRange> covered_;  // by opening
+  std::vector<int64_t> events_;       // where the covered set changes, ascending
+  std::size_t nextEvent_ = 0;
+};
+
+}  // namespace
+
+void AddWallLogs(House& house, LogTable& table, PairSearch courses, SearchCounts* counts) {
   const HouseSettings& settings = house.settings;
   for (int w = 1; w <= house.wallCount(); ++w) {
     Wall& wall = house.wall(w);
@@ -149,13 +208,18 @@ void AddWallLogs(House& house, LogTable& table) {
       wall.upperCourse = std::max(wall.upperCourse, tier.upperCourse);
     }
     const bool firstClass = SameCourseParity(wall.direction, settings.firstCourseDirection);
+    const double along = (double(g.xe) - g.xb) * ux + (double(g.ye) - g.yb) * uy;
 
     for (int t = 1; t <= wall.tierCount(); ++t) {
       const Tier& tier = wall.tiers[std::size_t(t - 1)];
+      TierCourses tierCourses(house, wall, firstClass, tier, along, courses == PairSearch::indexed);
       // A full table takes no more logs, so the remaining courses are skipped
       // (the counter is wide so that a course range ending at the largest
       // number cannot overflow it).
       for (int64_t course = tier.lowerCourse; course <= tier.upperCourse && table.count() < kMaxLogs; ++course) {
+        const std::vector<const Opening*>* openings = tierCourses.OpeningsOf(course);
+        if (!openings) continue;
+        if (counts) ++counts->coursesLaidOut, counts->openingTests += int64_t(openings->size());
         const int k = int(course);
         Log proto;
         proto.wall = w;
@@ -166,11 +230,10 @@ void AddWallLogs(House& house, LogTable& table) {
         proto.dirY = float(uy);
         proto.height = wall.logHeight;
         proto.width = wall.logWidth;
-        proto.z = float(double(course - 1) * wall.logHeight);
-        if (!firstClass) proto.z = proto.z + wall.logHeight / 2;
+        proto.z = CourseZ(wall, firstClass, course);
         if (k == wall.lowerCourse && firstClass && settings.bottomLogHalf == 1) proto.half = +1;
         else if (k == wall.upperCourse && !firstClass && settings.topLogHalf == 1) proto.half = -1;
-        AddCourseLogs(house, table, wall, proto, g, ux, uy, tier, k);
+        AddCourseLogs(house, table, wall, proto, g, ux, uy, tier, k, *openings);
       }
     }
   }
@@ -220,9 +283,9 @@ void GenerateLogs(House& house, LogTable& table, const GenerateOptions& options)
   static std::atomic<std::uint64_t> generations{0};
   table.generation = ++generations;
   table.logs.clear();
-  AddWallLogs(house, table);
+  AddWallLogs(house, table, options.courses, options.counts);
   AddBeamLogs(house, table);
-  AddLogCuts(house, table, options.crossings);
+  AddLogCuts(house, table, options.crossings, options.counts);
   AddDowelHoles(house, table);
   GroupIdenticalLogs(table, options.grouping);
 }

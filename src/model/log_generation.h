@@ -2,6 +2,8 @@
 // their crossing notches, opening cuts, dowel holes and identical-log groups.
 #pragma once
 
+#include <cstdint>
+
 #include "model/house.h"
 
 namespace loghouse {
@@ -11,9 +13,21 @@ namespace loghouse {
 // give identical tables, cut for cut in the same order.
 enum class PairSearch { plainLoops, indexed };
 
+// What the searches did: how much work a house costs, for tests and benchmarks.
+struct SearchCounts {
+  int64_t coursesLaidOut = 0;   // courses whose pieces were laid out
+  int64_t openingTests = 0;     // openings tested against those courses
+  int64_t crossingVisits = 0;   // logs the indexed crossing search looked at
+};
+
 struct GenerateOptions {
   PairSearch crossings = PairSearch::indexed;
   PairSearch grouping = PairSearch::indexed;
+  // Plain: every course of every tier is laid out over every opening of its
+  // wall. Indexed: only the courses that can make a log, over the openings
+  // that may split them.
+  PairSearch courses = PairSearch::indexed;
+  SearchCounts* counts = nullptr;  // counted into when given
 };
 
 // Rebuilds the whole log table from the description. Also sorts each wall's
@@ -22,9 +36,10 @@ struct GenerateOptions {
 void GenerateLogs(House& house, LogTable& table, const GenerateOptions& options = {});
 
 // The steps of GenerateLogs, in the order it runs them.
-void AddWallLogs(House& house, LogTable& table);
+void AddWallLogs(House& house, LogTable& table, PairSearch courses = PairSearch::indexed,
+                 SearchCounts* counts = nullptr);
 void AddBeamLogs(const House& house, LogTable& table);
-void AddLogCuts(const House& house, LogTable& table, PairSearch search);
+void AddLogCuts(const House& house, LogTable& table, PairSearch search, SearchCounts* counts = nullptr);
 void AddDowelHoles(const House& house, LogTable& table);
 void GroupIdenticalLogs(LogTable& table, PairSearch search);
 

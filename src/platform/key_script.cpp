@@ -93,6 +93,7 @@ bool ParseBracketed(std::string_view body, ScriptToken& token) {
     std::string_view name = body.substr(5);  // spaces around the name are not part of it
     while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
     while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    if (name.empty()) return false;  // a shot needs a file to write
     token.file = std::string(name);
     return true;
   }
@@ -133,10 +134,18 @@ KeyScriptResult ParseKeyScript(std::string_view utf8) {
     result.script.tokens.clear();
     return result;
   };
+  // The end of the current line, found once per line: looking for it from
+  // every "<" would make a long line cost its length squared.
+  const auto findLineEnd = [&utf8](std::size_t from) {
+    const std::size_t end = utf8.find('\n', from);
+    return end == std::string_view::npos ? utf8.size() : end;
+  };
+  std::size_t lineEnd = findLineEnd(0);
   while (at < utf8.size()) {
     const char c = utf8[at];
     if (c == '\n') {
       ++at, ++line, column = 1;
+      lineEnd = findLineEnd(at);
       continue;
     }
     if (c == '\r') {
@@ -147,10 +156,10 @@ KeyScriptResult ParseKeyScript(std::string_view utf8) {
     token.line = line;
     token.column = column;
     if (c == '<') {
-      const std::size_t close = utf8.find('>', at + 1);
-      const std::size_t lineEnd = utf8.find('\n', at + 1);
-      if (close == std::string_view::npos || close > lineEnd)
+      const std::size_t inLine = utf8.substr(at + 1, lineEnd - at - 1).find('>');
+      if (inLine == std::string_view::npos)
         return fail(line, column, "unclosed token \"<\" (write <lt> for a \"<\" key)");
+      const std::size_t close = at + 1 + inLine;
       const std::string_view body = utf8.substr(at + 1, close - at - 1);
       if (!ParseBracketed(body, token)) return fail(line, column, "unknown token <" + std::string(body) + ">");
       std::size_t count = 0;  // columns count characters, not bytes

@@ -52,7 +52,7 @@ class CallLog : public DrawingSink {
 
 struct RecordedHouse : ::testing::TestWithParam<int> {
   RecordedHouse() {
-    house = testing::GridHouse({.xAxes = 4, .yAxes = 3, .courses = 8});
+    house = test_support::GridHouse({.xAxes = 4, .yAxes = 3, .courses = 8});
     GenerateLogs(house, logs);
     view.shadedView = GetParam();
     view.scaleX = 3;
@@ -78,7 +78,7 @@ TEST_P(RecordedHouse, EverySinkReceivesTheCallsOfAFreshPicture) {
   house.view.currentWall = 2;
   ExpectSameCalls("one wall shown");
   house.view.currentWall = 0;
-  house = testing::GridHouse({.xAxes = 3, .yAxes = 3, .courses = 5});
+  house = test_support::GridHouse({.xAxes = 3, .yAxes = 3, .courses = 5});
   GenerateLogs(house, logs);
   ExpectSameCalls("logs generated again");
   view.shadedView = 1 - view.shadedView;

@@ -5,12 +5,6 @@
 // it); and the whole program with four windows, run once with each.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +17,7 @@
 #include "platform/platform.h"
 #include "platform/platform_surface.h"
 #include "support/grid_house.h"
-#include "support/test_surface.h"
+#include "support/program_run.h"
 
 namespace loghouse {
 namespace {
@@ -44,7 +38,7 @@ std::vector<Picture> Draw(const PictureCase& c, int threads) {
   SetWorkerThreads(threads);
   House house;
   if (c.grid)
-    house = testing::GridHouse();
+    house = test_support::GridHouse();
   else
     NewDefaultHouse(house);
   LogTable logs;
@@ -87,33 +81,29 @@ INSTANTIATE_TEST_SUITE_P(House, ParallelPicture,
                                            PictureCase{"GridHouseShaded", true, 1}),
                          [](const ::testing::TestParamInfo<PictureCase>& info) { return info.param.name; });
 
-namespace fs = std::filesystem;
-
 // The program with two and four windows, turned, shaded, the screenshots of a
 // run with LOGHOUSE_THREADS=1 against those of a run with 7 threads.
-TEST(ParallelProgram, ShowsTheOneThreadPictures) {
-  const fs::path dir = fs::path(::testing::TempDir()) / ("loghouse_parallel_" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  std::ofstream(dir / "run.keys", std::ios::binary)
-      << " @<Shot two.png>$<Shot four.png><Tab><Left><Shot turned.png><Ctrl-Q><Shot shaded.png>"
-         "<Tab><PgUp><PgUp><Shot zoomed.png><Ctrl-Z>0";
-  for (const char* threads : {"1", "7"}) {
-    const std::string command = "cd '" + dir.string() + "' && LOGHOUSE_THREADS=" + threads + " '" +
-                                LOGHOUSE_BINARY + "' --headless --size 1000x700 --keys run.keys > out.txt 2> err.txt";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-    for (const char* shot : {"two", "four", "turned", "shaded", "zoomed"})
-      fs::rename(dir / (std::string(shot) + ".png"), dir / (std::string(shot) + "_" + threads + ".png"));
+struct ParallelProgram : test_support::ProgramRunFixture {};
+
+TEST_F(ParallelProgram, ShowsTheOneThreadPictures) {
+  Put("run.keys",
+      " @<Shot two.png>$<Shot four.png><Tab><Left><Shot turned.png><Ctrl-Q><Shot shaded.png>"
+      "<Tab><PgUp><PgUp><Shot zoomed.png><Ctrl-Z>0");
+  const std::vector<std::string> shots = {"two", "four", "turned", "shaded", "zoomed"};
+  std::vector<std::vector<std::uint32_t>> pictures[2];
+  for (int run = 0; run < 2; ++run) {
+    const auto result = Run({"--headless", "--size", "1000x700", "--keys", "run.keys"},
+                            {run == 0 ? "LOGHOUSE_THREADS=1" : "LOGHOUSE_THREADS=7"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    for (const auto& shot : shots) {
+      int w = 0, h = 0;
+      std::vector<std::uint32_t> pixels;
+      ASSERT_TRUE(ReadShot(shot + ".png", w, h, pixels)) << shot;
+      EXPECT_EQ(w * h, 1000 * 700);
+      pictures[run].push_back(std::move(pixels));
+    }
   }
-  for (const char* shot : {"two", "four", "turned", "shaded", "zoomed"}) {
-    int w1 = 0, h1 = 0, w7 = 0, h7 = 0;
-    std::vector<std::uint32_t> one, seven;
-    ASSERT_TRUE(test::ReadPng((dir / (std::string(shot) + "_1.png")).string(), w1, h1, one)) << shot;
-    ASSERT_TRUE(test::ReadPng((dir / (std::string(shot) + "_7.png")).string(), w7, h7, seven)) << shot;
-    EXPECT_TRUE(w1 == w7 && h1 == h7 && one == seven) << shot;
-  }
-  fs::remove_all(dir);
+  for (std::size_t k = 0; k < shots.size(); ++k) EXPECT_TRUE(pictures[0][k] == pictures[1][k]) << shots[k];
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 // Houses built in code for tests and benchmarks: a regular grid with walls on
-// every axis, and random houses that exercise every feature of the generator.
+// every axis, random houses that exercise every feature of the generator, and
+// a house of many courses that makes no log.
 #pragma once
 
 #include <random>
 
 #include "model/house_model.h"
 
-namespace loghouse::testing {
+namespace loghouse::test_support {
 
 struct GridHouseParams {
   int xAxes = 11, yAxes = 11;
@@ -132,4 +133,27 @@ inline House RandomHouse(std::mt19937& rng) {
   return house;
 }
 
-}  // namespace loghouse::testing
+// Walls of many tiers over many courses whose reaches are so negative that
+// no course makes a log.
+inline House NoLogHouse(int walls, int tiers, int lowest, int highest) {
+  House house;
+  NewDefaultHouse(house);
+  house.walls.clear();
+  house.beams.clear();
+  for (int w = 0; w < walls; ++w) {
+    const int number = AddWall(house);
+    SetAxisWall(house, number, 1 + w % 2, 1, 1, 2);
+    Wall& wall = house.wall(number);
+    wall.tiers.clear();
+    for (int t = 0; t < tiers; ++t) {
+      Tier tier;
+      tier.lowerCourse = lowest;
+      tier.upperCourse = highest;
+      tier.beginProjection = tier.endProjection = -5000;
+      AddTier(wall, tier);
+    }
+  }
+  return house;
+}
+
+}  // namespace loghouse::test_support

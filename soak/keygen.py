@@ -1,0 +1,172 @@
+"""Random key scripts for the headless program, one per seed.
+
+A script is a list of tokens in the key-script syntax of the README, played
+through the real menus. What it is made of lives in the tables below: to reach
+a new menu, add its keys or a phrase that walks into it (PHRASES), with a
+weight. The same seed always gives the same script, window size and project.
+"""
+
+import random
+import re
+from pathlib import Path
+
+# Single keys and their weights. Digits choose menu items, so they come often.
+DIGITS = "0123456789"
+LATIN = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+CYRILLIC = "абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ"
+PUNCTUATION = " !\"#$%&'()*+,-./:;=>?@[\\]^_`{|}~"  # "<" is the token <lt>
+NAMED = [
+    "Enter", "Esc", "Tab", "BS", "Space", "lt", "Left", "Right", "Up", "Down",
+    "Ctrl-Left", "Ctrl-Right", "Ctrl-Up", "Ctrl-Down", "Shift-Left", "Shift-Right",
+    "Shift-Up", "Shift-Down", "PgUp", "PgDn", "Home", "End", "Ctrl-Home", "Ctrl-End",
+    "WheelUp", "WheelDown",
+]
+CTRL_LETTERS = [chr(c) for c in range(ord("A"), ord("Z") + 1)]
+
+# Numbers typed into prompts: ordinary, edge and absurd.
+NUMBERS = ["0", "1", "-1", "7", "14", "100", "250.5", "-0", "0.001", "1e9", "99999999",
+           "2147483647", "-2147483648", "3.4e38", "1e-40", ".", "-", "12,5", "1..2"]
+
+# Phrases: short walks that the single keys rarely find, as functions of the
+# generator's random source and the window size. Add one per menu as menus land.
+PHRASES = [
+    (3, lambda r, w, h: [r.choice(DIGITS), "<Enter>"]),                      # an item, then complete
+    (3, lambda r, w, h: [r.choice(DIGITS), r.choice(DIGITS), "<Esc>"]),      # into a sub-menu and back
+    (2, lambda r, w, h: list(r.choice(NUMBERS)) + ["<Enter>"]),              # a number at a prompt
+    (1, lambda r, w, h: [r.choice(LATIN + CYRILLIC) for _ in range(r.randint(1, 12))] + ["<Enter>"]),
+    (1, lambda r, w, h: [r.choice("YyNn")]),                                 # a yes/no answer
+    (1, lambda r, w, h: [r.choice("!@$"), "<Tab>", r.choice(NAMED_VIEW)]),   # windows and a view key
+    (1, lambda r, w, h: ["<Ctrl-Z>", r.choice(list("123456789yY[]") + ["<Esc>"])]),  # the exit question, not 0
+]
+NAMED_VIEW = ["<Left>", "<Right>", "<Up>", "<Down>", "<PgUp>", "<PgDn>", "<WheelUp>", "<WheelDown>",
+              "B", "+", "_", "<Ctrl-Q>", "<Ctrl-R>", "<Ctrl-B>", "R", "/", "%", "V", "<Ctrl-V>"]
+
+INT_MAX = 2147483647
+
+
+def _position(r, limit):
+    """A pixel coordinate: mostly inside the window, sometimes just or far outside."""
+    roll = r.random()
+    if roll < 0.85:
+        return r.randrange(max(limit, 1))
+    if roll < 0.95:
+        return limit + r.randrange(64)
+    return r.choice([INT_MAX, INT_MAX - 1, r.randrange(INT_MAX)])
+
+
+def _mouse(r, w, h):
+    kind = r.choices(["Move", "Click", "RClick", "MClick"], [5, 3, 2, 1])[0]
+    return ["<%s %d %d>" % (kind, _position(r, w), _position(r, h))]
+
+
+def _escape(ch):
+    return "<lt>" if ch == "<" else ch
+
+
+# Single-token sources and their weights.
+SOURCES = [
+    (14, lambda r, w, h: [r.choice(DIGITS)]),
+    (8, lambda r, w, h: [r.choice(LATIN)]),
+    (3, lambda r, w, h: [r.choice(CYRILLIC)]),
+    (4, lambda r, w, h: [_escape(r.choice(PUNCTUATION))]),
+    (10, lambda r, w, h: ["<%s>" % r.choice(NAMED)]),
+    (3, lambda r, w, h: ["<Ctrl-%s>" % r.choice(CTRL_LETTERS)]),
+    (6, lambda r, w, h: _mouse(r, w, h)),
+    (6, lambda r, w, h: r.choices([p for _, p in PHRASES], [wt for wt, _ in PHRASES])[0](r, w, h)),
+]
+
+
+def window_size(r):
+    """From 1 x 1 to 3000 x 2000, spread evenly on a logarithmic scale; mostly usable sizes."""
+    if r.random() < 0.6:
+        return r.randint(320, 1600), r.randint(200, 1000)
+    return int(round(3000 ** r.random())), int(round(2000 ** r.random()))
+
+
+# Keys that end the program when typed one after the other at the main menu
+# (mouse moves between them do not count). A script avoids them, so that its
+# run ends when it is used up; the exit itself has tests of its own.
+EXIT_SEQUENCES = [("4", "0"), ("<Ctrl-Z>", "0")]
+MOUSE_MOVE = re.compile(r"<Move \d+ \d+>$")
+
+
+def avoid_exit(tokens, replacement="5"):
+    keys = []  # the key tokens so far, without the moves
+    out = []
+    for token in tokens:
+        if not MOUSE_MOVE.match(token):
+            for sequence in EXIT_SEQUENCES:
+                n = len(sequence) - 1
+                if token == sequence[-1] and tuple(keys[-n:]) == sequence[:-1]:
+                    token = replacement
+            keys.append(token)
+        out.append(token)
+    return out
+
+
+def script_tokens(r, w, h, count):
+    tokens = []
+    weights = [wt for wt, _ in SOURCES]
+    sources = [s for _, s in SOURCES]
+    while len(tokens) < count:
+        tokens.extend(r.choices(sources, weights)[0](r, w, h))
+    return avoid_exit(tokens)
+
+
+NUMBER = re.compile(rb"-?\d+(\.\d+)?")
+ODD_NUMBERS = [b"0", b"-1", b"1", b"-1000", b"1000", b"183000", b"2147483647", b"-2147483648",
+               b"99999", b"0.001", b"-0.5", b"3.4e38", b"nan", b"32", b"33", b"200", b"201"]
+
+
+def mutate_project(r, text):
+    """A project file changed in a few places: numbers replaced, lines dropped or doubled."""
+    lines = text.split(b"\n")
+    for _ in range(r.randint(1, 8)):
+        if not lines:
+            break
+        i = r.randrange(len(lines))
+        roll = r.random()
+        if roll < 0.7:
+            numbers = list(NUMBER.finditer(lines[i]))
+            if numbers:
+                m = r.choice(numbers)
+                lines[i] = lines[i][:m.start()] + r.choice(ODD_NUMBERS) + lines[i][m.end():]
+        elif roll < 0.85:
+            del lines[i]
+        else:
+            lines.insert(i, lines[i])
+    return b"\n".join(lines)
+
+
+def project_sources(root):
+    """The project files a soak starts from: the fuzz corpus and the test projects."""
+    root = Path(root)
+    files = sorted((root / "fuzz" / "corpus" / "project").glob("*.dom")) + \
+        sorted((root / "tests" / "data" / "project").glob("*.dom"))
+    return [f.read_bytes() for f in files]
+
+
+class Case:
+    """What one seed plays: the window size, the tokens, and the project (or None)."""
+
+    def __init__(self, seed, size, tokens, project):
+        self.seed, self.size, self.tokens, self.project = seed, size, tokens, project
+
+    def script_text(self, tokens=None):
+        # Lines of a few dozen tokens keep the scripts readable.
+        tokens = self.tokens if tokens is None else tokens
+        lines = ["".join(tokens[i:i + 40]) for i in range(0, len(tokens), 40)]
+        return "<# a key passes the title and the introduction page>\n \n" + "\n".join(lines) + "\n"
+
+
+def make_case(seed, projects, keys=2500, project_share=0.3):
+    r = random.Random(seed)
+    w, h = window_size(r)
+    # Big windows take longer to draw: fewer keys for them, so every script costs about the same.
+    area = w * h
+    count = max(50, int(keys * min(1.0, 400_000 / max(area, 1)) ** 0.5))
+    count = r.randint(count // 2, count)
+    project = None
+    if projects and r.random() < project_share:
+        project = mutate_project(r, r.choice(projects)) if r.random() < 0.8 else r.choice(projects)
+    return Case(seed, (w, h), script_tokens(r, w, h, count), project)
