@@ -161,7 +161,7 @@ TEST(KeyQueue, ATwoByteKeyThatDoesNotFitIsDroppedWholeAndAOneByteKeyStillFits) {
 TEST(KeyQueue, AKeyStreamIsQueuedKeyByKey) {
   InputState input;
   QueueKeyStream(input, std::string("a\0M" "b\0", 5));  // a trailing 0 has no code: no key
-  EXPECT_EQ(Queued(input), "a" + Extended(77) + "b");
+  EXPECT_EQ(Queued(input), std::string("a\0M" "b", 4));
   // Space for one byte only: the two-byte key is dropped, not its 0 kept.
   InputState nearlyFull;
   for (std::size_t i = 0; i + 1 < kKeyQueueCapacity; ++i) QueueKey(nearlyFull, 'q');
