@@ -1,7 +1,7 @@
 // The drawing operations the graphics core calls on the window layer: a frame
 // buffer with a depth buffer, 2-D and depth-tested 3-D lines, spans, colours,
 // viewports and the key queue. The window layer implements it over SDL2 (or
-// headless); tests implement it with a recorder or a small raster.
+// headless); tests draw through the headless one or record the calls.
 #pragma once
 
 #include <cstddef>

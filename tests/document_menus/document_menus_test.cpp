@@ -10,13 +10,13 @@
 #include "graphics/redraw.h"
 #include "model/house_model.h"
 #include "model/log_generation.h"
-#include "support/test_surface.h"
+#include "support/headless_surface.h"
 
 namespace loghouse {
 namespace {
 
 TEST(WallDevelopmentMenu, TheDistanceOfTwoPointsInModelCentimetres) {
-  test::TestSurface surface(640, 400);
+  test_support::HeadlessSurface surface(640, 400);
   Graphics g(surface);
   OpenGraphics(g);
   House house;
@@ -64,7 +64,7 @@ struct CuttingPlanMenu : ::testing::Test {
     EXPECT_EQ(key, 27);
     EXPECT_TRUE(surface.keys.empty());
   }
-  test::TestSurface surface;
+  test_support::HeadlessSurface surface;
   Graphics g;
   House house;
   LogTable logs;

@@ -10,7 +10,7 @@
 #include "graphics/redraw.h"
 #include "model/house_model.h"
 #include "model/log_generation.h"
-#include "support/test_surface.h"
+#include "support/headless_surface.h"
 
 namespace loghouse {
 namespace {
@@ -21,7 +21,7 @@ struct ScriptedPick {
 };
 
 struct EditorsTest : ::testing::Test {
-  test::TestSurface surface{640, 400};
+  test_support::HeadlessSurface surface{640, 400};
   Graphics g{surface};
   House house;
   LogTable logs;
