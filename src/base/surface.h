@@ -6,8 +6,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "base/depth_span.h"
+#include "base/render_batch.h"
 
 namespace loghouse {
 
@@ -47,6 +49,13 @@ class Surface {
     for (std::size_t i = 0; i < count; ++i)
       SpanXY(spans[i].x1, spans[i].y, spans[i].depth1, spans[i].x2, spans[i].depth2);
   }
+  // Draws the batch as the calls it stands for would; a surface that can take
+  // it whole (in bands, on several threads) replaces this.
+  virtual void DrawBatch(const RenderBatch& batch) { ReplayBatch(*this, batch); }
+  // Batches one after another, as if they were one.
+  virtual void DrawBatches(std::span<const RenderBatch> batches) {
+    for (const RenderBatch& batch : batches) DrawBatch(batch);
+  }
 
   virtual void ShowPointer() = 0;
   virtual void HidePointer() = 0;
@@ -54,6 +63,11 @@ class Surface {
   // Keys: a waiting key is left in the queue by KeyPressed; ReadKey waits for one.
   virtual bool KeyPressed() = 0;
   virtual int ReadKey() = 0;
+  // Blocks until a key waits (false) or the client area has changed size
+  // (true, once for each change), so that the screen can be laid out and
+  // drawn again before the key is read. ReadKey leaves a size change waiting
+  // for this. A surface whose size never changes returns false at once.
+  virtual bool WaitForKeyOrSizeChange() { return false; }
   virtual void GetMouseState(int& x, int& y, int& buttons) = 0;
   virtual void Delay(int /*milliseconds*/) {}
   // Moves the mouse pointer to client pixel (x, y).

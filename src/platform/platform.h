@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/key_queue.h"
@@ -87,6 +88,8 @@ struct PlatformOps {
   std::function<void(int, int, int)> LineTo3D;
   std::function<void(int, int, int, int, int)> SpanXY;  // x1, y, depth1, x2, depth2
   std::function<void(const DepthSpan*, std::size_t)> SpansXY;  // SpanXY for each, in order
+  std::function<void(const RenderBatch&)> DrawBatch;           // in bands on the worker threads
+  std::function<void(std::span<const RenderBatch>)> DrawBatches;  // one after another, as one
   std::function<void(int, int)> PutPixel2D;
   std::function<void(int, int, int)> PutPixel3D;
   std::function<void(int, int, int)> PutPixelIndex;
@@ -111,6 +114,7 @@ struct PlatformOps {
   std::function<void(int)> Delay;                // milliseconds
   std::function<bool()> KeyPressed;              // never blocks; the key stays queued
   std::function<unsigned char()> ReadKey;        // waits for a key and removes it
+  std::function<bool()> WaitForKeyOrSizeChange;  // true: the client area changed size
   // Waits until the user does something (a key, a move, a click); for loops
   // that follow the mouse. Returns at once when a key is waiting.
   std::function<void()> WaitForInput;
@@ -128,6 +132,9 @@ void ClampToClientArea(Platform& platform, int& x, int& y);
 
 bool KeyPressed(Platform& platform);
 unsigned char ReadKey(Platform& platform);
+// Waits until a key is queued (false; the key stays) or the client area has
+// changed size (true, once for each change; a key typed before it comes first).
+bool WaitForKeyOrSizeChange(Platform& platform);
 void WaitForInput(Platform& platform);
 // Shows the window's picture now when it changed.
 void ShowWindowPicture(Platform& platform);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "base/face_rows.h"
+
 namespace loghouse::test_support {
 
 HeadlessSurface::HeadlessSurface(int width, int height)
@@ -36,6 +38,22 @@ void HeadlessSurface::SpansXY(const DepthSpan* batch, std::size_t count) {
   PlatformSurface::SpansXY(batch, count);
 }
 
+void HeadlessSurface::DrawBatch(const RenderBatch& batch) {
+  DrawBatches(std::span<const RenderBatch>(&batch, 1));
+}
+
+void HeadlessSurface::DrawBatches(std::span<const RenderBatch> batches) {
+  for (const RenderBatch& batch : batches)
+    for (const BatchOp& op : batch.ops) {
+      if (op.kind == BatchOpKind::line3D) ++lines3D;
+      if (op.kind == BatchOpKind::line2D) ++lines2D;
+      if (op.kind == BatchOpKind::triangle)
+        ForEachTriangleRow(batch.points[op.a], batch.points[op.b], batch.points[op.c], batch.faceTop,
+                           batch.faceBottom, [&](const DepthSpan&) { ++spans; });
+    }
+  PlatformSurface::DrawBatches(batches);
+}
+
 bool HeadlessSurface::KeyPressed() {
   ++keyPressedCalls;
   return keyPressedAfter >= 0 && keyPressedCalls > keyPressedAfter;
@@ -47,6 +65,12 @@ int HeadlessSurface::ReadKey() {
   const int key = keys.front();
   keys.pop_front();
   return key;
+}
+
+bool HeadlessSurface::WaitForKeyOrSizeChange() {
+  if (!platform_->input.sizeChanged) return false;
+  platform_->input.sizeChanged = false;
+  return true;
 }
 
 void HeadlessSurface::GetMouseState(int& x, int& y, int& buttons) {
