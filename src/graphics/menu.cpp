@@ -16,6 +16,7 @@ unsigned char ShowMenu(MenuUi& ui, MenuOps& ops, int count) {
   ui.menuCount = count;
   DefineScreenButtons(ui);
   for (;;) {
+    ui.promptsShown = false;
     CallSlot(ops.drawMenu, ui);
     MenuKey read;
     do read = ReadMenuKey(ui, ops);
@@ -43,12 +44,21 @@ void ShowPrompt(MenuUi& ui, MenuOps& ops, int line, std::string_view text, bool 
   CallSlot(ops.drawText, std::string_view(shown), 1,
            (m.linePitch + 1) * line + m.linePitch - m.textHeight / 2);
   CallSlot(ops.restoreViewport);
+  if (line == 0) {  // the cleared strip holds no other line now
+    ui.promptsShown = true;
+    for (std::size_t other = 1; other < 4; ++other) ui.promptText[other].clear();
+  }
   ui.promptText[std::size_t(line)] = std::string(text);
   ui.promptIsTriString[std::size_t(line)] = triString;
 }
 
+unsigned char ReadKeyAtWait(MenuOps& ops) {
+  while (ops.waitForKeyOrSizeChange && ops.waitForKeyOrSizeChange()) CallSlot(ops.sizeChanged);
+  return CallRequired(ops.readKey);
+}
+
 unsigned char ReadAnyKey(MenuOps& ops) {
-  const unsigned char key = CallRequired(ops.readKey);
+  const unsigned char key = ReadKeyAtWait(ops);
   if (key == keys::kExtendedPrefix) ops.readKey();
   return key;
 }
