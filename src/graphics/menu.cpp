@@ -12,7 +12,7 @@ namespace loghouse {
 
 static constexpr std::string_view kNumberTooLarge = "Слишком большое число;Number too large;Liczba za du~za"_cp866;
 
-unsigned char ShowMenu(MenuUi& ui, MenuOps& ops, int count) {
+unsigned char ShowMenu(MenuUi& ui, MenuOps& ops, int count, std::string_view hiddenKeys) {
   ui.menuCount = count;
   DefineScreenButtons(ui);
   for (;;) {
@@ -24,7 +24,8 @@ unsigned char ShowMenu(MenuUi& ui, MenuOps& ops, int count) {
     if (read.kind == MenuKeyKind::displayKey) continue;  // draw the menu again
     const unsigned char key = read.key;
     const int d = int(key) - '0';
-    if (d > count && d <= 9) continue;  // a digit beyond the last item
+    if (d > count && d <= 9 && hiddenKeys.find(char(key)) == std::string_view::npos)
+      continue;  // a digit beyond the last item
     if (d >= 1 && d <= count) {
       MenuItem& item = ui.items[std::size_t(d)];
       if (item.kind == kMenuItemKindNumber && InputNumber(ui, ops, item.label, item.number) < 0)

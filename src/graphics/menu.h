@@ -38,8 +38,10 @@ MenuKey ReadMenuKey(MenuUi& ui, MenuOps& ops);
 unsigned char ReadKeyAtWait(MenuOps& ops);
 
 // Shows the title and items 1..count of ui.items and returns the key chosen.
-// Digits beyond count are ignored; choosing a number item asks for its value.
-unsigned char ShowMenu(MenuUi& ui, MenuOps& ops, int count);
+// Digits beyond count are ignored, except those in `hiddenKeys` (keys a menu
+// accepts without showing an item for them); choosing a number item asks for
+// its value.
+unsigned char ShowMenu(MenuUi& ui, MenuOps& ops, int count, std::string_view hiddenKeys = {});
 
 // Prints the language variant of `text` on prompt line 0..3 (line 0 clears
 // the menu area first) and keeps it. A text that is the same in every
