@@ -92,6 +92,20 @@ TEST_F(HeadlessRunTest, TinyWindowsZoomAboutFarMousePositions) {
   }
 }
 
+TEST_F(HeadlessRunTest, AnAxisPickAnsweredWithAnotherKindChangesNothing) {
+  // Found by the key soak: item 2 of the axes editor took a log's (H) or an
+  // opening's (q) number as an axis number and wrote past the axis table.
+  struct Case {
+    const char* size;
+    const char* script;
+  } cases[] = {{"828x788", " 12H<Click 890 443>"}, {"3x194", " '12q4<Enter>"}};
+  for (const Case& c : cases) {
+    WriteScript(c.script);
+    EXPECT_EQ(Run(std::string("--headless --size ") + c.size + " --keys script.keys"), 0)
+        << c.size << " " << c.script << "\n" << Read("err.txt");
+  }
+}
+
 TEST_F(HeadlessRunTest, AUsedUpScriptEndsWithStatusZeroAndWritesTheShot) {
   WriteScript("<Move 1 1>");
   EXPECT_EQ(Run("--headless --size 64x48 --keys script.keys --shot end.png"), 0) << Read("err.txt");
