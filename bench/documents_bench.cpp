@@ -19,7 +19,7 @@ namespace loghouse {
 namespace {
 
 struct GridLogs {
-  House house = testing::GridHouse();
+  House house = test_support::GridHouse();
   LogTable logs;
   GridLogs() { GenerateLogs(house, logs); }
 };

@@ -9,7 +9,7 @@
 namespace loghouse {
 namespace {
 
-House LargeHouse() { return testing::GridHouse(); }
+House LargeHouse() { return test_support::GridHouse(); }
 
 House NewHouse() {
   House house;
@@ -44,16 +44,16 @@ BENCHMARK_CAPTURE(Generate, large_house_indexed, LargeHouse(), kIndexed)->Unit(b
 // with one wall typed with a log height of 183000, whose crossing search with
 // one window for all heights visited nearly every log for every log.
 House TallWallHouse() {
-  House house = testing::GridHouse();
+  House house = test_support::GridHouse();
   house.wall(1).logHeight = 183000;
   return house;
 }
 constexpr GenerateOptions kEveryCourse{PairSearch::indexed, PairSearch::indexed, PairSearch::plainLoops};
-BENCHMARK_CAPTURE(Generate, no_log_house_every_course, testing::NoLogHouse(kMaxWalls, kMaxTiers, -1000, 1000),
+BENCHMARK_CAPTURE(Generate, no_log_house_every_course, test_support::NoLogHouse(kMaxWalls, kMaxTiers, -1000, 1000),
                   kEveryCourse)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(Generate, no_log_house_bounded, testing::NoLogHouse(kMaxWalls, kMaxTiers, -1000, 1000), kIndexed)
+BENCHMARK_CAPTURE(Generate, no_log_house_bounded, test_support::NoLogHouse(kMaxWalls, kMaxTiers, -1000, 1000), kIndexed)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Generate, tall_wall_house_indexed, TallWallHouse(), kIndexed)->Unit(benchmark::kMillisecond);
 

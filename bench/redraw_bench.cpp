@@ -109,12 +109,12 @@ void NoPixels(benchmark::State& state, House house, int shaded) { Redraw<NullSur
 
 BENCHMARK_CAPTURE(Renderer, new_house_wire, NewHouse(), 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Renderer, new_house_shaded, NewHouse(), 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Renderer, large_house_wire, testing::GridHouse(), 0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Renderer, large_house_shaded, testing::GridHouse(), 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Renderer, large_house_wire, test_support::GridHouse(), 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Renderer, large_house_shaded, test_support::GridHouse(), 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(NoPixels, new_house_wire, NewHouse(), 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(NoPixels, new_house_shaded, NewHouse(), 1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(NoPixels, large_house_wire, testing::GridHouse(), 0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(NoPixels, large_house_shaded, testing::GridHouse(), 1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NoPixels, large_house_wire, test_support::GridHouse(), 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(NoPixels, large_house_shaded, test_support::GridHouse(), 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace loghouse

@@ -1,7 +1,7 @@
 // The drawing operations the graphics core calls on the window layer: a frame
 // buffer with a depth buffer, 2-D and depth-tested 3-D lines, spans, colours,
 // viewports and the key queue. The window layer implements it over SDL2 (or
-// headless); tests implement it with a recorder or a small raster.
+// headless); tests draw through the headless one or record the calls.
 #pragma once
 
 #include <cstddef>
@@ -22,6 +22,8 @@ class Surface {
   virtual void InitFrameBuffer() = 0;
   virtual void UpdateScreen() = 0;
   virtual void SetDirectDraw(int flag) = 0;
+  // 0: the picture grows on the window while it is drawn; 1: it is shown when done.
+  virtual void SetFastDrawing(int fast) { (void)fast; }
 
   virtual void SetColor(int index) = 0;  // palette index, remapped by the background scheme
   virtual int GetColor() const = 0;

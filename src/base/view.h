@@ -45,6 +45,8 @@ struct ViewState {
   std::array<ViewSlot, 10> savedViews{};   // 0..9
   std::array<ViewSlot, 8> windowViews{};   // 1..7 (0 unused)
   int32_t shadedView = 0, axesMarkerOn = 1, originMarkerOn = 1;
+  int32_t contrast = 0;      // contrast of the shading, 0..2, kept for the view settings
+  int32_t fastDrawing = 0;   // drawing speed: 1 shows the picture when it is done
 
   // Layout of the drawing area and the current window, pixels.
   int drawLeft = 0, drawTop = 0, drawRight = 640, drawBottom = 480;

@@ -27,6 +27,9 @@ struct DocumentContext {
   DocumentState& state;
   // Puts the house picture back into the picture slots.
   std::function<void()> installHousePicture;
+  // A point picked with the cursor after showing the prompt (any kind; a
+  // refused pick gives the cursor's position). Empty: no measurement.
+  std::function<Vec3(std::string_view prompt)> pickPoint;
 };
 
 void LogTableDocument(DocumentContext& c, unsigned char& key);

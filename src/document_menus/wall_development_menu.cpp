@@ -65,14 +65,11 @@ void SetDevelopmentItems(DocumentContext& c, const std::string& title) {
 // Two points read with the 3-D cursor; their distance in model centimetres
 // on prompt line 0 until a key is pressed. Without a cursor nothing happens.
 void MeasureDistance(DocumentContext& c) {
-  auto& read = c.g.slots.readCursorPoint;
-  if (!read) return;
-  int key = 0;
-  const int language = c.ui.uiLanguage;
-  const Vec3 a = read(c.g, LabelVariant(" Расстояние. Укажите точку начала; Distance. Point to the start;"
-                                        " Odleg~lo~s~c. Wska~z pocz~atek"_cp866, language), key);
-  const Vec3 b = read(c.g, LabelVariant(" Расстояние. Укажите точку конца; Distance. Point to the end;"
-                                        " Odleg~lo~s~c. Wska~z koniec"_cp866, language), key);
+  if (!c.pickPoint) return;
+  const Vec3 a = c.pickPoint(" Расстояние. Укажите точку начала; Distance. Point to the start;"
+                             " Odleg~lo~s~c. Wska~z pocz~atek"_cp866);
+  const Vec3 b = c.pickPoint(" Расстояние. Укажите точку конца; Distance. Point to the end;"
+                             " Odleg~lo~s~c. Wska~z koniec"_cp866);
   ShowPrompt(c.ui, c.ops, 0, DistanceReading(a, b, c.house.documents.wallDevelopmentScale), false);
   ReadAnyKey(c.ops);
 }

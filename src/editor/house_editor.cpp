@@ -1,11 +1,13 @@
 // The steps the house editors share.
 #include "editor/house_editor.h"
 
+#include "base/cp866.h"
 #include "base/keys.h"
 #include "editor/pick_house_object.h"
 #include "editor/pick_scan.h"
 #include "graphics/menu.h"
 #include "graphics/redraw.h"
+#include "graphics/work_plane.h"
 #include "model/log_generation.h"
 
 namespace loghouse {
@@ -40,6 +42,27 @@ bool AskYes(HouseEditor& e, std::string_view triString) {
   ShowPrompt(e.g.ui, e.g.menuOps, 0, triString);
   const unsigned char answer = ReadAnyKey(e.g.menuOps);
   return answer == 'Y' || answer == 'y';
+}
+
+bool PickPoint(HouseEditor& e, std::string_view prompt, Vec3& point, int* result) {
+  ShowPrompt(e.g.ui, e.g.menuOps, 0, prompt);
+  unsigned char key = 0;
+  const int picked = e.pick(kPickAny, point, key);
+  if (result) *result = picked;
+  return picked != -2;
+}
+
+void AskCursorStep(HouseEditor& e, const Vec3& base) {
+  float step = e.g.cursor.cursorStep;
+  if (InputNumber(e.g.ui, e.g.menuOps, "Шаг курсора;Cursor step;Skok kursora"_cp866, step) == 1 && step > 0)
+    SetCursorSteps(e.g.cursor, step);
+  e.g.cursor.stepZ = e.house.courseHeight;
+  e.g.view.plane.origin = base;
+}
+
+void RestoreCursorSteps(HouseEditor& e) {
+  SetCursorSteps(e.g.cursor, e.house.defaultCursorStep);
+  e.g.cursor.stepZ = e.house.courseHeight;
 }
 
 bool IsMenuReturnKey(unsigned char key) {

@@ -47,4 +47,27 @@ void WallsEditor(HouseEditor& e, unsigned char& key);
 // The tier dialog of wall `wall`; `key` is the key that ended it.
 void TierDialog(HouseEditor& e, int wall, unsigned char& key);
 
+// The dowels and beams menus of the walls editor: false when they end with a
+// key that leaves the walls editor too (it is in `key`).
+bool DowelsMenu(HouseEditor& e, unsigned char& key);
+bool BeamsMenu(HouseEditor& e, unsigned char& key);
+// The dialogs of one dowel (index (wall - 1) * 200 + k) and of one beam.
+void DowelDialog(HouseEditor& e, int index, unsigned char& key);
+void BeamDialog(HouseEditor& e, int beam, unsigned char& key);
+// The dialog of one opening (index (wall - 1) * 200 + k).
+void OpeningDialog(HouseEditor& e, int index, unsigned char& key);
+
+// Main-menu items 5 and 6.
+void ViewSettings(HouseEditor& e, unsigned char& key);
+void DataSheet(HouseEditor& e, unsigned char& key);
+
+// A pick of a point in the work plane: the point, unless refused (Esc or "[").
+bool PickPoint(HouseEditor& e, std::string_view prompt, Vec3& point, int* result = nullptr);
+// The cursor-step prompt of the placing commands: the steps take the typed
+// step, the vertical step is the course height, and the work plane's origin
+// moves to `base`.
+void AskCursorStep(HouseEditor& e, const Vec3& base);
+// The cursor steps of the house again (default step, course height).
+void RestoreCursorSteps(HouseEditor& e);
+
 }  // namespace loghouse

@@ -113,7 +113,12 @@ void WallsEditor(HouseEditor& e, unsigned char& key) {
         break;
       }
       case '3': DeleteWallCommand(e); break;
-      case '4': case '5': break;  // the beams and dowels menus
+      case '4':
+        if (!BeamsMenu(e, key)) return;
+        break;
+      case '5':
+        if (!DowelsMenu(e, key)) return;
+        break;
       case '6': s.firstCourseDirection = 3 - s.firstCourseDirection, Regenerate(e); break;
       case '7': s.bottomLogHalf = 1 - s.bottomLogHalf, Regenerate(e); break;
       case '8': s.topLogHalf = 1 - s.topLogHalf, Regenerate(e); break;

@@ -67,7 +67,7 @@ void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platf
   host.logCount = [&state] { return state.logs.count(); };
   host.rawBlankCount = [&state] { return state.documents.cutting.blankCount; };
   DocumentContext documents{ui, ops, g, drawing, state.house, state.logs, state.documents,
-                            [&] { InstallHousePicture(g, drawing, state.house, state.logs); }};
+                            [&] { InstallHousePicture(g, drawing, state.house, state.logs); }, {}};
   host.commands[std::size_t(MainCommand::logTables)] = [&documents](unsigned char& key) {
     LogTableDocument(documents, key);
   };
@@ -77,11 +77,19 @@ void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platf
   host.commands[std::size_t(MainCommand::cuttingPlan)] = [&documents](unsigned char& key) {
     CuttingPlanDocument(documents, key);
   };
-  // The house editors of items 1 and 2; their picks measure outlines in their own drawing.
+  // The house editors of items 1, 2, 5 and 6; their picks measure outlines in their own drawing.
   Drawing pickScratch;
   HouseEditor editor = MakeHouseEditor(g, state.house, state.logs, pickScratch);
   host.commands[std::size_t(MainCommand::axes)] = [&editor](unsigned char& key) { AxesEditor(editor, key); };
   host.commands[std::size_t(MainCommand::walls)] = [&editor](unsigned char& key) { WallsEditor(editor, key); };
+  // The wall developments measure distances between points picked with the cursor.
+  documents.pickPoint = [&editor](std::string_view prompt) {
+    Vec3 point;
+    PickPoint(editor, prompt, point);
+    return point;
+  };
+  host.commands[std::size_t(MainCommand::viewSettings)] = [&editor](unsigned char& key) { ViewSettings(editor, key); };
+  host.commands[std::size_t(MainCommand::dataSheet)] = [&editor](unsigned char& key) { DataSheet(editor, key); };
   // The main menu always shows the wire frame; a shaded picture is drawn again.
   host.wireFrame = [&g] {
     if (g.view.shadedView == 0) return;

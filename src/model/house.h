@@ -152,7 +152,7 @@ struct LogTable {
   int count() const { return int(logs.size()); }
 };
 
-struct ViewSettings {
+struct HouseViewSettings {
   int32_t showAxes = 1;
   int32_t showWalls = 1;
   int32_t showOpenings = 1;
@@ -184,7 +184,7 @@ struct House {
   std::string axisLetters{kRussianAxisLetters};
   float defaultCursorStep = 10;
   float courseHeight = 14;
-  ViewSettings view;
+  HouseViewSettings view;
   std::string projectName;   // file name without directory and extension
   std::string projectTitle;  // first line of the project file
   DocumentSettings documents;

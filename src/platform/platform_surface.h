@@ -17,6 +17,7 @@ class PlatformSurface : public Surface {
   void InitFrameBuffer() override { ops_.InitFrameBuffer(); }
   void UpdateScreen() override { ops_.UpdateScreen(); }
   void SetDirectDraw(int flag) override { ops_.SetDirectDraw(flag); }
+  void SetFastDrawing(int fast) override { ops_.SetFastDrawing(fast); }
   void SetColor(int index) override { ops_.SetColor(index); }
   int GetColor() const override { return ops_.GetColor(); }
   void SetBackgroundScheme(int scheme) override { ops_.SetBackgroundScheme(scheme); }

@@ -8,13 +8,13 @@
 #include "base/cp866.h"
 #include "base/keys.h"
 #include "graphics/redraw.h"
-#include "support/test_surface.h"
+#include "support/headless_surface.h"
 
 namespace loghouse {
 namespace {
 
 TEST(SetDrawColor, RecordsTheShadingClass) {
-  test::TestSurface surface(100, 100);
+  test_support::HeadlessSurface surface(100, 100);
   ColorSettings colors;
   for (auto [c, cls] : {std::pair{9, 1}, {8, 7}, {0, 0}, {20, 0}, {15, 7}, {7, 7}, {3, 3}}) {
     SetDrawColor(colors, surface, c);
@@ -23,7 +23,7 @@ TEST(SetDrawColor, RecordsTheShadingClass) {
 }
 
 TEST(BackgroundMenu, SemicolonStepsThroughTheFiveSchemesAndRestoresThePrompts) {
-  test::TestSurface surface(640, 480);
+  test_support::HeadlessSurface surface(640, 480);
   Graphics g(surface);
   OpenGraphics(g);
   int pictures = 0;
@@ -75,7 +75,7 @@ TEST(ColorChooser, KeysMoveTheSelectionAndChangeValues) {
 }
 
 TEST(ChooseColorValue, EscReturnsMinusOneButKeepsChangedValues) {
-  test::TestSurface surface(800, 600);
+  test_support::HeadlessSurface surface(800, 600);
   Graphics g(surface);
   OpenGraphics(g);
   std::array<int32_t, 16> values{};
@@ -93,7 +93,7 @@ TEST(ChooseColorValue, EscReturnsMinusOneButKeepsChangedValues) {
 }
 
 TEST(ChooseColorValue, AColourOutsideTheTableStartsAtColourZero) {
-  test::TestSurface surface(800, 600);
+  test_support::HeadlessSurface surface(800, 600);
   Graphics g(surface);
   OpenGraphics(g);
   std::array<int32_t, 16> values{};
@@ -105,7 +105,7 @@ TEST(ChooseColorValue, AColourOutsideTheTableStartsAtColourZero) {
   EXPECT_EQ(values[0], 2);
 }
 
-std::vector<uint32_t> MenuAreaPixels(const test::TestSurface& s, int top) {
+std::vector<uint32_t> MenuAreaPixels(const test_support::HeadlessSurface& s, int top) {
   std::vector<uint32_t> out;
   for (int y = top; y < s.ScreenHeight(); ++y)
     for (int x = 0; x < s.ScreenWidth(); ++x) out.push_back(s.Pixel(x, y));
@@ -113,7 +113,7 @@ std::vector<uint32_t> MenuAreaPixels(const test::TestSurface& s, int top) {
 }
 
 TEST(BackgroundMenu, RedrawsAPromptInItsLanguageVariant) {
-  test::TestSurface surface(640, 480);
+  test_support::HeadlessSurface surface(640, 480);
   Graphics g(surface);
   OpenGraphics(g);
   g.slots.drawPicture = [](Graphics&, DrawingSink&) {};

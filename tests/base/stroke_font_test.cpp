@@ -7,7 +7,7 @@
 #include "base/cp866.h"
 #include "graphics/graphics.h"
 #include "base/stroke_font.h"
-#include "support/test_surface.h"
+#include "support/headless_surface.h"
 
 namespace loghouse {
 namespace {
@@ -146,7 +146,7 @@ TEST(DrawStrokeText, EmptyTextAndMissingGlyphsDrawNothing) {
 }
 
 TEST(DrawTextFit, SqueezesOnlyWhenTheMaximumIsSmaller) {
-  test::TestSurface surface(200, 100);
+  test_support::HeadlessSurface surface(200, 100);
   Graphics g(surface);
   std::vector<float> xs;
   g.textSink = [&](float x, float, float, bool) { xs.push_back(x); };

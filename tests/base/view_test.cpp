@@ -11,7 +11,8 @@
 #include "graphics/redraw.h"
 #include "output/view_draw.h"
 #include "graphics/view_keys.h"
-#include "support/test_surface.h"
+#include "platform/palette.h"
+#include "support/headless_surface.h"
 
 namespace loghouse {
 namespace {
@@ -29,7 +30,7 @@ class ViewTest : public ::testing::Test {
       for (int j = 0; j < 3; ++j) d = std::max(d, std::fabs(a[i][j] - b[i][j]));
     return d;
   }
-  test::TestSurface surface;
+  test_support::HeadlessSurface surface;
   Graphics g;
   int pictures = 0;
 };
@@ -247,7 +248,7 @@ TEST_F(ViewTest, ShadedFacesAreDepthTestedWireFacesAreShrunkOutlines) {
   SetDrawColor(g.colors, surface, 11);
   g.view.shadedView = 1;
   DrawQuad3D(g, {-50, -50, 0}, {50, -50, 0}, {50, 50, 0}, {-50, 50, 0});
-  const uint32_t lower = test::PaletteColour(ShadeColor(g.view, 3, {0, 0, 1}));
+  const uint32_t lower = PaletteColor(ShadeColor(g.view, 3, {0, 0, 1}));
   const int filled = surface.CountPixels(lower);
   EXPECT_NEAR(filled, 100 * 100, 400);
   SetDrawColor(g.colors, surface, 9);

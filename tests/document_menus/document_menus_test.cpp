@@ -5,17 +5,18 @@
 #include <gtest/gtest.h>
 
 #include "base/cp866.h"
+#include "base/language.h"
 #include "document_menus/document_menus.h"
 #include "graphics/redraw.h"
 #include "model/house_model.h"
 #include "model/log_generation.h"
-#include "support/test_surface.h"
+#include "support/headless_surface.h"
 
 namespace loghouse {
 namespace {
 
 TEST(WallDevelopmentMenu, TheDistanceOfTwoPointsInModelCentimetres) {
-  test::TestSurface surface(640, 400);
+  test_support::HeadlessSurface surface(640, 400);
   Graphics g(surface);
   OpenGraphics(g);
   House house;
@@ -24,12 +25,11 @@ TEST(WallDevelopmentMenu, TheDistanceOfTwoPointsInModelCentimetres) {
   GenerateLogs(house, logs);
   DocumentState state;
   Drawing drawing;
-  DocumentContext c{g.ui, g.menuOps, g, drawing, house, logs, state, [] {}};
+  DocumentContext c{g.ui, g.menuOps, g, drawing, house, logs, state, [] {}, {}};
   std::vector<std::string> prompts;
   int reads = 0;
-  g.slots.readCursorPoint = [&](Graphics&, std::string_view prompt, int& key) {
-    prompts.emplace_back(prompt);
-    key = 13;
+  c.pickPoint = [&](std::string_view prompt) {
+    prompts.emplace_back(LabelVariant(prompt, g.ui.uiLanguage));
     return ++reads == 1 ? Vec3{10, 20, 0} : Vec3{45, 20, 0};
   };
   std::string shown;
@@ -59,12 +59,12 @@ struct CuttingPlanMenu : ::testing::Test {
   void Run(std::string_view keys) {
     for (char k : keys) surface.keys.push_back(static_cast<unsigned char>(k));
     unsigned char key = 0;
-    DocumentContext c{g.ui, g.menuOps, g, drawing, house, logs, state, [] {}};
+    DocumentContext c{g.ui, g.menuOps, g, drawing, house, logs, state, [] {}, {}};
     CuttingPlanDocument(c, key);
     EXPECT_EQ(key, 27);
     EXPECT_TRUE(surface.keys.empty());
   }
-  test::TestSurface surface;
+  test_support::HeadlessSurface surface;
   Graphics g;
   House house;
   LogTable logs;

@@ -4,62 +4,43 @@
 // axes, and the messages of documents with nothing to show.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <string>
+#include <vector>
 
 #include "model/house_model.h"
 #include "model/project_file.h"
-#include "support/test_surface.h"
+#include "support/program_run.h"
 
 namespace loghouse {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct DocumentsRun : ::testing::Test {
-  fs::path dir;
-  void SetUp() override {
-    dir = fs::path(::testing::TempDir()) /
-          ("loghouse_documents_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-           "_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
+struct DocumentsRun : test_support::ProgramRunFixture {
   int Run(const std::string& script, const std::string& size = "1280x800", const std::string& project = "") {
-    std::ofstream(dir / "run.keys", std::ios::binary) << script;
-    const std::string command = "cd '" + dir.string() + "' && '" + LOGHOUSE_BINARY + "' --headless --size " + size +
-                                " --keys run.keys " + project + " > out.txt 2> err.txt";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    Put("run.keys", script);
+    std::vector<std::string> arguments{"--headless", "--size", size, "--keys", "run.keys"};
+    if (!project.empty()) arguments.push_back(project);
+    return ProgramRunFixture::Run(arguments).status;
   }
-  bool Read(const std::string& shot, int& w, int& h, std::vector<uint32_t>& pixels) {
-    return test::ReadPng((dir / shot).string(), w, h, pixels);
-  }
-  std::string Golden(const std::string& shot, const std::string& golden) {
-    int w = 0, h = 0;
-    std::vector<uint32_t> pixels;
-    if (!Read(shot, w, h, pixels)) return "no screenshot " + shot;
-    return test::CompareWithGolden(golden, w, h, pixels);
-  }
+  std::string Golden(const std::string& shot, const std::string& golden) { return CompareShot(shot, golden); }
   // The rows from y on of two shots are equal.
   bool SameFrom(const std::string& a, const std::string& b, int y) {
     int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
     std::vector<uint32_t> p1, p2;
-    if (!Read(a, w1, h1, p1) || !Read(b, w2, h2, p2) || w1 != w2 || h1 != h2 || y >= h1) return false;
+    if (!ReadShot(a, w1, h1, p1) || !ReadShot(b, w2, h2, p2) || w1 != w2 || h1 != h2 || y >= h1) return false;
     return std::equal(p1.begin() + std::ptrdiff_t(y) * w1, p1.end(), p2.begin() + std::ptrdiff_t(y) * w1);
   }
   bool Same(const std::string& a, const std::string& b) {
     int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
     std::vector<uint32_t> p1, p2;
-    return Read(a, w1, h1, p1) && Read(b, w2, h2, p2) && w1 == w2 && h1 == h2 && p1 == p2;
+    return ReadShot(a, w1, h1, p1) && ReadShot(b, w2, h2, p2) && w1 == w2 && h1 == h2 && p1 == p2;
   }
   void WriteProject(const std::string& name, const House& house) {
-    std::ofstream(dir / name, std::ios::binary) << WriteProjectText(house, "test");
+    Put(name, WriteProjectText(house, "test"));
   }
 };
 
@@ -100,10 +81,8 @@ TEST_F(DocumentsRun, TheLogTableBySectionsOfAxes) {
 
 TEST_F(DocumentsRun, TheLogListFileOfItemSix) {
   EXPECT_EQ(Run(" 86logs<Enter><Esc><Ctrl-Z>0", "640x400"), 0);
-  std::ifstream in(dir / "logs.TBB", std::ios::binary);
-  ASSERT_TRUE(in.good());
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_NE(text.find("\r\n"), std::string::npos);
+  ASSERT_TRUE(std::filesystem::exists(Path("logs.TBB")));
+  EXPECT_NE(Read("logs.TBB").find("\r\n"), std::string::npos);
 }
 
 TEST_F(DocumentsRun, DocumentsWithNothingToShow) {

@@ -133,11 +133,11 @@ TEST(PackBlanks, TheIndexedSearchAgreesWithTheScan) {
   std::mt19937 rng(7);
   std::vector<LogTable> tables;
   LogTable grid;
-  House house = testing::GridHouse({.xAxes = 4, .yAxes = 4, .courses = 10});
+  House house = test_support::GridHouse({.xAxes = 4, .yAxes = 4, .courses = 10});
   GenerateLogs(house, grid);
   tables.push_back(grid);
   for (int n = 0; n < 20; ++n) {
-    House random = testing::RandomHouse(rng);
+    House random = test_support::RandomHouse(rng);
     LogTable t;
     GenerateLogs(random, t);
     tables.push_back(t);

@@ -13,7 +13,7 @@
 #include "output/extents_sink.h"
 #include "output/nearest_object.h"
 #include "output/screen_painter.h"
-#include "support/test_surface.h"
+#include "support/headless_surface.h"
 
 namespace loghouse {
 namespace {
@@ -202,7 +202,7 @@ TEST_F(PickTest, NearestObjectEndPrefersTheFirstOnATie) {
 }
 
 TEST(PaintDrawing, AWaitingKeyStopsBeforeTheNextObjectAndSkipsTexts) {
-  test::TestSurface surface(200, 200);
+  test_support::HeadlessSurface surface(200, 200);
   Graphics g(surface);
   OpenGraphics(g);
   Drawing d;
@@ -226,7 +226,7 @@ TEST(PaintDrawing, AWaitingKeyStopsBeforeTheNextObjectAndSkipsTexts) {
 }
 
 TEST(DrawingExtents, BoxesPointsAndAllFourTextCorners) {
-  test::TestSurface surface(200, 200);
+  test_support::HeadlessSurface surface(200, 200);
   Graphics g(surface);
   OpenGraphics(g);
   Drawing d;
@@ -300,7 +300,7 @@ TEST(DrawingSink, ReceivesEveryKindOfElementInOrder) {
 }
 
 TEST(DrawingSink, AWaitingKeyStopsOnlyTheScreenPainter) {
-  test::TestSurface surface(200, 200);
+  test_support::HeadlessSurface surface(200, 200);
   Graphics g(surface);
   OpenGraphics(g);
   Drawing d;
@@ -326,7 +326,7 @@ TEST(DrawingSink, AWaitingKeyStopsOnlyTheScreenPainter) {
 }
 
 TEST(DrawingSink, TheExtentsPassLeavesThePixelsAlone) {
-  test::TestSurface surface(120, 90);
+  test_support::HeadlessSurface surface(120, 90);
   Graphics g(surface);
   OpenGraphics(g);
   Drawing d;
@@ -340,9 +340,12 @@ TEST(DrawingSink, TheExtentsPassLeavesThePixelsAlone) {
   };
   RedrawAll(g);
   const auto before = surface.Pixels();
+  const RenderState buffersBefore = surface.render();
   const int colour = surface.GetColor();
   const Box2 box = DrawingExtents(g);
   EXPECT_EQ(surface.Pixels(), before);
+  EXPECT_EQ(surface.render().frameBuffer, buffersBefore.frameBuffer);
+  EXPECT_EQ(surface.render().depthBuffer, buffersBefore.depthBuffer);
   EXPECT_EQ(surface.GetColor(), colour);
   EXPECT_FLOAT_EQ(box.u1, -50);
   EXPECT_FLOAT_EQ(box.u2, 50);

@@ -11,7 +11,9 @@
 #include "graphics/redraw.h"
 #include "model/house_model.h"
 #include "drawings/house_view.h"
-#include "support/test_surface.h"
+#include "support/golden.h"
+#include "platform/palette.h"
+#include "support/headless_surface.h"
 
 namespace loghouse {
 namespace {
@@ -167,11 +169,11 @@ class HousePicture : public ::testing::Test {
     StartHouseView(g);
   }
   void ExpectGolden(const std::string& name) {
-    const auto message = test::CompareWithGolden(name, 640, 480, surface.Pixels());
+    const auto message = test_support::CompareWithGolden(name, 640, 480, surface.Pixels());
     EXPECT_EQ(message, "");
   }
   ProgramState state;
-  test::TestSurface surface;
+  test_support::HeadlessSurface surface;
   Graphics g;
   Drawing drawing;
 };
@@ -190,9 +192,9 @@ TEST_F(HousePicture, FitsTheNewHouseIntoTheWindow) {
 }
 
 TEST_F(HousePicture, WireFrameGolden) {
-  EXPECT_GT(surface.CountPixels(test::PaletteColour(11)), 1000);  // logs of class 1
-  EXPECT_GT(surface.CountPixels(test::PaletteColour(14)), 1000);  // logs of class 2
-  EXPECT_GT(surface.CountPixels(test::PaletteColour(8)), 100);    // labels
+  EXPECT_GT(surface.CountPixels(PaletteColor(11)), 1000);  // logs of class 1
+  EXPECT_GT(surface.CountPixels(PaletteColor(14)), 1000);  // logs of class 2
+  EXPECT_GT(surface.CountPixels(PaletteColor(8)), 100);    // labels
   ExpectGolden("house_wire");
 }
 
@@ -215,7 +217,7 @@ TEST_F(HousePicture, AWaitingKeyCutsTheLogLoopShort) {
 }
 
 TEST(LogSideViewPicture, Golden) {
-  test::TestSurface surface(400, 160);
+  test_support::HeadlessSurface surface(400, 160);
   Graphics g(surface);
   OpenGraphics(g);
   Log log = PlainLog();
@@ -235,7 +237,7 @@ TEST(LogSideViewPicture, Golden) {
   g.slots.pictureExtents = [](Graphics& gr) { return DrawingExtents(gr); };
   g.view.axesMarkerOn = 0;
   FitAll(g);
-  EXPECT_EQ(test::CompareWithGolden("log_side_view", 400, 160, surface.Pixels()), "");
+  EXPECT_EQ(test_support::CompareWithGolden("log_side_view", 400, 160, surface.Pixels()), "");
 }
 
 // The wall outline compares course classes by value: 3 is not 1, so a class-3

@@ -10,7 +10,7 @@
 #include "graphics/redraw.h"
 #include "model/house_model.h"
 #include "model/log_generation.h"
-#include "support/test_surface.h"
+#include "support/headless_surface.h"
 
 namespace loghouse {
 namespace {
@@ -21,7 +21,7 @@ struct ScriptedPick {
 };
 
 struct EditorsTest : ::testing::Test {
-  test::TestSurface surface{640, 400};
+  test_support::HeadlessSurface surface{640, 400};
   Graphics g{surface};
   House house;
   LogTable logs;
@@ -217,6 +217,140 @@ TEST_F(EditorsTest, TheColourOfAWallFromAFileTogglesWithinItsVariant) {
   picks = {{1}};
   Type("2I");
   EXPECT_EQ(RunWalls(), 'I');
+}
+
+}  // namespace
+}  // namespace loghouse
+
+namespace loghouse {
+namespace {
+
+TEST_F(EditorsTest, DowelsEnteredTopFirstAndChangedKeepingTheirHeights) {
+  // Points of wall 1 measured from the crossing of its start axes moved by their placement.
+  const Wall& wall = house.wall(1);
+  const WallGeometry w = GetWallGeometry(house, 1);
+  const WallAxis& xs = house.xAxes[std::size_t(wall.xAxisBegin - 1)];
+  const WallAxis& ys = house.yAxes[std::size_t(wall.yAxisBegin - 1)];
+  const float half = house.settings.defaultLogWidth / 2;
+  const float at = 150;
+  const Vec3 top{xs.coord + xs.side * half + at * w.ux, ys.coord + ys.side * half + at * w.uy, 200};
+  const Vec3 bottom{top.x, top.y, 20};
+  const int before = house.wall(1).dowelCount();
+  // Create: the wall, a base point, the step, then top first and bottom; refused twice to leave.
+  picks = {{1}, {0, {}}, {0, top}, {0, bottom}};
+  Type("51\r\x1b\x1b");
+  RunWalls();
+  ASSERT_EQ(house.wall(1).dowelCount(), before + 1);
+  const Dowel& d = house.wall(1).dowels.back();
+  EXPECT_NEAR(d.offset, at, 1e-3);
+  EXPECT_EQ(d.fromHeight, 20);
+  EXPECT_EQ(d.toHeight, 200);
+  EXPECT_EQ(house.view.currentWall, 0);  // left the wall's plane
+  // Change: "]" at the end keeps the heights and moves only the position.
+  const int index = DowelIndex(1, before + 1);
+  const Vec3 moved{top.x + 40 * w.ux, top.y + 40 * w.uy, 120};
+  picks = {{1}, {index, bottom}, {0, moved}, {-1, moved}};
+  Type("52\r\x1b\x1b");
+  RunWalls();
+  EXPECT_NEAR(house.wall(1).dowels.back().offset, at + 40, 1e-3);
+  EXPECT_EQ(house.wall(1).dowels.back().fromHeight, 20);
+  EXPECT_EQ(house.wall(1).dowels.back().toHeight, 200);
+  // Delete, then "N" at the next question.
+  picks = {{index}, {DowelIndex(1, 1)}};
+  Type("53yn\x1b\x1b");
+  RunWalls();
+  EXPECT_EQ(house.wall(1).dowelCount(), before);
+}
+
+TEST_F(EditorsTest, BeamsBetweenParallelAxesOnly) {
+  const int beams = house.beamCount();
+  const int ny = house.yAxisCount();
+  // A Y=Const axis and an X=Const axis are refused.
+  picks = {{1}, {ny + 1}};
+  Type("41 \x1b\x1b");
+  RunWalls();
+  EXPECT_EQ(house.beamCount(), beams);
+  EXPECT_EQ(g.ui.promptText[0].substr(0, 12), std::string(" Стены должн"_cp866));
+  // The same axis twice gives a beam from it to itself; picked 2 then 1, ordered.
+  picks = {{2}, {2}, {0, {120, 40, 210}}, {-2}};
+  Type("41\x1b\x1b");
+  RunWalls();
+  ASSERT_EQ(house.beamCount(), beams + 1);
+  EXPECT_EQ(house.beams.back().axisBegin, 2);
+  EXPECT_EQ(house.beams.back().axisEnd, 2);
+  EXPECT_EQ(house.beams.back().direction, 1);
+  EXPECT_EQ(house.beams.back().position, 120);
+  EXPECT_EQ(house.beams.back().height, 210);
+  picks = {{ny + 2}, {ny + 1}, {0, {10, 333, 150}}, {-2}};
+  Type("41\x1b\x1b");
+  RunWalls();
+  EXPECT_EQ(house.beams.back().axisBegin, ny + 1);
+  EXPECT_EQ(house.beams.back().axisEnd, ny + 2);
+  EXPECT_EQ(house.beams.back().direction, 2);
+  EXPECT_EQ(house.beams.back().position, 333);
+  // The dialog refuses an axis of the other set: a file could not hold it.
+  picks = {{house.beamCount()}};
+  Type("42" "11\r" "\x1b" "\x1b\x1b");
+  RunWalls();
+  EXPECT_EQ(house.beams.back().axisBegin, ny + 1);
+  // "N" at the deletion question keeps the beam.
+  picks = {{1}};
+  Type("43n\x1b\x1b");
+  RunWalls();
+  EXPECT_EQ(house.beamCount(), beams + 2);
+}
+
+TEST_F(EditorsTest, DowelDialogRefusesWallsAndDowelsThatAreNotThere) {
+  const int index = DowelIndex(1, 1);
+  unsigned char key = 0;
+  Type("10\r " "1999\r " "15\r " "20\r " "2999\r " "\x1b");
+  DowelDialog(editor, index, key);
+  EXPECT_EQ(key, 27);
+  EXPECT_EQ(g.ui.items[1].number, 1);  // still wall 1
+  Type("4-5\r\x1b");
+  DowelDialog(editor, index, key);
+  EXPECT_EQ(house.wall(1).dowels[0].fromHeight, -5);
+}
+
+TEST_F(EditorsTest, ViewSettingsCycleAndChooseTheShownWall) {
+  Type("444");
+  Type("\x1b");
+  unsigned char key = 0;
+  const int logDisplay = house.view.logDisplay;
+  ViewSettings(editor, key);
+  EXPECT_EQ(house.view.logDisplay, logDisplay);  // three presses come round
+  g.view.shadedView = 1;
+  picks = {{2}, {2}};
+  Type("55\x1b");
+  ViewSettings(editor, key);
+  EXPECT_EQ(house.view.currentWall, 2);
+  EXPECT_EQ(g.view.shadedView, 0);  // another wall: shading off
+  g.view.shadedView = 1;
+  picks = {{2}, {-1}};
+  Type("55\x1b");
+  ViewSettings(editor, key);
+  EXPECT_EQ(g.view.shadedView, 1);  // the same wall again keeps it
+  EXPECT_EQ(house.view.currentWall, 0);  // "]" shows all walls
+  Type("712\r" "799\r " "1\x1b");
+  ViewSettings(editor, key);
+  EXPECT_EQ(house.view.logColour, 12);
+  EXPECT_EQ(house.view.showAxes, 0);
+}
+
+TEST_F(EditorsTest, DataSheetOfANodeMovesEveryNodeOnItsAxis) {
+  const float y = house.yAxes[1].coord;
+  picks = {{GridNode(house, 2, 2)}};
+  editor.pick = [this, inner = editor.pick](int kind, Vec3& point, unsigned char& key) {
+    const int r = inner(kind, point, key);
+    if (r > 0) key = 'J';
+    return r;
+  };
+  Type("1777\r\x1b\x1b");
+  unsigned char key = 0;
+  DataSheet(editor, key);
+  EXPECT_EQ(house.xAxes[1].coord, 777);
+  EXPECT_EQ(house.yAxes[1].coord, y);
+  for (const Log& log : logs.logs) EXPECT_LE(log.x, 800);
 }
 
 }  // namespace

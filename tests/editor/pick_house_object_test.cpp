@@ -12,7 +12,7 @@
 #include "model/house_model.h"
 #include "model/log_generation.h"
 #include "support/cursor_rig.h"
-#include "support/test_surface.h"
+#include "support/golden.h"
 
 namespace loghouse {
 namespace {
@@ -34,7 +34,7 @@ class HousePickTest : public ::testing::Test {
     rig.Script(script);
     return PickHouseObject(*rig.g, house, logs, scratch, kind, point, key);
   }
-  test::CursorRig rig;
+  test_support::CursorRig rig;
   House house;
   LogTable logs;
   Drawing picture, scratch;
@@ -134,7 +134,7 @@ TEST_F(HousePickTest, TheFlashedLogStaysMarkedGolden) {
   for (int y = height - 1; y >= 0; --y)
     picture.insert(picture.end(), rig.Window().begin() + std::ptrdiff_t(y) * width,
                    rig.Window().begin() + std::ptrdiff_t(y + 1) * width);
-  EXPECT_EQ(test::CompareWithGolden("pick_flashed_log", width, height, picture), "");
+  EXPECT_EQ(test_support::CompareWithGolden("pick_flashed_log", width, height, picture), "");
 }
 
 TEST_F(HousePickTest, TypedCoordinatesStartFromTheCursor) {

@@ -5,7 +5,7 @@
 
 #include "graphics/redraw.h"
 #include "model/house_model.h"
-#include "support/test_surface.h"
+#include "support/headless_surface.h"
 
 namespace loghouse {
 namespace {
@@ -22,7 +22,7 @@ class WallPlaneTest : public ::testing::Test {
     g.view.panX = 40, g.view.panY = -20;
     g.cursor.pos = {100, 200, 0};
   }
-  test::TestSurface surface;
+  test_support::HeadlessSurface surface;
   Graphics g;
   House house;
   WallPlaneSave save;

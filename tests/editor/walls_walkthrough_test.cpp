@@ -15,7 +15,7 @@
 #include "frame/run_program.h"
 #include "model/project_file.h"
 #include "platform/platform.h"
-#include "support/test_surface.h"
+#include "support/golden.h"
 
 namespace loghouse {
 namespace {
@@ -59,8 +59,8 @@ struct Walkthrough : ::testing::Test {
   std::string Golden(const std::string& shot, const std::string& golden) {
     int w = 0, h = 0;
     std::vector<uint32_t> pixels;
-    if (!test::ReadPng((dir / shot).string(), w, h, pixels)) return "no screenshot " + shot;
-    return test::CompareWithGolden(golden, w, h, pixels);
+    if (!test_support::ReadPicture((dir / shot).string(), w, h, pixels)) return "no screenshot " + shot;
+    return test_support::CompareWithGolden(golden, w, h, pixels);
   }
 };
 

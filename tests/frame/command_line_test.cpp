@@ -3,11 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <memory>
 #include <string>
-#include <sys/wait.h>
+#include <vector>
+
+#include "support/program_run.h"
 
 namespace loghouse {
 namespace {
@@ -38,25 +37,10 @@ TEST(ParseCommandLine, OptionsAndTheFirstOtherParameter) {
   }
 }
 
-struct RunResult {
-  int status = -1;
-  std::string out;
-};
+using LogsCsv = test_support::ProgramRunFixture;
 
-RunResult RunProgram(const std::string& arguments) {
-  RunResult result;
-  const std::string command = std::string(LOGHOUSE_BINARY) + " " + arguments;
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::array<char, 4096> buffer;
-  std::size_t got;
-  while ((got = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0) result.out.append(buffer.data(), got);
-  const int status = pclose(pipe.release());
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
-
-TEST(LogsCsv, ListsTheNewHouse) {
-  const RunResult run = RunProgram("--logs-csv");
+TEST_F(LogsCsv, ListsTheNewHouse) {
+  const auto run = Run({"--logs-csv"});
   ASSERT_EQ(run.status, 0);
   std::vector<std::string> lines;
   std::size_t from = 0;
@@ -77,10 +61,10 @@ TEST(LogsCsv, ListsTheNewHouse) {
   EXPECT_EQ(lines[92].substr(0, 40), "92,0,0,0,2,1,250.000,-20.000,210.000,0.0");
 }
 
-TEST(LogsCsv, UnknownOptionPrintsUsageAndExits2) {
-  const RunResult run = RunProgram("--no-such-option 2>&1");
+TEST_F(LogsCsv, UnknownOptionPrintsUsageAndExits2) {
+  const auto run = Run({"--no-such-option"});
   EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.out.find("usage: loghouse"), std::string::npos);
+  EXPECT_NE(run.err.find("usage: loghouse"), std::string::npos);
 }
 
 }  // namespace

@@ -4,49 +4,26 @@
 // grid at three zoom levels, the plane depth and the plane parallel to the screen.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include <cstdint>
+#include <string>
+#include <vector>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
-#include "support/test_surface.h"
+#include "support/program_run.h"
 
 namespace loghouse {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CursorRunTest : ::testing::Test {
-  fs::path dir;
-  void SetUp() override {
-    dir = fs::path(::testing::TempDir()) /
-          ("loghouse_cursor_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-           std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  int Run(const std::string& script) {
-    std::ofstream(dir / "run.keys", std::ios::binary) << script;
-    const std::string command = "cd '" + dir.string() + "' && '" + LOGHOUSE_BINARY +
-                                "' --headless --size 640x400 --keys run.keys > out.txt 2> err.txt";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
+struct CursorRunTest : test_support::ProgramRunFixture {
+  int Run(const std::string& script) { return RunKeys(script).status; }
   std::vector<uint32_t> Shot(const std::string& name) {
     int w = 0, h = 0;
     std::vector<uint32_t> pixels;
-    EXPECT_TRUE(test::ReadPng((dir / name).string(), w, h, pixels)) << name;
+    EXPECT_TRUE(ReadShot(name, w, h, pixels)) << name;
     return pixels;
   }
-  std::string Golden(const std::string& shot, const std::string& golden) {
-    int w = 0, h = 0;
-    std::vector<uint32_t> pixels;
-    if (!test::ReadPng((dir / shot).string(), w, h, pixels)) return "no screenshot " + shot;
-    return test::CompareWithGolden(golden, w, h, pixels);
-  }
+  std::string Golden(const std::string& shot, const std::string& golden) { return CompareShot(shot, golden); }
 };
 
 TEST_F(CursorRunTest, TheZoomWindowReadsItsCornersWithTheCursor) {

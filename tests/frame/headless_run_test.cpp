@@ -2,61 +2,30 @@
 // script, a bad script, and the key log.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/png_file.h"
-#include <unistd.h>
+#include "support/program_run.h"
 
 namespace loghouse {
 namespace {
 
 namespace fs = std::filesystem;
 
-class HeadlessRunTest : public testing::Test {
+class HeadlessRunTest : public test_support::ProgramRunFixture {
  protected:
-  void SetUp() override {
-    dir_ = fs::path(testing::TempDir()) /
-           ("loghouse_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-            std::to_string(getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  fs::path Path(const std::string& name) const { return dir_ / name; }
-
-  void WriteScript(const std::string& text) const { std::ofstream(Path("script.keys"), std::ios::binary) << text; }
-
-  // Runs the program in the test's directory; returns its exit status.
-  int Run(const std::string& arguments, const std::string& environment = "") const {
-    const std::string command = "cd '" + dir_.string() + "' && " + environment + " '" + LOGHOUSE_BINARY + "' " +
-                                arguments + " > out.txt 2> err.txt";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  std::string Read(const std::string& name) const {
-    std::ifstream file(Path(name), std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-  }
-
-  fs::path dir_;
+  void WriteScript(const std::string& text) const { Put("script.keys", text); }
 };
 
 TEST_F(HeadlessRunTest, ScriptShotShowsTheHouseWireFrameThenShaded) {
   WriteScript(
       "<# a key passes the introduction page; the new house under the main menu, shaded, then a key>\n"
       "x<Shot wire.png><Ctrl-Q><Shot shaded.png>,");
-  ASSERT_EQ(Run("--headless --size 640x400 --keys script.keys --shot last.png"), 0) << Read("err.txt");
+  const auto run = Run({"--headless", "--size", "640x400", "--keys", "script.keys", "--shot", "last.png"});
+  ASSERT_EQ(run.status, 0) << run.err;
   PngPicture wire, shaded, last;
   ASSERT_EQ(ReadPng(Path("wire.png").string(), wire), "");
   ASSERT_EQ(ReadPng(Path("shaded.png").string(), shaded), "");
@@ -87,8 +56,8 @@ TEST_F(HeadlessRunTest, TinyWindowsZoomAboutFarMousePositions) {
   };
   for (const Case& c : cases) {
     WriteScript(c.script);
-    EXPECT_EQ(Run(std::string("--headless --size ") + c.size + " --keys script.keys"), 0)
-        << c.size << " " << c.script << "\n" << Read("err.txt");
+    const auto run = Run({"--headless", "--size", c.size, "--keys", "script.keys"});
+    EXPECT_EQ(run.status, 0) << c.size << " " << c.script << "\n" << run.err;
   }
 }
 
@@ -108,38 +77,45 @@ TEST_F(HeadlessRunTest, AnAxisPickAnsweredWithAnotherKindChangesNothing) {
 
 TEST_F(HeadlessRunTest, AUsedUpScriptEndsWithStatusZeroAndWritesTheShot) {
   WriteScript("<Move 1 1>");
-  EXPECT_EQ(Run("--headless --size 64x48 --keys script.keys --shot end.png"), 0) << Read("err.txt");
+  const auto run = Run({"--headless", "--size", "64x48", "--keys", "script.keys", "--shot", "end.png"});
+  EXPECT_EQ(run.status, 0) << run.err;
   PngPicture end;
   ASSERT_EQ(ReadPng(Path("end.png").string(), end), "");
   EXPECT_EQ(end.width, 64);
-  EXPECT_EQ(Run("--headless --size 64x48"), 0);  // no script at all
+  EXPECT_EQ(Run({"--headless", "--size", "64x48"}).status, 0);  // no script at all
 }
 
 TEST_F(HeadlessRunTest, AnUnknownTokenStopsBeforeStartWithLineAndColumn) {
   WriteScript("ab\n cd<Bogus 1>");
-  EXPECT_EQ(Run("--headless --keys script.keys --shot never.png"), 2);
-  EXPECT_NE(Read("err.txt").find("script.keys:2:4: unknown token <Bogus 1>"), std::string::npos) << Read("err.txt");
+  const auto run = Run({"--headless", "--keys", "script.keys", "--shot", "never.png"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("script.keys:2:4: unknown token <Bogus 1>"), std::string::npos) << run.err;
   EXPECT_FALSE(fs::exists(Path("never.png")));
 }
 
 TEST_F(HeadlessRunTest, KeyLogShowsTheCodesRead) {
   WriteScript("aЯ<Ctrl-Left><Esc>");
-  EXPECT_EQ(Run("--headless --size 64x48 --keys script.keys", "LOGHOUSE_KEY_LOG=1"), 0);
-  EXPECT_EQ(Read("err.txt"), "key 97\nkey 159\nkey 0\nkey 115\nkey 27\n");
+  const auto run = Run({"--headless", "--size", "64x48", "--keys", "script.keys"}, {"LOGHOUSE_KEY_LOG=1"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "key 97\nkey 159\nkey 0\nkey 115\nkey 27\n");
 }
 
 TEST_F(HeadlessRunTest, BadOptionsGiveTheUsageAndStatusTwo) {
-  for (const char* arguments : {"--size 10", "--size 0x10", "--keys", "--frobnicate"}) {
-    EXPECT_EQ(Run(arguments), 2) << arguments;
-    EXPECT_NE(Read("err.txt").find("usage: loghouse"), std::string::npos) << arguments;
+  const std::vector<std::string> bad[] = {{"--size", "10"}, {"--size", "0x10"}, {"--keys"}, {"--frobnicate"}};
+  for (const auto& arguments : bad) {
+    const auto run = Run(arguments);
+    EXPECT_EQ(run.status, 2) << arguments[0];
+    EXPECT_NE(run.err.find("usage: loghouse"), std::string::npos) << arguments[0];
   }
-  EXPECT_EQ(Run("--headless --keys missing.keys"), 2);
-  EXPECT_NE(Read("err.txt").find("missing.keys: cannot read the key script"), std::string::npos);
+  const auto missing = Run({"--headless", "--keys", "missing.keys"});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.err.find("missing.keys: cannot read the key script"), std::string::npos) << missing.err;
 }
 
 TEST_F(HeadlessRunTest, LogsCsvStillPrintsWithoutAWindow) {
-  EXPECT_EQ(Run("--logs-csv"), 0);
-  EXPECT_EQ(Read("out.txt").rfind("log,wall,tier", 0), 0u);
+  const auto run = Run({"--logs-csv"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.rfind("log,wall,tier", 0), 0u);
 }
 
 }  // namespace

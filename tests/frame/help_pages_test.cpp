@@ -1,6 +1,7 @@
-// The help pages on a test raster: the page layout, the line counts of the
-// key reference and the working pages, the information menu's keys, the
-// working pages' navigation and the user manual's lookup beside the program.
+// The help pages drawn through the headless renderer: the page layout, the
+// line counts of the key reference and the working pages, the information
+// menu's keys, the working pages' navigation and the user manual's lookup
+// beside the program.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,7 +14,7 @@
 #include "graphics/menu.h"
 #include "graphics/menu_screen.h"
 #include "graphics/redraw.h"
-#include "support/test_surface.h"
+#include "support/headless_surface.h"
 
 namespace loghouse {
 namespace {
@@ -28,7 +29,7 @@ TEST(HelpLayout, NumbersOfAThousandBySixHundredSixtyWindow) {
   EXPECT_EQ(layout.step, 20);
   EXPECT_EQ(layout.y, 25);  // a page without a header has its first line at 45
 
-  test::TestSurface surface(1000, 660);
+  test_support::HeadlessSurface surface(1000, 660);
   Graphics g(surface);
   HelpLayout headed = layout;
   HelpHeader(g, headed, "header");
@@ -46,7 +47,7 @@ TEST(HelpLayout, ABlockThatLeavesLessThanTwoPixelsStartsAtTheEdge) {
 }
 
 struct HelpPagesTest : ::testing::Test {
-  test::TestSurface surface{1000, 660};
+  test_support::HeadlessSurface surface{1000, 660};
   Graphics g{surface};
   MenuUi& ui = g.ui;
   MenuOps& ops = g.menuOps;

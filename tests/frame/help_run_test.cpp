@@ -3,9 +3,6 @@
 // user manual beside the program handed to xdg-open.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -13,44 +10,30 @@
 #include <sstream>
 #include <thread>
 
-#include "support/test_surface.h"
+#include "support/program_run.h"
 
 namespace loghouse {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct HelpRunTest : ::testing::Test {
-  fs::path dir;
+struct HelpRunTest : test_support::ProgramRunFixture {
   void SetUp() override {
-    dir = fs::path(::testing::TempDir()) /
-          ("loghouse_helprun_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-           "_" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "bin");
+    ProgramRunFixture::SetUp();
+    fs::create_directories(dir_ / "bin");
   }
-  void TearDown() override { fs::remove_all(dir); }
-  // Runs `program` in dir with PATH set to `path`.
+  // Runs `program` in the directory with PATH set to `path`.
   int Run(const std::string& script, const std::string& program = LOGHOUSE_BINARY,
           const std::string& path = "/usr/bin:/bin") {
-    std::ofstream(dir / "run.keys", std::ios::binary) << script;
-    const std::string command = "cd '" + dir.string() + "' && PATH='" + path + "' '" + program +
-                                "' --headless --size 640x400 --keys run.keys > out.txt 2> err.txt";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return RunKeys(script, {"PATH=" + path}, program).status;
   }
-  std::string Golden(const std::string& shot, const std::string& golden) {
-    int w = 0, h = 0;
-    std::vector<uint32_t> pixels;
-    if (!test::ReadPng((dir / shot).string(), w, h, pixels)) return "no screenshot " + shot;
-    return test::CompareWithGolden(golden, w, h, pixels);
-  }
+  std::string Golden(const std::string& shot, const std::string& golden) { return CompareShot(shot, golden); }
   // A copy of the program in dir/prog, with or without a manual beside it.
   std::string CopyOfProgram(bool withManual) {
-    fs::create_directories(dir / "prog");
-    fs::copy_file(LOGHOUSE_BINARY, dir / "prog" / "loghouse");
-    if (withManual) std::ofstream(dir / "prog" / "DOM.HTM") << "<html></html>\n";
-    return (dir / "prog" / "loghouse").string();
+    fs::create_directories(dir_ / "prog");
+    fs::copy_file(LOGHOUSE_BINARY, dir_ / "prog" / "loghouse");
+    if (withManual) std::ofstream(dir_ / "prog" / "DOM.HTM") << "<html></html>\n";
+    return (dir_ / "prog" / "loghouse").string();
   }
 };
 
@@ -81,18 +64,18 @@ TEST_F(HelpRunTest, InfoMenuAndItsPages) {
 
 TEST_F(HelpRunTest, TheManualBesideTheProgramGoesToXdgOpen) {
   const std::string program = CopyOfProgram(true);
-  const fs::path stub = dir / "bin" / "xdg-open";
-  std::ofstream(stub) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << (dir / "args.part").string() << "'\n/bin/mv '"
-                      << (dir / "args.part").string() << "' '" << (dir / "args").string() << "'\n";
+  const fs::path stub = dir_ / "bin" / "xdg-open";
+  std::ofstream(stub) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << (dir_ / "args.part").string() << "'\n/bin/mv '"
+                      << (dir_ / "args.part").string() << "' '" << (dir_ / "args").string() << "'\n";
   fs::permissions(stub, fs::perms::owner_all);
-  EXPECT_EQ(Run(" ?5<Shot info.png>z<Ctrl-Z>0", program, (dir / "bin").string() + ":/usr/bin:/bin"), 0);
+  EXPECT_EQ(Run(" ?5<Shot info.png>z<Ctrl-Z>0", program, (dir_ / "bin").string() + ":/usr/bin:/bin"), 0);
   // Not waited for: the menu is back at once.
   EXPECT_EQ(Golden("info.png", "help_info_menu"), "");
-  for (int i = 0; i < 500 && !fs::exists(dir / "args"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  std::ifstream in(dir / "args");
+  for (int i = 0; i < 500 && !fs::exists(dir_ / "args"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::ifstream in(dir_ / "args");
   std::stringstream args;
   args << in.rdbuf();
-  EXPECT_EQ(args.str(), (dir / "prog" / "DOM.HTM").string() + "\n");
+  EXPECT_EQ(args.str(), (dir_ / "prog" / "DOM.HTM").string() + "\n");
 }
 
 struct ManualFailure {
@@ -104,8 +87,12 @@ class HelpRunFailures : public HelpRunTest, public ::testing::WithParamInterface
 TEST_P(HelpRunFailures, AreShownUntilAKeyThenTheMenuIsBack) {
   const std::string program = CopyOfProgram(GetParam().withManual);
   // No xdg-open on this PATH.
-  EXPECT_EQ(Run(" ?5<Shot message.png>k<Shot info.png>z<Ctrl-Z>0", program, (dir / "bin").string()), 0);
-  EXPECT_NE(Golden("message.png", "help_info_menu"), "");
+  EXPECT_EQ(Run(" ?5<Shot message.png>k<Shot info.png>z<Ctrl-Z>0", program, (dir_ / "bin").string()), 0);
+  int w = 0, h = 0;
+  std::vector<std::uint32_t> message, info;
+  ASSERT_TRUE(ReadShot("message.png", w, h, message));
+  ASSERT_TRUE(ReadShot("info.png", w, h, info));
+  EXPECT_NE(message, info);
   EXPECT_EQ(Golden("info.png", "help_info_menu"), "");
 }
 

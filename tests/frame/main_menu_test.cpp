@@ -11,7 +11,7 @@
 namespace loghouse {
 namespace {
 
-using testing::MenuScript;
+using test_support::MenuScript;
 
 struct MainMenuTest : ::testing::Test {
   MenuUi ui;

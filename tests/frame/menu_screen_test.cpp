@@ -1,5 +1,5 @@
-// The menus and the start-up screens drawn with the real graphics core on a
-// test raster: the splash screen, the menu strip, clicks through the real key
+// The menus and the start-up screens drawn with the real graphics core through
+// the headless platform's renderer: the splash screen, the menu strip, clicks through the real key
 // reader, and the splash's short wait.
 #include <gtest/gtest.h>
 
@@ -10,13 +10,14 @@
 #include "graphics/menu_screen.h"
 #include "graphics/redraw.h"
 #include "frame/splash.h"
-#include "support/test_surface.h"
+#include "support/golden.h"
+#include "support/headless_surface.h"
 
 namespace loghouse {
 namespace {
 
 struct MenuScreenTest : ::testing::Test {
-  test::TestSurface surface{640, 400};
+  test_support::HeadlessSurface surface{640, 400};
   Graphics g{surface};
   MenuUi& ui = g.ui;
   MenuOps& ops = g.menuOps;
@@ -31,7 +32,7 @@ struct MenuScreenTest : ::testing::Test {
 
 TEST_F(MenuScreenTest, SplashScreenPicture) {
   ShowSplash(g, ops.delay, Utf8ToCp866(kTitleText), kProgramVersion, kProgramYear);
-  EXPECT_EQ(test::CompareWithGolden("splash", 640, 400, surface.Pixels()), "");
+  EXPECT_EQ(test_support::CompareWithGolden("splash", 640, 400, surface.Pixels()), "");
   EXPECT_EQ(delays, 21);  // no key: the whole wait
 }
 
@@ -51,7 +52,7 @@ TEST_F(MenuScreenTest, MainMenuPicture) {
   surface.keys = {27};
   MainMenu(ui, ops, host, key);
   EXPECT_EQ(key, 27);
-  EXPECT_EQ(test::CompareWithGolden("main_menu", 640, 400, surface.Pixels()), "");
+  EXPECT_EQ(test_support::CompareWithGolden("main_menu", 640, 400, surface.Pixels()), "");
   // The strip's geometry is the graphics core's layout.
   EXPECT_EQ(ui.layout.drawBottom, g.view.drawBottom);
   EXPECT_EQ(ui.layout.textHeight, ComputeMenuLayout(640, 400).textHeight);

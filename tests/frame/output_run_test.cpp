@@ -5,48 +5,37 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+
+#include "support/program_run.h"
 
 namespace loghouse {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct OutputRunTest : ::testing::Test {
-  fs::path dir;
-  void SetUp() override {
-    dir = fs::path(::testing::TempDir()) /
-          ("loghouse_out_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-           std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  // Runs `command` in the test's directory; its exit status.
+struct OutputRunTest : test_support::ProgramRunFixture {
+  // Runs `command` through the shell in the test's directory (the reading
+  // programs and their fixed arguments); its exit status.
   int Shell(const std::string& command) {
-    const int status = std::system(("cd '" + dir.string() + "' && " + command).c_str());
+    const int status = std::system(("cd '" + dir_.string() + "' && " + command).c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   int Run(const std::string& script) {
-    std::ofstream(dir / "run.keys", std::ios::binary) << script;
-    return Shell(std::string("'") + LOGHOUSE_BINARY + "' --headless --size 800x600 --keys run.keys > out.txt 2> err.txt");
+    Put("run.keys", script);
+    const auto run = ProgramRunFixture::Run({"--headless", "--size", "800x600", "--keys", "run.keys"});
+    lastErr = run.err;
+    return run.status;
   }
-  std::string Read(const std::string& name) {
-    std::ifstream file(dir / name, std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-  }
+  std::string lastErr;  // what the last run wrote to standard error
 };
 
 // Entities by type and layer as the DXF file spells them: ("LINE 1", n).
@@ -92,14 +81,14 @@ class DxfRun : public OutputRunTest, public ::testing::WithParamInterface<DxfCas
 
 TEST_P(DxfRun, ReadsInEzdxfWithoutErrorsAndPrintsInLibreCad) {
   const auto& c = GetParam();
-  ASSERT_EQ(Run(c.keys), 0) << Read("err.txt");
+  ASSERT_EQ(Run(c.keys), 0) << lastErr;
   const std::string dxf = Read(c.file);
   ASSERT_FALSE(dxf.empty());
   const auto expected = CountEntities(dxf);
   EXPECT_GT(expected.at("LINE 1"), 100);
   EXPECT_GT(expected.at("TEXT 1"), 10);
 
-  std::ofstream(dir / "check.py") << kEzdxfCheck;
+  Put("check.py", kEzdxfCheck);
   ASSERT_EQ(Shell("/usr/bin/python3 check.py '" + c.file + "' > ezdxf.txt 2>&1"), 0) << Read("ezdxf.txt");
   std::ostringstream want;
   for (const auto& [key, n] : expected) want << key << " " << n << "\n";
@@ -192,7 +181,7 @@ struct HpglCase {
 class HpglRun : public OutputRunTest, public ::testing::WithParamInterface<HpglCase> {};
 
 TEST_P(HpglRun, ReadsInHp2xxWithInkOverThePicture) {
-  ASSERT_EQ(Run(GetParam().keys), 0) << Read("err.txt");
+  ASSERT_EQ(Run(GetParam().keys), 0) << lastErr;
   ASSERT_FALSE(Read("plan.PLT").empty());
   ASSERT_EQ(Shell("timeout 60 hp2xx -q -m pbm -f plan.pbm plan.PLT > hp2xx.txt 2>&1"), 0) << Read("hp2xx.txt");
   const Ink ink = ReadPbmInk(Read("plan.pbm"));

@@ -3,45 +3,18 @@
 // language switch, view keys, and the exit through Ctrl-Z and 0.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
+#include <cstdint>
+#include <string>
+#include <vector>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "support/test_surface.h"
-#include <unistd.h>
+#include "support/program_run.h"
 
 namespace loghouse {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct ProgramRunTest : ::testing::Test {
-  fs::path dir;
-  void SetUp() override {
-    // One directory per test: ctest runs the tests of this file side by side.
-    dir = fs::path(::testing::TempDir()) /
-          ("loghouse_run_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-           std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  int Run(const std::string& script) {
-    std::ofstream(dir / "run.keys", std::ios::binary) << script;
-    const std::string command = "cd '" + dir.string() + "' && '" + LOGHOUSE_BINARY +
-                                "' --headless --size 640x400 --keys run.keys > out.txt 2> err.txt";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string Golden(const std::string& shot, const std::string& golden) {
-    int w = 0, h = 0;
-    std::vector<uint32_t> pixels;
-    if (!test::ReadPng((dir / shot).string(), w, h, pixels)) return "no screenshot " + shot;
-    return test::CompareWithGolden(golden, w, h, pixels);
-  }
+struct ProgramRunTest : test_support::ProgramRunFixture {
+  int Run(const std::string& script) { return RunKeys(script).status; }
+  std::string Golden(const std::string& shot, const std::string& golden) { return CompareShot(shot, golden); }
 };
 
 TEST_F(ProgramRunTest, StartMenusViewKeysAndExit) {
@@ -88,8 +61,8 @@ TEST_F(ProgramRunTest, EveryWindowKeepsItsPicture) {
   EXPECT_EQ(Golden("shaded.png", "program_four_windows_shaded"), "");
   int w = 0, h = 0, w2 = 0, h2 = 0;
   std::vector<uint32_t> four, turned;
-  ASSERT_TRUE(test::ReadPng((dir / "tab.png").string(), w, h, four));
-  ASSERT_TRUE(test::ReadPng((dir / "turned.png").string(), w2, h2, turned));
+  ASSERT_TRUE(ReadShot("tab.png", w, h, four));
+  ASSERT_TRUE(ReadShot("turned.png", w2, h2, turned));
   ASSERT_EQ(w * h, w2 * h2);
   // At 640 x 400 the drawing area is 640 x 344; Tab made window 5, the top
   // right quarter, current. Nothing outside it changes.
@@ -136,8 +109,8 @@ TEST_F(ProgramRunTest, RedrawingAllWindowsKeepsTheUsersWindow) {
     ASSERT_EQ(Run(std::string(" ") + c.keys + "<Shot before.png><Left><Shot after.png><Ctrl-Z>0"), 0) << c.keys;
     int w = 0, h = 0;
     std::vector<uint32_t> before, after;
-    ASSERT_TRUE(test::ReadPng((dir / "before.png").string(), w, h, before));
-    ASSERT_TRUE(test::ReadPng((dir / "after.png").string(), w, h, after));
+    ASSERT_TRUE(ReadShot("before.png", w, h, before));
+    ASSERT_TRUE(ReadShot("after.png", w, h, after));
     const Changes changes = Compare(before, after, w, c.left, c.top, c.right, c.bottom);
     EXPECT_GT(changes.inside, 100) << c.keys;
     EXPECT_EQ(changes.outside, 0) << c.keys;
@@ -150,8 +123,8 @@ TEST_F(ProgramRunTest, APlusZoomSurvivesRedrawingAllWindows) {
   ASSERT_EQ(Run(" $<Move 160 86>+<Shot zoomed.png><Ctrl-R><Shot redrawn.png><Ctrl-Z>0"), 0);
   int w = 0, h = 0;
   std::vector<uint32_t> zoomed, redrawn;
-  ASSERT_TRUE(test::ReadPng((dir / "zoomed.png").string(), w, h, zoomed));
-  ASSERT_TRUE(test::ReadPng((dir / "redrawn.png").string(), w, h, redrawn));
+  ASSERT_TRUE(ReadShot("zoomed.png", w, h, zoomed));
+  ASSERT_TRUE(ReadShot("redrawn.png", w, h, redrawn));
   EXPECT_EQ(zoomed, redrawn);
 }
 

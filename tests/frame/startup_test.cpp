@@ -2,18 +2,15 @@
 // program's --logs-csv run over them.
 #include "frame/startup.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <fstream>
-#include <sstream>
+#include <cstdio>
 
 #include "model/house_model.h"
 #include "model/log_csv.h"
 #include "model/log_generation.h"
 #include "model/project_file.h"
+#include "support/program_run.h"
 
 namespace loghouse {
 namespace {
@@ -77,20 +74,8 @@ std::string ProjectText(std::string_view title, float firstAxis) {
   return WriteProjectText(house, title);
 }
 
-class Startup : public ::testing::Test {
+class Startup : public test_support::ProgramRunFixture {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "loghouse-start-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  static void Put(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-  }
-
   StartupLoad Load(std::optional<std::string> project) {
     StartNewHouse(state_);
     CommandLine line;
@@ -105,7 +90,6 @@ class Startup : public ::testing::Test {
     return WriteProjectText(state_.house, "") == WriteProjectText(fresh, "");
   }
 
-  fs::path dir_;
   ProgramState state_;
 };
 
@@ -235,44 +219,6 @@ TEST_F(Startup, NoZzzdomIsNoFailureButABrokenOneIsReported) {
 
 // --- The program itself ------------------------------------------------------
 
-struct ProgramRun {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string FileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Runs the built program in `directory` with `arguments`.
-ProgramRun RunProgram(const fs::path& directory, const std::vector<std::string>& arguments) {
-  const fs::path out = directory / "run.out", err = directory / "run.err";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (outFd < 0 || errFd < 0 || ::chdir(directory.c_str()) != 0) ::_exit(127);
-    ::dup2(outFd, 1);
-    ::dup2(errFd, 2);
-    std::vector<char*> argv{const_cast<char*>(LOGHOUSE_BINARY)};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    ::execv(LOGHOUSE_BINARY, argv.data());
-    ::_exit(127);
-  }
-  ProgramRun run;
-  int status = 0;
-  if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) run.status = WEXITSTATUS(status);
-  run.out = FileText(out);
-  run.err = FileText(err);
-  fs::remove(out);
-  fs::remove(err);
-  return run;
-}
-
 std::string CsvOf(const std::string& projectText) {
   House house;
   NewDefaultHouse(house);
@@ -291,7 +237,7 @@ std::string CsvOf(const std::string& projectText) {
 TEST_F(Startup, LogsCsvListsTheLogsOfTheNamedProject) {
   const std::string project = ProjectText("named", -60);
   Put(dir_ / "houses" / "ABC.DOM", project);
-  const ProgramRun run = RunProgram(dir_, {"--logs-csv", "houses/abc.dom"});
+  const auto run = Run({"--logs-csv", "houses/abc.dom"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, CsvOf(project));
   EXPECT_EQ(run.err, "");
@@ -302,19 +248,19 @@ TEST_F(Startup, LogsCsvWithoutAParameterListsZzzdomFromTheTekDatDirectory) {
   Put(dir_ / "TEK.DAT", "\r\nwork\\\r\n");
   fs::create_directory(dir_ / "work\\");  // not the directory: one trailing "\" is removed
   Put(dir_ / "work" / "ZZZDOM.DOM", project);
-  const ProgramRun run = RunProgram(dir_, {"--logs-csv"});
+  const auto run = Run({"--logs-csv"});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out, CsvOf(project));
 }
 
 TEST_F(Startup, LogsCsvOfAProjectThatCannotBeReadExitsWithStatusOne) {
   Put(dir_ / "BAD.DOM", "title\r\n  4\r\n   14.00 wide\r\n");
-  const ProgramRun bad = RunProgram(dir_, {"--logs-csv", "bad"});
+  const auto bad = Run({"--logs-csv", "bad"});
   EXPECT_EQ(bad.status, 1);
   EXPECT_EQ(bad.out, "");
   EXPECT_NE(bad.err.find("BAD.DOM, строка 3: здесь должно быть число"), std::string::npos) << bad.err;
   EXPECT_NE(bad.err.find("BAD.DOM, line 3: a number belongs here"), std::string::npos) << bad.err;
-  const ProgramRun missing = RunProgram(dir_, {"--logs-csv", "missing.dom"});
+  const auto missing = Run({"--logs-csv", "missing.dom"});
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.err.find("missing.DOM"), std::string::npos) << missing.err;
 }

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 struct WindowRunTest : ::testing::Test {
   fs::path dir;
-  test::VirtualDisplay display;
+  test_support::VirtualDisplay display;
 
   void SetUp() override {
     dir = fs::path(::testing::TempDir()) /
@@ -33,7 +33,7 @@ struct WindowRunTest : ::testing::Test {
   // The command that runs the program in the window with a key script.
   std::string Command(const std::string& script, const std::string& options = "") {
     std::ofstream(dir / "run.keys", std::ios::binary) << script;
-    return "cd '" + dir.string() + "' && " + display.Environment() + " " + test::LeakSuppressions() + " '" +
+    return "cd '" + dir.string() + "' && " + display.Environment() + " " + test_support::LeakSuppressions() + " '" +
            LOGHOUSE_BINARY + "' --keys run.keys " + options + " > out.txt 2> err.txt";
   }
   std::string Errors() {
@@ -43,7 +43,7 @@ struct WindowRunTest : ::testing::Test {
 };
 
 TEST_F(WindowRunTest, CtrlZAndZeroEndTheRunWithStatusZero) {
-  test::Background run(Command(" <Ctrl-Z>0"));
+  test_support::Background run(Command(" <Ctrl-Z>0"));
   EXPECT_EQ(run.Wait(120), 0) << Errors();
   EXPECT_EQ(Errors(), "");
 }

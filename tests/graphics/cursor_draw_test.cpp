@@ -6,7 +6,8 @@
 
 #include "base/cp866.h"
 #include "graphics/redraw.h"
-#include "support/test_surface.h"
+#include "platform/palette.h"
+#include "support/headless_surface.h"
 
 namespace loghouse {
 namespace {
@@ -19,7 +20,7 @@ class CursorDraw : public ::testing::Test {
     RestoreDrawingViewport(g);
   }
   int Lit() const { return int(surface.Pixels().size()) - surface.CountPixels(0); }
-  test::TestSurface surface;
+  test_support::HeadlessSurface surface;
   Graphics g;
 };
 
@@ -66,7 +67,7 @@ TEST_F(CursorDraw, GridDrawnTwiceErasesItself) {
 TEST_F(CursorDraw, FullGridHasADotAtEveryNodeAndCrossesAtEveryFourth) {
   DrawGrid(g, 15);
   const int cx = g.view.winMargin + g.view.centreX, cy = g.view.winMargin + g.view.centreY;
-  const uint32_t white = test::PaletteColour(15);
+  const uint32_t white = PaletteColor(15);
   EXPECT_EQ(surface.Pixel(cx, cy), white);
   EXPECT_EQ(surface.Pixel(cx + 1, cy), white);  // the cross at the centre node
   EXPECT_EQ(surface.Pixel(cx, cy + 1), white);
@@ -81,7 +82,7 @@ TEST_F(CursorDraw, EveryFourthNodeAloneWhenTheFullGridIsTooDense) {
   g.view.scaleX = g.view.scaleY = 1;  // nodes 10 pixels apart
   DrawGrid(g, 15);
   const int cx = g.view.winMargin + g.view.centreX, cy = g.view.winMargin + g.view.centreY;
-  const uint32_t white = test::PaletteColour(15);
+  const uint32_t white = PaletteColor(15);
   EXPECT_EQ(surface.Pixel(cx + 10, cy), 0u);
   EXPECT_EQ(surface.Pixel(cx + 40, cy), white);
   EXPECT_EQ(surface.Pixel(cx + 41, cy), 0u);  // one cross only, at the centre
@@ -108,8 +109,8 @@ TEST_F(CursorDraw, CursorHasAHeightLineOnlyAboveThePlaneAndErasesItself) {
 
 TEST_F(CursorDraw, OriginMarkDrawsThePlaneAxes) {
   DrawOriginMark(g);
-  EXPECT_GT(surface.CountPixels(test::PaletteColour(11)), 15);  // X
-  EXPECT_GT(surface.CountPixels(test::PaletteColour(10)), 15);  // Y
+  EXPECT_GT(surface.CountPixels(PaletteColor(11)), 15);  // X
+  EXPECT_GT(surface.CountPixels(PaletteColor(10)), 15);  // Y
 }
 
 TEST(CursorPanel, LinesGiveLocalAndWorldCoordinatesAndTheMouseSwitch) {

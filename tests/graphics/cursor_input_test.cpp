@@ -20,7 +20,7 @@ class CursorInputTest : public ::testing::Test {
     rig.Script(script);
     return CursorInput(*rig.g, key);
   }
-  test::CursorRig rig;
+  test_support::CursorRig rig;
   CursorState& cursor = rig.g->cursor;
   Key key = 0;
 };

@@ -10,8 +10,8 @@
 namespace loghouse {
 namespace {
 
-using testing::MenuScript;
-using testing::ScriptEnded;
+using test_support::MenuScript;
+using test_support::ScriptEnded;
 
 struct MenuTest : ::testing::Test {
   MenuUi ui;

@@ -17,7 +17,7 @@
 #include "drawings/drawing.h"
 #include "graphics/output_menu.h"
 #include "output/dxf_writer.h"
-#include "support/test_surface.h"
+#include "support/headless_surface.h"
 
 namespace loghouse {
 namespace {
@@ -47,7 +47,7 @@ std::string Read(const fs::path& path) {
 }
 
 struct OutputMenuTest : ::testing::Test {
-  test::TestSurface surface{640, 400};
+  test_support::HeadlessSurface surface{640, 400};
   Graphics g{surface};
   fs::path dir;
   std::vector<std::string> prompts;  // prompt line 0 at every key read and pause

@@ -10,7 +10,7 @@
 namespace loghouse {
 namespace {
 
-using testing::MenuScript;
+using test_support::MenuScript;
 
 struct TextEntryTest : ::testing::Test {
   MenuUi ui;

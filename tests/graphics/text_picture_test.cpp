@@ -3,13 +3,14 @@
 
 #include "base/cp866.h"
 #include "graphics/graphics.h"
-#include "support/test_surface.h"
+#include "support/golden.h"
+#include "support/headless_surface.h"
 
 namespace loghouse {
 namespace {
 
 TEST(TextPicture, RussianPolishAndGreekGolden) {
-  test::TestSurface surface(640, 150);
+  test_support::HeadlessSurface surface(640, 150);
   Graphics g(surface);
   surface.SetColor(15);
   DrawTextAt(g, "Съешь ещё этих мягких булок, ЁЖ!"_cp866, 5, 30, 14, 16);
@@ -19,7 +20,7 @@ TEST(TextPicture, RussianPolishAndGreekGolden) {
   DrawTextAt(g, greek.substr(0, 24), 5, 100, 14, 16);
   DrawTextAt(g, greek.substr(24), 5, 135, 14, 16);
   DrawTextAt(g, "x\\2\\ y|2| 7px", 420, 135, 7, 7);
-  EXPECT_EQ(test::CompareWithGolden("text_line", 640, 150, surface.Pixels()), "");
+  EXPECT_EQ(test_support::CompareWithGolden("text_line", 640, 150, surface.Pixels()), "");
 }
 
 }  // namespace

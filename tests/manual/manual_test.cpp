@@ -3,9 +3,6 @@
 // scripts played by the current program make exactly the pictures kept.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -16,7 +13,8 @@
 #include <sstream>
 
 #include "base/cp866.h"
-#include "support/test_surface.h"
+#include "support/golden.h"
+#include "support/program_run.h"
 
 namespace loghouse {
 namespace {
@@ -204,7 +202,7 @@ TEST_F(Manual, EveryLinkAndPictureItNamesExists) {
   for (const HtmlReport::Image& image : report.images) {
     int w = 0, h = 0;
     std::vector<uint32_t> pixels;
-    ASSERT_TRUE(test::ReadPng((kManualDir / image.src).string(), w, h, pixels)) << image.src;
+    ASSERT_TRUE(test_support::ReadPicture((kManualDir / image.src).string(), w, h, pixels)) << image.src;
     EXPECT_EQ(w, image.width) << image.src;
     EXPECT_EQ(h, image.height) << image.src;
   }
@@ -245,33 +243,28 @@ std::vector<std::string> ScriptNames() {
   return names;
 }
 
-class ManualPictures : public ::testing::TestWithParam<std::string> {};
+class ManualPictures : public test_support::ProgramRunFixture, public ::testing::WithParamInterface<std::string> {};
 
 // Plays the script headless in a directory of its own and compares each
 // picture it writes with the one the manual shows. With LOGHOUSE_UPDATE_GOLDEN
 // set, the manual's pictures are written anew.
 TEST_P(ManualPictures, AreMadeByTheCurrentProgram) {
   const std::string script = GetParam();
-  const fs::path dir = fs::path(::testing::TempDir()) / ("loghouse_manual_" + script + "_" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  const std::string command = "cd '" + dir.string() + "' && '" + LOGHOUSE_BINARY + "' --headless --size " +
-                              kPictureSize + " --keys '" + (kManualDir / "scripts" / (script + ".keys")).string() +
-                              "' > out.txt 2> err.txt";
-  const int status = std::system(command.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadText(dir / "err.txt");
+  const auto run =
+      Run({"--headless", "--size", kPictureSize, "--keys", (kManualDir / "scripts" / (script + ".keys")).string()});
+  EXPECT_EQ(run.status, 0) << run.err;
   const auto shots = ScriptShots();
   for (const std::string& name : shots.at(script)) {
     int w = 0, h = 0;
     std::vector<uint32_t> pixels;
-    if (!test::ReadPng((dir / name).string(), w, h, pixels)) {
+    if (!ReadShot(name, w, h, pixels)) {
       ADD_FAILURE() << script << " made no " << name;
       continue;
     }
     const fs::path kept = kManualDir / "DOM-pictures" / fs::path(name).stem();
-    EXPECT_EQ(test::CompareWithPicture(kept.string(), w, h, pixels), "") << "made by scripts/" << script << ".keys";
+    EXPECT_EQ(test_support::CompareWithPicture(kept.string(), w, h, pixels), "")
+        << "made by scripts/" << script << ".keys";
   }
-  fs::remove_all(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ManualPictures, ::testing::ValuesIn(ScriptNames()),

@@ -41,7 +41,7 @@ void ExpectSameTables(const LogTable& plain, const LogTable& indexed, const std:
 
 TEST(GenerationCost, CoursesThatMakeNoLogAreNotLaidOut) {
   // 100 walls x 32 tiers over courses -1000..1000: 6.4 million courses.
-  House house = testing::NoLogHouse(kMaxWalls, kMaxTiers, -1000, 1000);
+  House house = test_support::NoLogHouse(kMaxWalls, kMaxTiers, -1000, 1000);
   LogTable table;
   SearchCounts counts;
   GenerateLogs(house, table, {.counts = &counts});
@@ -50,7 +50,7 @@ TEST(GenerationCost, CoursesThatMakeNoLogAreNotLaidOut) {
   EXPECT_LE(counts.coursesLaidOut, 2 * kMaxWalls * kMaxTiers);
 
   // The same, small enough for the plain loops: the same (empty) table.
-  House small = testing::NoLogHouse(3, 4, -60, 60);
+  House small = test_support::NoLogHouse(3, 4, -60, 60);
   House copy = small;
   LogTable plain, bounded;
   GenerateLogs(small, plain, kAllPlain);
@@ -60,7 +60,7 @@ TEST(GenerationCost, CoursesThatMakeNoLogAreNotLaidOut) {
 
 TEST(GenerationCost, ATallLogDoesNotWidenTheCrossingSearch) {
   // A house of about 5,000 logs, one wall typed with a log height of 183000.
-  House house = testing::GridHouse();
+  House house = test_support::GridHouse();
   LogTable plain, indexed;
   SearchCounts usual, tall;
   GenerateLogs(house, indexed, {.counts = &usual});
@@ -80,7 +80,7 @@ TEST(GenerationCost, ATallLogDoesNotWidenTheCrossingSearch) {
 // nothing, zero, tiny and negative log heights, tall openings, half logs.
 House OddHouse(std::mt19937& rng) {
   auto uniform = [&rng](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
-  House house = testing::RandomHouse(rng);
+  House house = test_support::RandomHouse(rng);
   house.settings.bottomLogHalf = uniform(0, 1);
   house.settings.topLogHalf = uniform(0, 1);
   const float heights[] = {14, 7, 0, 0.001f, -14, 183000, 1e-30f};

@@ -154,14 +154,14 @@ TEST_F(NewHouseLogs, DowelHolesIncludingAtALogsEnd) {
 
 TEST(LogCuts, ListsStopAt32) {
   // One class-2 wall crossing 40 class-1 walls, 40 dowels in it.
-  testing::GridHouseParams params;
+  test_support::GridHouseParams params;
   params.xAxes = 40;
   params.yAxes = 2;
   params.spacing = 50;
   params.courses = 3;
   params.openings = false;
   params.beams = false;
-  House house = testing::GridHouse(params);
+  House house = test_support::GridHouse(params);
   Wall& wall = house.wall(41);
   for (int k = 0; k < 40; ++k) AddDowel(wall, {float(k * 10), 0, 100});
   LogTable table;

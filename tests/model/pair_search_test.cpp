@@ -35,7 +35,7 @@ TEST(PairSearch, IndexedEqualsPlainOnRandomHouses) {
   int notches = 0, groupedLogs = 0;
   for (unsigned seed = 1; seed <= 400; ++seed) {
     std::mt19937 rng(seed);
-    House house = testing::RandomHouse(rng);
+    House house = test_support::RandomHouse(rng);
     House copy = house;
     LogTable plain, indexed;
     GenerateLogs(house, plain, {PairSearch::plainLoops, PairSearch::plainLoops});
@@ -53,7 +53,7 @@ TEST(PairSearch, IndexedEqualsPlainOnRandomHouses) {
 }
 
 TEST(PairSearch, IndexedEqualsPlainOnAFullTable) {
-  House house = testing::GridHouse();
+  House house = test_support::GridHouse();
   house.settings.crossCutMode = 0;
   LogTable plain, indexed;
   GenerateLogs(house, plain, {PairSearch::plainLoops, PairSearch::plainLoops});

@@ -13,17 +13,18 @@
 #include "base/colors.h"
 #include "graphics/redraw.h"
 #include "output/view_draw.h"
-#include "support/test_surface.h"
+#include "support/headless_surface.h"
 
 namespace loghouse {
 namespace {
 
-class RowRecorder : public test::TestSurface {
+class RowRecorder : public test_support::HeadlessSurface {
  public:
-  RowRecorder() : TestSurface(320, 200) {}
+  RowRecorder() : HeadlessSurface(320, 200) {}
   void SpanXY(int x1, int y, int depth1, int x2, int depth2) override {
     rows.push_back({x1, y, depth1, x2, depth2});
   }
+  void SpansXY(const DepthSpan* batch, std::size_t count) override { rows.insert(rows.end(), batch, batch + count); }
   std::vector<DepthSpan> rows;
 };
 

@@ -127,7 +127,7 @@ class WriterGolden : public testing::TestWithParam<GoldenCase> {};
 TEST_P(WriterGolden, MatchesTheGoldenFile) {
   const auto& c = GetParam();
   const std::string file = c.writer()(c.picture);
-  EXPECT_EQ(test::CompareWithGoldenText(c.name, file), "");
+  EXPECT_EQ(test_support::CompareWithGoldenText(c.name, file), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -21,6 +21,14 @@ struct NavCase {
 
 class NavKeyTest : public testing::TestWithParam<NavCase> {};
 
+// "CtrlShiftPageUp".
+std::string NavCaseName(const testing::TestParamInfo<NavCase>& info) {
+  static const char* const kNames[] = {"Left", "Right", "Up", "Down", "PageUp", "PageDown", "Key11", "Clear",
+                                       "Home", "End"};
+  const NavCase& c = info.param;
+  return std::string(c.ctrl ? "Ctrl" : "") + (c.shift ? "Shift" : "") + kNames[int(c.key)];
+}
+
 TEST_P(NavKeyTest, QueuesZeroAndTheExtendedCodeOnlyForAnExactMatch) {
   const NavCase& c = GetParam();
   InputState input;
@@ -39,14 +47,16 @@ INSTANTIATE_TEST_SUITE_P(
                     NavCase{NavKey::PageUp, false, false, 73}, NavCase{NavKey::PageDown, false, false, 81},
                     NavCase{NavKey::Key11, false, false, 173}, NavCase{NavKey::Clear, false, false, 181},
                     NavCase{NavKey::Home, false, false, 71}, NavCase{NavKey::End, false, false, 79},
-                    NavCase{NavKey::Home, true, false, 119}, NavCase{NavKey::End, true, false, 117}));
+                    NavCase{NavKey::Home, true, false, 119}, NavCase{NavKey::End, true, false, 117}),
+    NavCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     NoMatch, NavKeyTest,
     testing::Values(NavCase{NavKey::Left, true, true, -1}, NavCase{NavKey::Up, true, true, -1},
                     NavCase{NavKey::PageUp, true, false, -1}, NavCase{NavKey::PageDown, false, true, -1},
                     NavCase{NavKey::Home, false, true, -1}, NavCase{NavKey::End, true, true, -1},
-                    NavCase{NavKey::Clear, true, false, -1}));
+                    NavCase{NavKey::Clear, true, false, -1}),
+    NavCaseName);
 
 TEST(KeyDownTable, HasTwentyDistinctRows) {
   EXPECT_EQ(KeyDownTable.size(), 20u);
@@ -161,7 +171,7 @@ TEST(KeyQueue, ATwoByteKeyThatDoesNotFitIsDroppedWholeAndAOneByteKeyStillFits) {
 TEST(KeyQueue, AKeyStreamIsQueuedKeyByKey) {
   InputState input;
   QueueKeyStream(input, std::string("a\0M" "b\0", 5));  // a trailing 0 has no code: no key
-  EXPECT_EQ(Queued(input), "a" + Extended(77) + "b");
+  EXPECT_EQ(Queued(input), std::string("a\0M" "b", 4));
   // Space for one byte only: the two-byte key is dropped, not its 0 kept.
   InputState nearlyFull;
   for (std::size_t i = 0; i + 1 < kKeyQueueCapacity; ++i) QueueKey(nearlyFull, 'q');

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_names.h"
+
 namespace loghouse {
 namespace {
 
@@ -44,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NamedCase{"<Home>", Extended(71)}, NamedCase{"<End>", Extended(79)},
                     NamedCase{"<Ctrl-Home>", Extended(119)}, NamedCase{"<Ctrl-End>", Extended(117)},
                     NamedCase{"<WheelUp>", Extended(173)}, NamedCase{"<WheelDown>", Extended(181)},
-                    NamedCase{"<Ctrl-A>", "\x01"}, NamedCase{"<Ctrl-Q>", "\x11"}, NamedCase{"<Ctrl-Z>", "\x1a"}));
+                    NamedCase{"<Ctrl-A>", "\x01"}, NamedCase{"<Ctrl-Q>", "\x11"}, NamedCase{"<Ctrl-Z>", "\x1a"}),
+    [](const testing::TestParamInfo<NamedCase>& info) { return test_support::TestName(info.param.text); });
 
 TEST(KeyScript, EveryCharacterIsOneKeyAndLineBreaksAreNone) {
   const KeyScriptResult result = ParseKeyScript("1Я\r\n]\n\tz");
@@ -74,6 +77,7 @@ TEST(KeyScript, MouseTokensShotsAndComments) {
 }
 
 struct ErrorCase {
+  const char* name;
   const char* text;
   const char* where;  // the message starts with LINE:COLUMN
 };
@@ -89,11 +93,18 @@ TEST_P(ScriptErrorTest, NamesLineAndColumn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, ScriptErrorTest,
-    testing::Values(ErrorCase{"ab<Foo>", "1:3: unknown token <Foo>"}, ErrorCase{"ab\nяя<Ctrl-1>", "2:3:"},
-                    ErrorCase{"<Enter><enter>", "1:8:"}, ErrorCase{"<Move 1>", "1:1:"},
-                    ErrorCase{"<Click 1 -2>", "1:1:"}, ErrorCase{"<Move 1 2 3>", "1:1:"},
-                    ErrorCase{"x <Shot>", "1:3:"}, ErrorCase{"<Shot   >", "1:1: unknown token"}, ErrorCase{"x\n<Enter", "2:1: unclosed"},
-                    ErrorCase{"a\n€", "2:1:"}, ErrorCase{"\xFF", "1:1:"}, ErrorCase{"<>", "1:1:"}));
+    testing::Values(ErrorCase{"UnknownName", "ab<Foo>", "1:3: unknown token <Foo>"},
+                    ErrorCase{"CtrlDigitOnLineTwo", "ab\nяя<Ctrl-1>", "2:3:"},
+                    ErrorCase{"NamesAreCaseSensitive", "<Enter><enter>", "1:8:"},
+                    ErrorCase{"MoveWithOneNumber", "<Move 1>", "1:1:"},
+                    ErrorCase{"ClickAtANegativePosition", "<Click 1 -2>", "1:1:"},
+                    ErrorCase{"MoveWithThreeNumbers", "<Move 1 2 3>", "1:1:"},
+                    ErrorCase{"ShotWithoutAFile", "x <Shot>", "1:3:"},
+                    ErrorCase{"ShotOfSpacesOnly", "<Shot   >", "1:1: unknown token"},
+                    ErrorCase{"UnclosedName", "x\n<Enter", "2:1: unclosed"},
+                    ErrorCase{"CharacterOutsideTheCodePage", "a\n€", "2:1:"},
+                    ErrorCase{"InvalidUtf8", "\xFF", "1:1:"}, ErrorCase{"EmptyName", "<>", "1:1:"}),
+    [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
 
 TEST(KeyScript, ALongLineKeepsItsColumnsAndItsEnd) {
   // 100,000 "<" keys on one line: every token, then the columns after them,

@@ -319,6 +319,12 @@ struct RemapCase {
 
 class RemapTest : public testing::TestWithParam<RemapCase> {};
 
+// "BlackBackground" ... "WhiteBackground".
+std::string SchemeName(const testing::TestParamInfo<RemapCase>& info) {
+  static const char* const kNames[] = {"Black", "DarkGrey", "Grey", "LightGrey", "White"};
+  return std::string(kNames[info.param.scheme]) + "Background";
+}
+
 TEST_P(RemapTest, OnlyTheFourGreysChange) {
   const RemapCase& c = GetParam();
   RenderState state = FreshState();
@@ -337,7 +343,8 @@ TEST_P(RemapTest, OnlyTheFourGreysChange) {
 INSTANTIATE_TEST_SUITE_P(Schemes, RemapTest,
                          testing::Values(RemapCase{0, 0, 7, 8, 15}, RemapCase{1, 528, 7, 8, 15},
                                          RemapCase{2, 7, 0, 8, 0}, RemapCase{3, 8, 70, 40, 0},
-                                         RemapCase{4, 15, 70, 40, 0}));
+                                         RemapCase{4, 15, 70, 40, 0}),
+                         SchemeName);
 
 TEST(Remap, OnWhiteColourFifteenDrawsBlackAndZeroWhite) {
   RenderState state = FreshState();

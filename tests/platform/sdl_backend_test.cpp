@@ -7,6 +7,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl_events.h"
+#include "support/test_names.h"
 
 namespace loghouse {
 namespace {
@@ -44,6 +45,12 @@ struct KeyCase {
 
 class SdlKeyDownTest : public SdlBackendTest, public testing::WithParamInterface<KeyCase> {};
 
+// "CtrlShiftLeft", "Keypad4".
+std::string KeyCaseName(const testing::TestParamInfo<KeyCase>& info) {
+  const KeyCase& c = info.param;
+  return std::string(c.ctrl ? "Ctrl" : "") + (c.shift ? "Shift" : "") + test_support::TestName(c.keyName);
+}
+
 TEST_P(SdlKeyDownTest, KeyDownGivesTheKeyStream) {
   const KeyCase& c = GetParam();
   ASSERT_TRUE(PushSdlKeyDown(c.keyName, c.ctrl, c.shift)) << c.keyName;
@@ -64,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"End", true, false, Extended(117)}, KeyCase{"Keypad 4", false, false, Extended(75)},
                     KeyCase{"Left", true, true, ""}, KeyCase{"PageUp", true, false, ""},
                     KeyCase{"F1", false, false, ""}, KeyCase{"Insert", false, false, ""},
-                    KeyCase{"Delete", false, false, ""}));
+                    KeyCase{"Delete", false, false, ""}),
+    KeyCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     ControlKeys, SdlKeyDownTest,
@@ -75,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"Z", true, true, "\x1a"},
                     // Printable keys type through text input only.
                     KeyCase{"A", false, false, ""}, KeyCase{"Space", false, false, ""},
-                    KeyCase{"5", false, true, ""}));
+                    KeyCase{"5", false, true, ""}),
+    KeyCaseName);
 
 TEST_F(SdlBackendTest, TextInputArrivesInCodePage866) {
   ASSERT_TRUE(PushSdlText("Дом"));

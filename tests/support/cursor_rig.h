@@ -13,7 +13,7 @@
 #include "platform/platform.h"
 #include "platform/platform_surface.h"
 
-namespace loghouse::test {
+namespace loghouse::test_support {
 
 struct CursorRig {
   explicit CursorRig(int width = 640, int height = 400) : platform(MakeHeadlessPlatform(width, height)) {
@@ -48,4 +48,4 @@ struct CursorRig {
   std::unique_ptr<Graphics> g;
 };
 
-}  // namespace loghouse::test
+}  // namespace loghouse::test_support

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <vector>
 
-namespace loghouse::test {
+namespace loghouse::test_support {
 
 namespace {
 
@@ -74,4 +74,4 @@ std::string CompareWithGoldenText(const std::string& name, std::string_view byte
   return message.str();
 }
 
-}  // namespace loghouse::test
+}  // namespace loghouse::test_support

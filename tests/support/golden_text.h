@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-namespace loghouse::test {
+namespace loghouse::test_support {
 
 // "" when `bytes` equal tests/data/golden/<name>, else a readable message.
 // With LOGHOUSE_UPDATE_GOLDEN set, (re)writes the golden file instead.
 std::string CompareWithGoldenText(const std::string& name, std::string_view bytes);
 
-}  // namespace loghouse::test
+}  // namespace loghouse::test_support

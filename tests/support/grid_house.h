@@ -7,7 +7,7 @@
 
 #include "model/house_model.h"
 
-namespace loghouse::testing {
+namespace loghouse::test_support {
 
 struct GridHouseParams {
   int xAxes = 11, yAxes = 11;
@@ -156,4 +156,4 @@ inline House NoLogHouse(int walls, int tiers, int lowest, int highest) {
   return house;
 }
 
-}  // namespace loghouse::testing
+}  // namespace loghouse::test_support

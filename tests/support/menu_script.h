@@ -11,7 +11,7 @@
 #include "graphics/menu_ops.h"
 #include "graphics/menu_state.h"
 
-namespace loghouse::testing {
+namespace loghouse::test_support {
 
 // Thrown when the menus wait for a key the script does not have.
 struct ScriptEnded : std::runtime_error {
@@ -89,4 +89,4 @@ struct MenuScript {
   }
 };
 
-}  // namespace loghouse::testing
+}  // namespace loghouse::test_support

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <thread>
 
-namespace loghouse::test {
+namespace loghouse::test_support {
 
 VirtualDisplay::~VirtualDisplay() {
   if (pid_ <= 0) return;
@@ -166,4 +166,4 @@ bool ReadWindowPicture(const VirtualDisplay& display, const std::string& window,
   return true;
 }
 
-}  // namespace loghouse::test
+}  // namespace loghouse::test_support

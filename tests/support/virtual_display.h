@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace loghouse::test {
+namespace loghouse::test_support {
 
 // An Xvfb server on a display it chose itself; stopped when this ends. It has
 // no GLX, so the window draws through SDL's own software renderer and no GL
@@ -63,4 +63,4 @@ std::string LeakSuppressions();
 bool ReadWindowPicture(const VirtualDisplay& display, const std::string& window, int& width, int& height,
                        std::vector<uint32_t>& pixels, std::string& why);
 
-}  // namespace loghouse::test
+}  // namespace loghouse::test_support
