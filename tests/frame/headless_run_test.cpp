@@ -70,8 +70,8 @@ TEST_F(HeadlessRunTest, AnAxisPickAnsweredWithAnotherKindChangesNothing) {
   } cases[] = {{"828x788", " 12H<Click 890 443>"}, {"3x194", " '12q4<Enter>"}};
   for (const Case& c : cases) {
     WriteScript(c.script);
-    EXPECT_EQ(Run(std::string("--headless --size ") + c.size + " --keys script.keys"), 0)
-        << c.size << " " << c.script << "\n" << Read("err.txt");
+    const auto run = Run({"--headless", "--size", c.size, "--keys", "script.keys"});
+    EXPECT_EQ(run.status, 0) << c.size << " " << c.script << "\n" << run.err;
   }
 }
 
