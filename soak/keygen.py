@@ -86,7 +86,8 @@ def window_size(r):
 # Keys that end the program when typed one after the other at the main menu
 # (mouse moves between them do not count). A script avoids them, so that its
 # run ends when it is used up; the exit itself has tests of its own.
-EXIT_SEQUENCES = [("4", "0"), ("<Ctrl-Z>", "0")]
+# The exit question comes after Ctrl-Z and after item 3 of the house file menu.
+EXIT_SEQUENCES = [("3", "0"), ("<Ctrl-Z>", "0")]
 MOUSE_MOVE = re.compile(r"<Move \d+ \d+>$")
 
 

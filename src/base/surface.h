@@ -54,6 +54,11 @@ class Surface {
   // Keys: a waiting key is left in the queue by KeyPressed; ReadKey waits for one.
   virtual bool KeyPressed() = 0;
   virtual int ReadKey() = 0;
+  // Blocks until a key waits (false) or the client area has changed size
+  // (true, once for each change), so that the screen can be laid out and
+  // drawn again before the key is read. ReadKey leaves a size change waiting
+  // for this. A surface whose size never changes returns false at once.
+  virtual bool WaitForKeyOrSizeChange() { return false; }
   virtual void GetMouseState(int& x, int& y, int& buttons) = 0;
   virtual void Delay(int /*milliseconds*/) {}
   // Moves the mouse pointer to client pixel (x, y).

@@ -19,16 +19,25 @@ HelpLayout ShowKeyHelp(Graphics& g, int language) {
 }
 
 void ShowBriefInstructions(Graphics& g, MenuUi& ui, MenuOps& ops) {
-  ShowKeyHelp(g, ui.uiLanguage);
-  ShowPrompt(ui, ops, 0, " Нажмите любую клавишу;Press any key;Press any key"_cp866);
+  const auto draw = [&ui, &ops](Graphics& shown) {
+    ShowKeyHelp(shown, ui.uiLanguage);
+    ShowPrompt(ui, ops, 0, " Нажмите любую клавишу;Press any key;Press any key"_cp866);
+  };
+  draw(g);
+  ScreenShown page(g, draw);
   ReadAnyKey(ops);
 }
 
 HelpLayout ShowSystemPage(Graphics& g, MenuUi& ui, MenuOps& ops) {
-  HelpLayout layout = HelpPageLayout(g);
-  HelpHeader(g, layout, kHelpProductHeader);
-  for (std::string_view line : kSystemPageLines) HelpLine(g, layout, line);
-  ShowPrompt(ui, ops, 0, kPressAnyKey, false);
+  const auto draw = [&ui, &ops](Graphics& shown) {
+    HelpLayout layout = HelpPageLayout(shown);
+    HelpHeader(shown, layout, kHelpProductHeader);
+    for (std::string_view line : kSystemPageLines) HelpLine(shown, layout, line);
+    ShowPrompt(ui, ops, 0, kPressAnyKey, false);
+    return layout;
+  };
+  const HelpLayout layout = draw(g);
+  ScreenShown page(g, [&draw](Graphics& shown) { draw(shown); });
   ReadAnyKey(ops);
   return layout;
 }
@@ -53,8 +62,12 @@ int NextWorkingPage(int page, unsigned char key) {
 
 void ShowWorkingPages(Graphics& g, MenuUi& ui, MenuOps& ops) {
   for (int page = 0; page >= 0;) {
-    DrawWorkingPage(g, page);
-    ShowPrompt(ui, ops, 0, kWorkingPages[std::size_t(page)].prompt, false);
+    const auto draw = [&ui, &ops, page](Graphics& shown) {
+      DrawWorkingPage(shown, page);
+      ShowPrompt(ui, ops, 0, kWorkingPages[std::size_t(page)].prompt, false);
+    };
+    draw(g);
+    ScreenShown shown(g, draw);
     page = NextWorkingPage(page, ReadAnyKey(ops));
   }
   ShowPrompt(ui, ops, 0, kPressAnyKey, false);

@@ -63,19 +63,27 @@ std::vector<std::string> OpenHelpFile(Graphics& g, MenuUi& ui, MenuOps& ops, Hel
                                       std::string_view name) {
   const std::string program = host.programPath ? host.programPath() : ExecutablePath();
   const std::string full = SplitPath(program).directory + std::string(name);
-  std::vector<std::string> shown;
-  if (std::ifstream(full, std::ios::binary).is_open()) {
+  const bool found = std::ifstream(full, std::ios::binary).is_open();
+  if (found) {
     const StartResult started = host.openDocument ? host.openDocument(full) : OpenWithDesktop(full);
-    if (started.started) return shown;
-    HelpLayout layout = HelpPageLayout(g);
-    shown.emplace_back(LanguageVariant(kCannotStart, ui.uiLanguage));
-    HelpLine(g, layout, shown.back());
-    HelpLinesWithPath(g, layout, "  ", full, shown);
-  } else {
-    HelpLayout layout = HelpPageLayout(g);
-    HelpLinesWithPath(g, layout, kNotFound, full, shown);
+    if (started.started) return {};
   }
-  ShowPrompt(ui, ops, 0, kPressAnyKey, false);
+  // The page of the message; drawn again when the window changes size.
+  const auto draw = [&ui, &ops, &full, found](Graphics& page) {
+    std::vector<std::string> lines;
+    HelpLayout layout = HelpPageLayout(page);
+    if (found) {
+      lines.emplace_back(LanguageVariant(kCannotStart, ui.uiLanguage));
+      HelpLine(page, layout, lines.back());
+      HelpLinesWithPath(page, layout, "  ", full, lines);
+    } else {
+      HelpLinesWithPath(page, layout, kNotFound, full, lines);
+    }
+    ShowPrompt(ui, ops, 0, kPressAnyKey, false);
+    return lines;
+  };
+  const std::vector<std::string> shown = draw(g);
+  ScreenShown page(g, [&draw](Graphics& again) { draw(again); });
   ReadAnyKey(ops);
   return shown;
 }

@@ -107,7 +107,7 @@ std::string KeyTestText(unsigned char key) {
 void KeyTest(MenuUi& ui, MenuOps& ops) {
   ShowPrompt(ui, ops, 0, "", false);
   for (;;) {
-    const unsigned char key = CallRequired(ops.readKey);
+    const unsigned char key = ReadKeyAtWait(ops);
     if (key == keys::kEsc) return;
     ShowPrompt(ui, ops, 0, KeyTestText(key), false);
   }

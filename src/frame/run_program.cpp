@@ -6,6 +6,7 @@
 #include "document_menus/document_menus.h"
 #include "editor/house_editor.h"
 #include "frame/help_pages.h"
+#include "frame/house_file_menu.h"
 #include "frame/house_picture.h"
 #include "frame/main_menu.h"
 #include "frame/startup.h"
@@ -98,6 +99,10 @@ void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platf
   };
   // The house view as it is seen goes to the printer and the exchange files.
   host.commands[std::size_t(MainCommand::output)] = [&g](unsigned char& key) { OutputMenu(g, key); };
+  // Item 4 and Ctrl-Z: the house file menu, whose exit question ends the run.
+  PickerState picker;
+  HouseFileContext files{g, state.house, state.logs, picker};
+  host.houseFileMenu = [&files](unsigned char& key) { return HouseFileMenu(files, kHouseFileTitle, key); };
   RunMainLoop(ui, ops, host);
   // Shutdown: the graphics state and the drawing store go with this scope;
   // the caller closes the window.

@@ -14,7 +14,9 @@ void ShowTitleScreen(Graphics& g, const std::function<void(int ms)>& delay) {
   ShowSplash(g, delay, Utf8ToCp866(kTitleText), kProgramVersion, kProgramYear);
 }
 
-void ShowIntroPage(Graphics& g, MenuUi& ui, MenuOps& ops) {
+namespace {
+
+void DrawIntroPage(Graphics& g, MenuUi& ui, MenuOps& ops) {
   ClearClientArea(g);
   g.surface.SetColor(g.colors.textColor);
   // The page is printed in the menu font, one line every two text heights.
@@ -25,6 +27,13 @@ void ShowIntroPage(Graphics& g, MenuUi& ui, MenuOps& ops) {
     baseline += pitch;
   }
   ShowPrompt(ui, ops, 0, kPressAnyKey);
+}
+
+}  // namespace
+
+void ShowIntroPage(Graphics& g, MenuUi& ui, MenuOps& ops) {
+  DrawIntroPage(g, ui, ops);
+  ScreenShown page(g, [&ui, &ops](Graphics& shown) { DrawIntroPage(shown, ui, ops); });
   ReadAnyKey(ops);
 }
 

@@ -39,6 +39,10 @@ struct GraphicsSlots {
   // Prints the current picture (item 1 and Ctrl-P of the output menu); `key`
   // comes in as the key that chose it and goes out as the key that ended it.
   std::function<void(Graphics&, unsigned char& key)> printPicture;
+  // What the screen shows while it is not the picture and the menu strip (the
+  // introduction page, a help page), drawn again when the window changes size
+  // while it waits; empty for the picture. Set for its wait by ScreenShown.
+  std::function<void(Graphics&)> drawScreen;
 };
 
 // The one state of the user interface: the canvas, the menu strip with its
@@ -53,6 +57,22 @@ struct Graphics : Canvas {
   GraphicsSlots slots;
   CursorState cursor;  // the 3-D cursor, its steps and the grid
   PenSettings pen;  // line thicknesses and dashes of the plots, for the whole run
+};
+
+// Makes `draw` what the screen shows (slots.drawScreen) for the life of this
+// guard; the screen shown before comes back with it.
+class ScreenShown {
+ public:
+  ScreenShown(Graphics& g, std::function<void(Graphics&)> draw) : g_(g), saved_(std::move(g.slots.drawScreen)) {
+    g_.slots.drawScreen = std::move(draw);
+  }
+  ~ScreenShown() { g_.slots.drawScreen = std::move(saved_); }
+  ScreenShown(const ScreenShown&) = delete;
+  ScreenShown& operator=(const ScreenShown&) = delete;
+
+ private:
+  Graphics& g_;
+  std::function<void(Graphics&)> saved_;
 };
 
 // --- Menu area (the prompt lines used by the view and the colour menus) --

@@ -12,10 +12,11 @@ namespace loghouse {
 
 static constexpr std::string_view kNumberTooLarge = "Слишком большое число;Number too large;Liczba za du~za"_cp866;
 
-unsigned char ShowMenu(MenuUi& ui, MenuOps& ops, int count) {
+unsigned char ShowMenu(MenuUi& ui, MenuOps& ops, int count, std::string_view hiddenKeys) {
   ui.menuCount = count;
   DefineScreenButtons(ui);
   for (;;) {
+    ui.promptsShown = false;
     CallSlot(ops.drawMenu, ui);
     MenuKey read;
     do read = ReadMenuKey(ui, ops);
@@ -23,7 +24,8 @@ unsigned char ShowMenu(MenuUi& ui, MenuOps& ops, int count) {
     if (read.kind == MenuKeyKind::displayKey) continue;  // draw the menu again
     const unsigned char key = read.key;
     const int d = int(key) - '0';
-    if (d > count && d <= 9) continue;  // a digit beyond the last item
+    if (d > count && d <= 9 && hiddenKeys.find(char(key)) == std::string_view::npos)
+      continue;  // a digit beyond the last item
     if (d >= 1 && d <= count) {
       MenuItem& item = ui.items[std::size_t(d)];
       if (item.kind == kMenuItemKindNumber && InputNumber(ui, ops, item.label, item.number) < 0)
@@ -43,12 +45,21 @@ void ShowPrompt(MenuUi& ui, MenuOps& ops, int line, std::string_view text, bool 
   CallSlot(ops.drawText, std::string_view(shown), 1,
            (m.linePitch + 1) * line + m.linePitch - m.textHeight / 2);
   CallSlot(ops.restoreViewport);
+  if (line == 0) {  // the cleared strip holds no other line now
+    ui.promptsShown = true;
+    for (std::size_t other = 1; other < 4; ++other) ui.promptText[other].clear();
+  }
   ui.promptText[std::size_t(line)] = std::string(text);
   ui.promptIsTriString[std::size_t(line)] = triString;
 }
 
+unsigned char ReadKeyAtWait(MenuOps& ops) {
+  while (ops.waitForKeyOrSizeChange && ops.waitForKeyOrSizeChange()) CallSlot(ops.sizeChanged);
+  return CallRequired(ops.readKey);
+}
+
 unsigned char ReadAnyKey(MenuOps& ops) {
-  const unsigned char key = CallRequired(ops.readKey);
+  const unsigned char key = ReadKeyAtWait(ops);
   if (key == keys::kExtendedPrefix) ops.readKey();
   return key;
 }

@@ -32,9 +32,16 @@ struct MenuKey {
 // Reads one key and performs the view and display keys.
 MenuKey ReadMenuKey(MenuUi& ui, MenuOps& ops);
 
+// Waits for one byte of the key stream where the program waits for the user:
+// when the window changes size meanwhile, the screen is laid out and drawn
+// again at the new size (ops.sizeChanged) and the wait goes on.
+unsigned char ReadKeyAtWait(MenuOps& ops);
+
 // Shows the title and items 1..count of ui.items and returns the key chosen.
-// Digits beyond count are ignored; choosing a number item asks for its value.
-unsigned char ShowMenu(MenuUi& ui, MenuOps& ops, int count);
+// Digits beyond count are ignored, except those in `hiddenKeys` (keys a menu
+// accepts without showing an item for them); choosing a number item asks for
+// its value.
+unsigned char ShowMenu(MenuUi& ui, MenuOps& ops, int count, std::string_view hiddenKeys = {});
 
 // Prints the language variant of `text` on prompt line 0..3 (line 0 clears
 // the menu area first) and keeps it. A text that is the same in every

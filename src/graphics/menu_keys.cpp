@@ -76,7 +76,7 @@ bool DoGlobalKey(MenuUi& ui, MenuOps& ops, unsigned char key) {
 
 MenuKey ReadMenuKey(MenuUi& ui, MenuOps& ops) {
   CallSlot(ops.showPointer, true);
-  unsigned char key = NextKey(ops);
+  unsigned char key = ReadKeyAtWait(ops);
   unsigned char ext = 0;
   int mouseX = -1, mouseY = -1;
   if (key == keys::kSpace || key == keys::kCtrlE) {

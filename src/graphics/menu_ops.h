@@ -19,6 +19,11 @@ enum class MenuColor { text, menuBack };
 struct MenuOps {
   // Keys and mouse.
   std::function<unsigned char()> readKey;             // waits for one byte of the key stream
+  // Blocks until a key waits (false) or the window has changed size (true);
+  // empty: the size never changes.
+  std::function<bool()> waitForKeyOrSizeChange;
+  // Lays the screen out at the window's new size and draws what it shows again.
+  std::function<void()> sizeChanged;
   std::function<void(int& x, int& y)> mousePosition;  // last mouse position, client pixels
   std::function<void(bool shown)> showPointer;
   std::function<void(int ms)> delay;

@@ -56,6 +56,7 @@ void DrawScreenButton(Graphics& g, const MenuUi& ui, const ScreenButton& b) {
 
 void DrawMenu(Graphics& g) {
   MenuUi& ui = g.ui;
+  ui.promptsShown = false;
   const MenuLayout& m = ui.layout;
   DefineScreenButtons(ui);
   ClearMenuArea(g);
@@ -86,6 +87,8 @@ void DrawMenu(Graphics& g) {
 MenuOps MakeMenuOps(Graphics& g) {
   MenuOps ops;
   ops.readKey = [&g] { return static_cast<unsigned char>(g.surface.ReadKey()); };
+  ops.waitForKeyOrSizeChange = [&g] { return g.surface.WaitForKeyOrSizeChange(); };
+  ops.sizeChanged = [&g] { RedrawScreen(g); };
   ops.mousePosition = [&g](int& x, int& y) {
     int buttons = 0;
     g.surface.GetMouseState(x, y, buttons);
@@ -120,6 +123,34 @@ MenuOps MakeMenuOps(Graphics& g) {
 
 void RedrawMenu(Graphics& g) {
   if (g.ui.menuCount > 0) DrawMenu(g);
+}
+
+void RedrawScreen(Graphics& g) {
+  if (g.slots.drawScreen) {
+    LayOutClientArea(g);
+    g.slots.drawScreen(g);
+    g.surface.UpdateScreen();
+    return;
+  }
+  // Every window is laid out again; the user's window stays current.
+  const int window = g.view.curWindow;
+  if (g.view.windowCount > 1) {
+    RedrawAllWindows(g);
+    SelectWindow(g, window);
+  } else {
+    RedrawAll(g);
+  }
+  if (!g.ui.promptsShown && g.ui.menuCount > 0) {
+    DrawMenu(g);
+  } else {
+    const auto text = g.ui.promptText;
+    const auto triString = g.ui.promptIsTriString;
+    for (int line = 0; line < 4; ++line) {
+      const std::size_t i = std::size_t(line);
+      if (line == 0 || !text[i].empty()) ShowPrompt(g, line, text[i], triString[i]);
+    }
+  }
+  g.surface.UpdateScreen();
 }
 
 }  // namespace loghouse

@@ -16,6 +16,10 @@ void DrawScreenButton(Graphics& g, const MenuUi& ui, const ScreenButton& button)
 void DrawMenu(Graphics& g);
 // Draws the waiting menu again, when one waits (after a picture redraw).
 void RedrawMenu(Graphics& g);
+// After the window changed size: lays the screen out at the new size and draws
+// again what it shows, the screen of slots.drawScreen when one is set, or else
+// every window's picture and the menu strip with the menu or the prompt lines.
+void RedrawScreen(Graphics& g);
 
 // Menu operations over `g`, which must outlive them. The graphics state makes
 // its own; the run adds the platform's delay.

@@ -52,7 +52,8 @@ struct MenuUi {
   std::array<MenuItem, 10> items;  // 0 the title, 1..9 the items
   int menuCount = 0;
   std::vector<ScreenButton> buttons;  // at most kMaxScreenButtons
-  std::array<std::string, 4> promptText;  // the texts last shown on prompt lines 0..3
+  std::array<std::string, 4> promptText;  // the texts prompt lines 0..3 show
+  bool promptsShown = false;  // the strip shows the prompt lines (line 0 cleared it), not the menu
   std::array<bool, 4> promptIsTriString{};  // whether each was shown as a language variant
   int uiLanguage = 0;    // 0 Russian, 1 English, 2 Polish
   int alphabetMode = 0;  // typing alphabet: 0 Latin, 1 Russian, 2 Greek

@@ -95,6 +95,12 @@ void DrawWindowFrame(Graphics& g) {
   SetDrawingViewport(g);
 }
 
+void LayOutClientArea(Graphics& g) {
+  g.surface.InitFrameBuffer();
+  ComputeDrawingArea(g);
+  SetWindowGeometry(g.view, g.view.curWindow);
+}
+
 void InitScreenLayout(Graphics& g) {
   // The buffers follow the client area; the other windows' pictures stay.
   g.surface.InitFrameBuffer();

@@ -14,6 +14,9 @@ void InitDisplay(Graphics& g);
 // (colour and depth), and draws its frame and the active-window mark. The
 // other windows keep their pictures.
 void InitScreenLayout(Graphics& g);
+// The buffers, the menu strip's layout and the windows at the client size,
+// without drawing anything; for screens other than the picture.
+void LayOutClientArea(Graphics& g);
 // Makes `window` (1..7) current; windows 2..7 load their own view.
 void SelectWindow(Graphics& g, int window);
 void SetDrawingViewport(Graphics& g);

@@ -29,6 +29,9 @@ class Backend {
   virtual void GetPointerScreen(Platform& platform, int& x, int& y) = 0;
   virtual void SetPointerScreen(Platform& platform, int x, int y) = 0;
   virtual void ClientOrigin(int& x, int& y) = 0;
+  // Makes the client area width x height (the key script's <Size W H>); the
+  // program learns of it as of any other change of the size.
+  virtual void SetClientSize(Platform& platform, int width, int height) = 0;
 };
 
 std::unique_ptr<Backend> MakeHeadlessBackend(int width, int height);

@@ -1,5 +1,6 @@
 // The headless backend: a client area of a given size and no window. Input
-// comes only from the key script; Delay does not wait.
+// comes only from the key script, which can also change the size; Delay does
+// not wait.
 #include <algorithm>
 
 #include "platform/backend.h"
@@ -33,6 +34,11 @@ class HeadlessBackend final : public Backend {
     MouseMoved(platform.input, x, y);
   }
   void ClientOrigin(int& x, int& y) override { x = y = 0; }
+  void SetClientSize(Platform& platform, int width, int height) override {
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+    platform.input.sizeChanged = true;
+  }
 
  private:
   int width_, height_;

@@ -24,6 +24,7 @@ struct InputState {
   std::deque<unsigned char> keyQueue;  // KeyQueue, oldest first; its size is KeyCount
   int mouseX = 0, mouseY = 0;          // MouseX, MouseY: last position in client pixels
   int mouseButtons = 0;                // MouseButtons: 0 after a move, 1 left press, 2 right press
+  bool sizeChanged = false;            // the client area changed size; not yet told to the program
 };
 
 // The keys that produce an extended code when pressed.

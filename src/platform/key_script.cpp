@@ -106,6 +106,16 @@ bool ParseBracketed(std::string_view body, ScriptToken& token) {
                                        {"Click", ScriptToken::Kind::Click, MouseButton::Left},
                                        {"RClick", ScriptToken::Kind::Click, MouseButton::Right},
                                        {"MClick", ScriptToken::Kind::Click, MouseButton::Middle}};
+  if (words[0] == "Size") {
+    if (words.size() != 3) return false;
+    const auto width = ParseCoordinate(words[1]), height = ParseCoordinate(words[2]);
+    constexpr int kLargest = 16384;  // as --size allows
+    if (!width || !height || *width < 1 || *height < 1 || *width > kLargest || *height > kLargest) return false;
+    token.kind = ScriptToken::Kind::Size;
+    token.x = *width;
+    token.y = *height;
+    return true;
+  }
   for (const MouseWord& mouse : kMouseWords) {
     if (words[0] != mouse.word) continue;
     if (words.size() != 3) return false;

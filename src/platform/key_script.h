@@ -6,7 +6,8 @@
 // and Shift- arrows, <PgUp> <PgDn> <Home> <End> <Ctrl-Home> <Ctrl-End>
 // <WheelUp> <WheelDown> <Ctrl-A> .. <Ctrl-Z>, and <lt> for "<". Mouse:
 // <Move X Y>, <Click X Y>, <RClick X Y>, <MClick X Y> in client pixels.
-// <Shot FILE.png> writes what the screen shows; <# text> is a comment.
+// <Shot FILE.png> writes what the screen shows; <Size W H> makes the client
+// area W x H pixels (1..16384), as a resize of the window; <# text> is a comment.
 #pragma once
 
 #include <string>
@@ -18,10 +19,10 @@
 namespace loghouse {
 
 struct ScriptToken {
-  enum class Kind { Keys, Move, Click, Shot };
+  enum class Kind { Keys, Move, Click, Shot, Size };
   Kind kind = Kind::Keys;
   std::string keys;                         // Keys: the bytes queued
-  int x = 0, y = 0;                         // Move, Click: client pixel
+  int x = 0, y = 0;                         // Move, Click: client pixel; Size: width, height
   MouseButton button = MouseButton::Left;   // Click
   std::string file;                         // Shot: the PNG to write
   int line = 0, column = 0;                 // where the token starts (from 1)

@@ -56,6 +56,9 @@ void PlayToken(Platform& platform, const ScriptToken& token) {
     case ScriptToken::Kind::Shot:
       WriteScreenshot(platform, token.file);
       break;
+    case ScriptToken::Kind::Size:
+      platform.backend->SetClientSize(platform, token.x, token.y);
+      break;
   }
 }
 
@@ -90,6 +93,7 @@ OpenPlatformResult OpenPlatform(const PlatformOptions& options) {
   int width = 1, height = 1;
   platform->backend->ClientSize(width, height);
   InitFrameBuffer(platform->render, width, height);
+  platform->input.sizeChanged = false;  // the program lays out its first screen at this size
   result.platform = std::move(platform);
   return result;
 }
@@ -151,6 +155,17 @@ unsigned char ReadKey(Platform& platform) {
   const unsigned char key = *TakeKey(platform.input);
   if (platform.keyLog) std::fprintf(stderr, "key %d\n", key);
   return key;
+}
+
+bool WaitForKeyOrSizeChange(Platform& platform) {
+  for (;;) {
+    if (KeyPressed(platform)) return false;
+    if (platform.input.sizeChanged) {
+      platform.input.sizeChanged = false;
+      return true;
+    }
+    WaitForInput(platform);
+  }
 }
 
 void InstallPlatform(PlatformOps& ops, Platform& platform) {
@@ -224,6 +239,7 @@ void InstallPlatform(PlatformOps& ops, Platform& platform) {
   };
   ops.KeyPressed = [p] { return KeyPressed(*p); };
   ops.ReadKey = [p] { return ReadKey(*p); };
+  ops.WaitForKeyOrSizeChange = [p] { return WaitForKeyOrSizeChange(*p); };
   ops.WaitForInput = [p] { WaitForInput(*p); };
   ops.QueueKey = [p](unsigned char key) { QueueKey(p->input, key); };
   ops.CloseGraphics = [] { throw EndOfRun{0}; };

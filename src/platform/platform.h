@@ -111,6 +111,7 @@ struct PlatformOps {
   std::function<void(int)> Delay;                // milliseconds
   std::function<bool()> KeyPressed;              // never blocks; the key stays queued
   std::function<unsigned char()> ReadKey;        // waits for a key and removes it
+  std::function<bool()> WaitForKeyOrSizeChange;  // true: the client area changed size
   // Waits until the user does something (a key, a move, a click); for loops
   // that follow the mouse. Returns at once when a key is waiting.
   std::function<void()> WaitForInput;
@@ -128,6 +129,9 @@ void ClampToClientArea(Platform& platform, int& x, int& y);
 
 bool KeyPressed(Platform& platform);
 unsigned char ReadKey(Platform& platform);
+// Waits until a key is queued (false; the key stays) or the client area has
+// changed size (true, once for each change; a key typed before it comes first).
+bool WaitForKeyOrSizeChange(Platform& platform);
 void WaitForInput(Platform& platform);
 // Shows the window's picture now when it changed.
 void ShowWindowPicture(Platform& platform);

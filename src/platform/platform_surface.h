@@ -36,6 +36,7 @@ class PlatformSurface : public Surface {
   void HidePointer() override { ops_.HidePointer(); }
   bool KeyPressed() override { return ops_.KeyPressed(); }
   int ReadKey() override { return ops_.ReadKey(); }
+  bool WaitForKeyOrSizeChange() override { return ops_.WaitForKeyOrSizeChange(); }
   void GetMouseState(int& x, int& y, int& buttons) override { ops_.GetMouseState(x, y, buttons); }
   void Delay(int milliseconds) override { ops_.Delay(milliseconds); }
   void MovePointer(int x, int y) override {

@@ -197,6 +197,8 @@ class SdlBackend final : public Backend {
     MouseMoved(platform.input, x - originX, y - originY);
   }
   void ClientOrigin(int& x, int& y) override { SDL_GetWindowPosition(window_, &x, &y); }
+  // The window system answers with a size-changed event.
+  void SetClientSize(Platform&, int width, int height) override { SDL_SetWindowSize(window_, width, height); }
 
   SDL_Window* window() const { return window_; }
 
@@ -246,6 +248,10 @@ void HandleSdlEvent(Platform& platform, const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
         if (platform.confirmClose && platform.confirmClose()) throw EndOfRun{0};
+      } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        // Until the program draws its screen at the new size, the old
+        // picture stays in the corner.
+        input.sizeChanged = true;
       } else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
         // The window keeps its own copy of the picture, so it is simply shown again.
         if (auto* sdl = dynamic_cast<SdlBackend*>(platform.backend.get())) sdl->Present();

@@ -40,14 +40,15 @@ TEST_F(ProgramRunTest, StartMenusViewKeysAndExit) {
 }
 
 TEST_F(ProgramRunTest, AnyKeyButZeroAtTheExitQuestionReturnsToTheMenu) {
-  EXPECT_EQ(Run(" <Ctrl-Z>1<Shot back.png><Ctrl-Z>0"), 0);
+  // Any key but 0 and 1 shows the house file menu; Esc leaves it.
+  EXPECT_EQ(Run(" <Ctrl-Z>x<Esc><Shot back.png><Ctrl-Z>0"), 0);
   EXPECT_EQ(Golden("back.png", "program_menu"), "");
 }
 
 TEST_F(ProgramRunTest, ATypedTildeDoesNotEndTheProgram) {
-  EXPECT_EQ(Run(" ~<Shot after.png><Ctrl-Z>~<Shot question.png><Ctrl-Z>0"), 0);
+  EXPECT_EQ(Run(" ~<Shot after.png><Ctrl-Z>~<Esc><Shot question.png><Ctrl-Z>0"), 0);
   EXPECT_EQ(Golden("after.png", "program_menu"), "");
-  EXPECT_EQ(Golden("question.png", "program_menu"), "");  // "~" at the question shows the menu again
+  EXPECT_EQ(Golden("question.png", "program_menu"), "");  // "~" at the question shows the file menu, Esc the main menu
 }
 
 // Two and four windows: every window keeps its picture while the others are

@@ -58,10 +58,11 @@ TEST(KeyScript, EveryCharacterIsOneKeyAndLineBreaksAreNone) {
 
 TEST(KeyScript, MouseTokensShotsAndComments) {
   const KeyScriptResult result =
-      ParseKeyScript("<Move 10 20><# move first>\n<Click 1 2><RClick 3 4><MClick 5 6><Shot  out dir/a.png >x");
+      ParseKeyScript("<Move 10 20><# move first>\n<Click 1 2><RClick 3 4><MClick 5 6><Shot  out dir/a.png >x"
+                     "<Size 1 16384>");
   ASSERT_TRUE(result.ok) << result.message;
   const auto& t = result.script.tokens;
-  ASSERT_EQ(t.size(), 6u);
+  ASSERT_EQ(t.size(), 7u);
   EXPECT_EQ(t[0].kind, ScriptToken::Kind::Move);
   EXPECT_EQ(t[0].x, 10);
   EXPECT_EQ(t[0].y, 20);
@@ -74,6 +75,9 @@ TEST(KeyScript, MouseTokensShotsAndComments) {
   EXPECT_EQ(t[4].file, "out dir/a.png");  // spaces around the name are not part of it
   EXPECT_EQ(t[5].keys, "x");
   EXPECT_EQ(t[5].line, 2);
+  EXPECT_EQ(t[6].kind, ScriptToken::Kind::Size);
+  EXPECT_EQ(t[6].x, 1);
+  EXPECT_EQ(t[6].y, 16384);
 }
 
 struct ErrorCase {
@@ -103,7 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"ShotOfSpacesOnly", "<Shot   >", "1:1: unknown token"},
                     ErrorCase{"UnclosedName", "x\n<Enter", "2:1: unclosed"},
                     ErrorCase{"CharacterOutsideTheCodePage", "a\n€", "2:1:"},
-                    ErrorCase{"InvalidUtf8", "\xFF", "1:1:"}, ErrorCase{"EmptyName", "<>", "1:1:"}),
+                    ErrorCase{"InvalidUtf8", "\xFF", "1:1:"}, ErrorCase{"EmptyName", "<>", "1:1:"},
+                    ErrorCase{"SizeZero", "<Size 0 10>", "1:1:"},
+                    ErrorCase{"SizeBeyondTheLargest", "<Size 10 16385>", "1:1:"},
+                    ErrorCase{"SizeWithOneNumber", "<Size 10>", "1:1:"}),
     [](const testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
 
 TEST(KeyScript, ALongLineKeepsItsColumnsAndItsEnd) {

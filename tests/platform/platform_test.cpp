@@ -1,5 +1,6 @@
 // The headless platform: the key script plays only while the program waits,
-// KeyPressed never takes tokens, shots, the end of a used-up script, the slots.
+// KeyPressed never takes tokens, shots, size changes, the end of a used-up
+// script, the slots.
 #include "platform/platform.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,24 @@ TEST(ScriptPlay, AUsedUpScriptEndsTheRunWithStatusZero) {
   } catch (const EndOfRun& end) {
     EXPECT_EQ(end.status, 0);
   }
+}
+
+// <Size W H> resizes the client area while the program waits. A wait that
+// asks for size changes learns of it once; a plain key read leaves it waiting.
+TEST(ScriptPlay, ASizeTokenIsToldToTheWaitThatAsksForIt) {
+  auto platform = WithScript("<Size 300 200>x<Size 20 10>y");
+  PlatformOps ops;
+  InstallPlatform(ops, *platform);
+  EXPECT_TRUE(WaitForKeyOrSizeChange(*platform));
+  EXPECT_EQ(ops.ScreenWidth(), 300);
+  EXPECT_EQ(ops.ScreenHeight(), 200);
+  ops.InitFrameBuffer();
+  EXPECT_EQ(platform->render.bufW, 300);
+  EXPECT_FALSE(WaitForKeyOrSizeChange(*platform));  // "x" is typed, and stays queued
+  EXPECT_EQ(ReadKey(*platform), 'x');
+  EXPECT_EQ(ReadKey(*platform), 'y');  // the size changed on the way, untold
+  EXPECT_EQ(ops.ScreenWidth(), 20);
+  EXPECT_TRUE(WaitForKeyOrSizeChange(*platform));
 }
 
 TEST(ScriptPlay, MouseTokensMoveAndPress) {

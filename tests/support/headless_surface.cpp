@@ -49,6 +49,12 @@ int HeadlessSurface::ReadKey() {
   return key;
 }
 
+bool HeadlessSurface::WaitForKeyOrSizeChange() {
+  if (!platform_->input.sizeChanged) return false;
+  platform_->input.sizeChanged = false;
+  return true;
+}
+
 void HeadlessSurface::GetMouseState(int& x, int& y, int& buttons) {
   x = mouseX;
   y = mouseY;

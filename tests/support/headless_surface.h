@@ -27,6 +27,8 @@ class HeadlessSurface : public PlatformSurface {
   void SpansXY(const DepthSpan* spans, std::size_t count) override;
   bool KeyPressed() override;
   int ReadKey() override;  // the next of `keys`; Esc when they are used up
+  // True once after the platform's client size was changed (SetClientSize), else false at once.
+  bool WaitForKeyOrSizeChange() override;
   void GetMouseState(int& x, int& y, int& buttons) override;
 
   Platform& platform() { return *platform_; }

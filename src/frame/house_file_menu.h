@@ -1,0 +1,39 @@
+// The house file menu (main menu item 4): the house saved to a project file
+// and loaded from one chosen in the file picker, the plot of all logs, the log
+// list, and the exit question, the only way the program ends from its menus.
+#pragma once
+
+#include <string_view>
+
+#include "base/cp866.h"
+#include "base/file_io.h"
+#include "graphics/file_picker.h"
+#include "graphics/graphics.h"
+#include "model/house.h"
+
+namespace loghouse {
+
+struct HouseFileContext {
+  Graphics& g;
+  House& house;
+  LogTable& logs;
+  PickerState& picker;
+  SaveOperations saveOperations = SystemSaveOperations();
+};
+
+inline constexpr std::string_view kHouseFileTitle = " Деревянный дом"_cp866;
+
+// Shows the menu, or goes straight to the exit question when `key` comes in as
+// Ctrl-Z. True when the user chose to exit the program; otherwise false with
+// the key that ended the menu in `key`.
+bool HouseFileMenu(HouseFileContext& c, std::string_view title, unsigned char& key);
+
+// Item 1: asks the name (an existing file is written over only after Y) and
+// the title, and saves the house. False when nothing was saved.
+bool SaveHouseToFile(HouseFileContext& c);
+
+// Item 2: a project chosen in the picker read over the house, its logs
+// generated and the picture fitted. False when nothing was read.
+bool LoadHouseFromFile(HouseFileContext& c);
+
+}  // namespace loghouse
