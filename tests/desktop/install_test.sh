@@ -46,11 +46,12 @@ chmod +x "$work/browser"
 export BROWSER="$work/browser"
 
 printf ' ?5z<Ctrl-Z>0' > "$work/run.keys"
-# In a sanitizer build the X11, D-Bus and GL libraries SDL loads for a real
-# display leave allocations at exit that are not the program's; the leak
-# check of the program's own code runs in the headless tests.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-(cd "$work" && xvfb-run -a -s "-screen 0 1024x768x24" "$prefix/bin/loghouse" --keys run.keys)
+# In a sanitizer build LeakSanitizer skips only what libdbus keeps for SDL's
+# D-Bus connection (.ci/lsan.supp). The server has no GLX, so SDL draws with
+# its software renderer and no GL driver (with its own leaks) is loaded.
+source=$(cd "$(dirname "$0")/../.." && pwd)
+export LSAN_OPTIONS="suppressions=$source/.ci/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+(cd "$work" && xvfb-run -a -s "-screen 0 1024x768x24 -extension GLX" "$prefix/bin/loghouse" --keys run.keys)
 for _ in $(seq 100); do [[ -e "$work/opened" ]] && break; sleep 0.1; done
 [[ -e "$work/opened" ]] || { echo "the browser was not started"; exit 1; }
 expected="$program/DOM.HTM"
