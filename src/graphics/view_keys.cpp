@@ -13,6 +13,7 @@
 #include "base/keys.h"
 #include "graphics/menu_screen.h"
 #include "graphics/redraw.h"
+#include "graphics/work_plane.h"
 
 namespace loghouse {
 
@@ -68,7 +69,42 @@ void ZoomAtMouse(Graphics& g, float k, bool in) {
   ZoomAboutPixel(g.view, px, py, k, in);
 }
 
+// The rubber band of the zoom window, drawn in exclusive-or as the cursor
+// shape: a dashed cross over the whole window at the cursor, or a dashed
+// rectangle from the first corner to it.
+static void DrawRubberBand(Graphics& g, const Vec3& local, const Pixel* corner) {
+  auto& s = g.surface;
+  RestoreDrawingViewport(g);
+  s.SetColor(g.colors.cursorColor);
+  s.SetXorMode(1);
+  s.SetLineStyle(1, 0, 0);
+  const Pixel p = PlaneToPixel(g.view, local);
+  const auto line = [&s](int x1, int y1, int x2, int y2) {
+    s.MoveTo3D(x1, y1, 0);
+    s.LineTo3D(x2, y2, 0);
+  };
+  if (!corner) {
+    line(0, p.y, g.view.winW, p.y);
+    line(p.x, 0, p.x, g.view.winH);
+  } else {
+    line(corner->x, corner->y, p.x, corner->y);
+    line(p.x, corner->y, p.x, p.y);
+    line(p.x, p.y, corner->x, p.y);
+    line(corner->x, p.y, corner->x, corner->y);
+  }
+  s.SetLineStyle(0, 0, 0);
+  s.SetXorMode(0);
+  s.SetColor(15);
+}
+
 void ZoomWindow(Graphics& g) {
+  // The cursor shape of the caller comes back however the zoom ends.
+  struct ShapeBack {
+    Graphics& g;
+    decltype(GraphicsSlots::drawCursorShape) shape;
+    ~ShapeBack() { g.slots.drawCursorShape = std::move(shape); }
+  } back{g, g.slots.drawCursorShape};
+  g.slots.drawCursorShape = [](Graphics& gr, float x, float y, float z) { DrawRubberBand(gr, {x, y, z}, nullptr); };
   const auto read = [&g](std::string_view prompt, Key& key) {
     if (g.slots.readCursorPoint) {
       int k = key;
@@ -82,6 +118,10 @@ void ZoomWindow(Graphics& g) {
   Key key = 0;
   const Vec3 a = read("Окно. Укажите угол"_cp866, key);
   if (ends(key)) return;
+  const Pixel corner = PlaneToPixel(g.view, WorldToPlane(g.view.plane, a));
+  g.slots.drawCursorShape = [corner](Graphics& gr, float x, float y, float z) {
+    DrawRubberBand(gr, {x, y, z}, &corner);
+  };
   const Vec3 b = read("Окно. Укажите другой угол"_cp866, key);
   if (ends(key)) return;
   const auto pa = ProjectPoint(g.view, a.x, a.y, a.z), pb = ProjectPoint(g.view, b.x, b.y, b.z);

@@ -26,16 +26,29 @@ struct CursorRunTest : test_support::ProgramRunFixture {
   std::string Golden(const std::string& shot, const std::string& golden) { return CompareShot(shot, golden); }
 };
 
-TEST_F(CursorRunTest, TheZoomWindowReadsItsCornersWithTheCursor) {
-  ASSERT_EQ(Run(" Z<Shot cursor.png><Shift-Up><Shift-Up><Shift-Up><Shot lifted.png>/<Shot switched.png>"
-                "<End><Shot back.png><Esc><Shot menu.png>"
-                "Z<Click 100 60><Click 300 200><Shot zoomed.png><Ctrl-Z>0"),
+// The standard cursor, as the walls editor asks for a node with it.
+TEST_F(CursorRunTest, TheCursorInItsPlaneLiftedAndWithTheMouseOff) {
+  ASSERT_EQ(Run(" 21<Shot cursor.png><Shift-Up><Shift-Up><Shift-Up><Shot lifted.png>/<Shot switched.png>"
+                "<End><Shot back.png><Esc><Esc><Esc><Shot menu.png><Ctrl-Z>0"),
             0);
   EXPECT_EQ(Golden("cursor.png", "cursor_in_plane"), "");
   EXPECT_EQ(Golden("lifted.png", "cursor_lifted"), "");  // the line down to its foot
   EXPECT_EQ(Golden("switched.png", "cursor_mouse_off"), "");  // the panel's last line
   EXPECT_NE(Shot("back.png"), Shot("switched.png"));  // End: back in the plane
-  EXPECT_EQ(Golden("menu.png", "program_menu"), "");  // Esc: nothing zoomed, the cursor erased
+  EXPECT_EQ(Golden("menu.png", "program_menu"), "");  // the cursor erased
+}
+
+// Z: a dashed cross over the window, then a dashed rectangle from the first
+// corner; Esc at either corner changes nothing; two corners fit the window.
+TEST_F(CursorRunTest, TheZoomWindowReadsItsCornersWithARubberBand) {
+  ASSERT_EQ(Run(" Z<Move 100 60><Shot cross.png><Esc><Shot menu.png>"
+                "Z<Click 100 60><Move 300 200><Shot band.png><Esc><Shot menu2.png>"
+                "Z<Click 100 60><Click 300 200><Shot zoomed.png><Ctrl-Z>0"),
+            0);
+  EXPECT_EQ(Golden("cross.png", "zoom_window_cross"), "");
+  EXPECT_EQ(Golden("band.png", "zoom_window_rectangle"), "");
+  EXPECT_EQ(Golden("menu.png", "program_menu"), "");  // Esc at the first corner
+  EXPECT_EQ(Golden("menu2.png", "program_menu"), "");  // Esc at the second
   EXPECT_EQ(Golden("zoomed.png", "cursor_zoom_window"), "");
 }
 
