@@ -1,6 +1,8 @@
 // The steps the house editors share.
 #include "editor/house_editor.h"
 
+#include <string>
+
 #include "base/cp866.h"
 #include "base/keys.h"
 #include "editor/pick_house_object.h"
@@ -63,6 +65,19 @@ void AskCursorStep(HouseEditor& e, const Vec3& base) {
 void RestoreCursorSteps(HouseEditor& e) {
   SetCursorSteps(e.g.cursor, e.house.defaultCursorStep);
   e.g.cursor.stepZ = e.house.courseHeight;
+}
+
+// A "Русский;English;Polski" text with `suffix` after each variant.
+std::string EachVariantWith(std::string_view triString, const std::string& suffix) {
+  std::string out;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = triString.find(';', start);
+    out += std::string(triString.substr(start, end - start)) + suffix;
+    if (end == std::string_view::npos) return out;
+    out += ';';
+    start = end + 1;
+  }
 }
 
 bool IsMenuReturnKey(unsigned char key) {
