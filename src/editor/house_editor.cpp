@@ -6,6 +6,7 @@
 #include "base/cp866.h"
 #include "base/keys.h"
 #include "editor/pick_house_object.h"
+#include "editor/pick_scan.h"
 #include "graphics/menu.h"
 #include "graphics/redraw.h"
 #include "graphics/work_plane.h"
@@ -19,6 +20,10 @@ HouseEditor MakeHouseEditor(Graphics& g, House& house, LogTable& logs, Drawing& 
     Key whole = 0;
     const PickResult result = PickHouseObject(g, house, logs, scratch, PickKind(kind), point, whole);
     key = IsExtendedKey(whole) ? 0 : static_cast<unsigned char>(whole);
+    // The letter typed decides what is picked; an editor that asked for one
+    // kind takes the index as one of that kind, so an object of another kind
+    // (a log's number read as an axis's) is nothing picked.
+    if (result > 0 && kind != kPickAny && PickKindOfKey(whole) != PickKind(kind)) return int(kPickNothing);
     return int(result);
   };
   return e;
