@@ -42,6 +42,12 @@ PHRASES = [
     (1, lambda r, w, h: ["3", r.choice("1567"), "W", r.choice(["1", "2", "<Space>"]), "<Space>", "<Enter>",
                          r.choice(["1", "<Space>", "<Right>", "<Up>"]), "<Space>", r.choice(["<Enter>", "<Esc>"]),
                          "<Esc>", "<Esc>"]),
+    # The file picker of the house file menu: moves, Tab to the directories, a choice.
+    (1, lambda r, w, h: ["4", "2"] + [r.choice(["<Left>", "<Right>", "<Up>", "<Down>", "<Tab>"])
+                                      for _ in range(r.randint(0, 6))] + [r.choice(["<Enter>", "<Esc>"])]),
+    # The log table's print dialog: an item or two, then print, the PDF file or leave.
+    (1, lambda r, w, h: ["8", "3", "1"] + [r.choice(DIGITS) for _ in range(r.randint(0, 2))]
+                        + [r.choice(["9", "f", "<Esc>"])]),
 ]
 NAMED_VIEW = ["<Left>", "<Right>", "<Up>", "<Down>", "<PgUp>", "<PgDn>", "<WheelUp>", "<WheelDown>",
               "B", "+", "_", "<Ctrl-Q>", "<Ctrl-R>", "<Ctrl-B>", "R", "/", "%", "V", "<Ctrl-V>"]

@@ -51,6 +51,9 @@ SANITIZER_ENV = {
 # does nothing, found first on the PATH of every run.
 STUB_PROGRAMS = ["xdg-open", "lp", "lpr", "lpstat"]
 
+# Directories between a run's own directory and where it starts.
+SOAK_DEPTH = 48
+
 
 def make_stubs(folder):
     folder.mkdir(parents=True, exist_ok=True)
@@ -87,7 +90,12 @@ def _first_report(stderr):
 
 def play(binary, case, tokens, hang_seconds, keep=None):
     """Runs one script; `keep` names a directory that gets the script's files."""
-    work = Path(tempfile.mkdtemp(prefix="soak-"))
+    top = Path(tempfile.mkdtemp(prefix="soak-"))
+    # The file picker changes into the parent directory and the file menus
+    # save wherever it went: the run starts deep inside a directory of its
+    # own, so that the files a script writes stay there and go with it.
+    work = top.joinpath(*["d"] * SOAK_DEPTH)
+    work.mkdir(parents=True)
     try:
         (work / "run.keys").write_text(case.script_text(tokens), encoding="utf-8")
         command = [str(binary), "--headless", "--size", "%dx%d" % case.size, "--keys", "run.keys"]
@@ -127,7 +135,7 @@ def play(binary, case, tokens, hang_seconds, keep=None):
                 shutil.copy(work / "P.DOM", keep / "P.DOM")
         return outcome
     finally:
-        shutil.rmtree(work, ignore_errors=True)
+        shutil.rmtree(top, ignore_errors=True)
 
 
 def minimise(binary, case, signature, hang_seconds, budget):
