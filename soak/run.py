@@ -40,6 +40,8 @@ SANITIZER_ENV = {
     "LSAN_OPTIONS": "exitcode=%d:suppressions=%s" % (SANITIZER_STATUS, ROOT / ".ci" / "lsan.supp"),
     "LOGHOUSE_KEY_LOG": "1",  # every key read goes to standard error: the key count
     "SDL_VIDEODRIVER": "dummy",
+    # A printer server that is not there: printing through libcups fails at once instead of printing.
+    "CUPS_SERVER": "/nonexistent/cups.sock",
 }
 
 
