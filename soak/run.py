@@ -40,8 +40,9 @@ RUN_ENV = {
     "LSAN_OPTIONS": "exitcode=%d:suppressions=%s" % (SANITIZER_STATUS, ROOT / ".ci" / "lsan.supp"),
     "LOGHOUSE_KEY_LOG": "1",  # every key read goes to standard error: the key count
     "SDL_VIDEODRIVER": "dummy",
-    # A printer server that is not there: printing through libcups fails at once instead of printing.
-    "CUPS_SERVER": "/nonexistent/cups.sock",
+    # The printer is reached through libcups: a socket where no scheduler
+    # listens, so that a soak never prints (the dialogs say there is no printer).
+    "CUPS_SERVER": "/nonexistent/loghouse-soak/cups.sock",
 }
 
 
