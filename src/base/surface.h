@@ -6,8 +6,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "base/depth_span.h"
+#include "base/render_batch.h"
 
 namespace loghouse {
 
@@ -46,6 +48,13 @@ class Surface {
   virtual void SpansXY(const DepthSpan* spans, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i)
       SpanXY(spans[i].x1, spans[i].y, spans[i].depth1, spans[i].x2, spans[i].depth2);
+  }
+  // Draws the batch as the calls it stands for would; a surface that can take
+  // it whole (in bands, on several threads) replaces this.
+  virtual void DrawBatch(const RenderBatch& batch) { ReplayBatch(*this, batch); }
+  // Batches one after another, as if they were one.
+  virtual void DrawBatches(std::span<const RenderBatch> batches) {
+    for (const RenderBatch& batch : batches) DrawBatch(batch);
   }
 
   virtual void ShowPointer() = 0;

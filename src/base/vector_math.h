@@ -2,6 +2,8 @@
 // drawing output: 3-D vectors, plane direction angles and lines in normal form.
 #pragma once
 
+#include <cmath>
+
 namespace loghouse {
 
 struct Vec3 {
@@ -10,6 +12,15 @@ struct Vec3 {
 
 // Divides (x, y, z) by its length when the length is not zero; returns the length.
 float Normalize3(float& x, float& y, float& z);
+
+// std::lround(x), halves away from zero, without the library call the
+// projection of every point would otherwise make.
+inline long RoundHalfAway(double x) {
+  if (!(std::fabs(x) < 4503599627370496.0)) return std::lround(x);  // 2^52, NaN
+  const long whole = long(x);             // toward zero
+  const double part = x - double(whole);  // exact
+  return part >= 0.5 ? whole + 1 : part <= -0.5 ? whole - 1 : whole;
+}
 // The unit vector of (x, y, z) and its length; a zero vector gives zero and 0.
 float UnitVector3(float x, float y, float z, float& ux, float& uy, float& uz);
 Vec3 Cross3(const Vec3& a, const Vec3& b);

@@ -70,7 +70,7 @@ Vec3 RotatePoint(const ViewState& view, float x, float y, float z) {
 }
 
 static int Nearest(double value) {
-  return int(std::lround(std::clamp(value, -1e9, 1e9)));
+  return int(RoundHalfAway(std::clamp(value, -1e9, 1e9)));
 }
 
 Pixel ScreenPlaneToPixel(const ViewState& view, float u, float v) {

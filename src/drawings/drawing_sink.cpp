@@ -1,18 +1,19 @@
-// How a drawing of the store reaches a sink element by element.
+// How a drawing of the store, or a recorded picture, reaches a sink element by element.
 #include "drawings/drawing_sink.h"
 
 #include <cstdlib>
 
 #include "drawings/drawing.h"
+#include "drawings/drawing_record.h"
 
 namespace loghouse {
 
-void DrawingSink::Draw(const Drawing& d) {
-  const int count = d.objects[0].first;
+void SendElements(DrawingSink& sink, const DrawingView& d, bool interruptible) {
+  const int count = d.objects.empty() ? 0 : d.objects[0].first;
   bool stopped = false;
   const auto& p = d.points;
   for (int j = 1; j <= count; ++j) {
-    if (Interrupted()) {
+    if (interruptible && sink.Interrupted()) {
       stopped = true;
       break;
     }
@@ -20,21 +21,39 @@ void DrawingSink::Draw(const Drawing& d) {
     const int f = std::abs(o.first);
     if (f > o.last) continue;
     if (f == o.last) {
-      Point(p[f]);
+      sink.Point(p[f]);
     } else if (o.first > 0 && o.kind <= kPolyline) {
-      Polyline(std::span<const Vec3>(&p[f], std::size_t(o.last - f + 1)));
+      sink.Polyline(p.subspan(std::size_t(f), std::size_t(o.last - f + 1)));
     } else if (o.first < 0 || o.kind == kSegments) {
       const int n = o.last - f + 1;
-      if (n >= 2) Segments(std::span<const Vec3>(&p[f], std::size_t(n - n % 2)));
+      if (n >= 2) sink.Segments(p.subspan(std::size_t(f), std::size_t(n - n % 2)));
     } else if (o.kind == kQuadFace && f + 3 <= o.last) {
-      Face(p[f], p[f + 1], p[f + 2], p[f + 3]);
+      sink.Face(p[f], p[f + 1], p[f + 2], p[f + 3]);
     }
   }
-  ObjectsDone();
+  sink.ObjectsDone();
   if (stopped) return;
   for (const auto& t : d.texts) {
-    if (Interrupted()) break;
-    Text(t);
+    if (interruptible && sink.Interrupted()) break;
+    sink.Text(t);
+  }
+}
+
+void DrawingSink::Draw(const Drawing& d) { SendElements(*this, ViewOf(d), true); }
+
+void DrawingSink::DrawRecorded(const DrawingRecord& record, Drawing& scratch) {
+  for (const auto& entry : record.steps) {
+    switch (entry.step) {
+      case DrawingRecord::Step::color: SetColor(entry.value); break;
+      case DrawingRecord::Step::colorClass: SetColorClass(entry.value); break;
+      case DrawingRecord::Step::drawing:
+        RestoreDrawing(record, record.drawings[std::size_t(entry.value)], scratch);
+        Draw(scratch);
+        break;
+      case DrawingRecord::Step::checkpoint:
+        if (Interrupted()) return;
+        break;
+    }
   }
 }
 

@@ -13,6 +13,7 @@ namespace loghouse {
 
 struct Drawing;
 struct DrawingText;
+struct DrawingRecord;
 
 // Which output a redraw feeds.
 enum class OutputMode {
@@ -39,6 +40,10 @@ class DrawingSink {
   // A whole drawing of the store. The default sends its objects and then its
   // texts one by one, stopping when Interrupted() says so.
   virtual void Draw(const Drawing& d);
+  // A recorded picture, call by call as it was recorded: each recorded
+  // drawing is restored into `scratch` and handed to Draw. A sink that can
+  // take the record whole replaces this, making the same calls' effect.
+  virtual void DrawRecorded(const DrawingRecord& record, Drawing& scratch);
 
   // The elements of a drawing, in world coordinates.
   virtual void Point(const Vec3& p) { (void)p; }

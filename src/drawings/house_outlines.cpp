@@ -172,8 +172,10 @@ void OutlineBeam(Drawing& d, const House& house, int number, int colour) {
     Line(d, {start, beam.position, beam.height}, {end, beam.position, beam.height});
 }
 
-void DrawHouse(DrawingSink& sink, Drawing& d, const House& house, const LogTable& logs,
-               const ViewState& projection) {
+namespace {
+
+// The plan grid, walls, beams, openings and dowels.
+void DrawHouseOutlines(DrawingSink& sink, Drawing& d, const House& house, const ViewState& projection) {
   const auto& view = house.view;
   auto colour = [&](int c) { sink.SetColor(c); };
   auto shown = [&](int wall) { return view.currentWall == 0 || view.currentWall == wall; };
@@ -208,29 +210,72 @@ void DrawHouse(DrawingSink& sink, Drawing& d, const House& house, const LogTable
         for (int k = 1; k <= house.wall(w).dowelCount(); ++k)
           OutlineDowel(d, house, DowelIndex(w, k), 14), DrawDrawing(sink, d);
   }
-  if (view.logDisplay > 0) {
-    for (const Log& log : logs.logs) {
-      if (log.isBeam() ? view.currentWall != 0 : !shown(log.wall)) continue;
-      if (projection.shadedView == 0) {
-        const int c = (log.direction == 1 || log.direction == 3) ? 11 : 14;
-        colour(c);
-        OutlineLog(d, log, c);
-        DrawDrawing(sink, d);
-        colour(8);
-        ClearDrawing(d, 8);
-        DrawLogLabel(d, log);
-        DrawDrawing(sink, d);
-      } else {
-        const int cls = DrawShadedLog(d, log, 15);
-        sink.SetColorClass(cls);
-        if (cls > 0) DrawDrawing(sink, d);
-      }
-      // A waiting key cuts a long screen redraw short; other sinks never are.
-      if (sink.Interrupted()) break;
+}
+
+// The logs, outlined and labelled or shaded.
+void DrawHouseLogs(DrawingSink& sink, Drawing& d, const House& house, const LogTable& logs,
+                   const ViewState& projection) {
+  const auto& view = house.view;
+  auto colour = [&](int c) { sink.SetColor(c); };
+  auto shown = [&](int wall) { return view.currentWall == 0 || view.currentWall == wall; };
+  for (const Log& log : logs.logs) {
+    if (log.isBeam() ? view.currentWall != 0 : !shown(log.wall)) continue;
+    if (projection.shadedView == 0) {
+      const int c = (log.direction == 1 || log.direction == 3) ? 11 : 14;
+      colour(c);
+      OutlineLog(d, log, c);
+      DrawDrawing(sink, d);
+      colour(8);
+      ClearDrawing(d, 8);
+      DrawLogLabel(d, log);
+      DrawDrawing(sink, d);
+    } else {
+      const int cls = DrawShadedLog(d, log, 15);
+      sink.SetColorClass(cls);
+      if (cls > 0) DrawDrawing(sink, d);
     }
+    // A waiting key cuts a long screen redraw short; other sinks never are.
+    if (sink.Interrupted()) break;
   }
-  colour(15);
+}
+
+void DrawHouseEnd(DrawingSink& sink) {
+  sink.SetColor(15);
   sink.SetColorClass(0);
+}
+
+}  // namespace
+
+void DrawHouse(DrawingSink& sink, Drawing& d, const House& house, const LogTable& logs,
+               const ViewState& projection) {
+  DrawHouseOutlines(sink, d, house, projection);
+  if (house.view.logDisplay > 0) DrawHouseLogs(sink, d, house, logs, projection);
+  DrawHouseEnd(sink);
+}
+
+void DrawHouse(DrawingSink& sink, Drawing& d, HousePictureCache& cache, const House& house,
+               const LogTable& logs, const ViewState& projection) {
+  cache.outlines.clear();
+  RecordingDrawingSink outlines(cache.outlines, sink.Mode());
+  DrawHouseOutlines(outlines, d, house, projection);
+  sink.DrawRecorded(cache.outlines, d);
+  if (house.view.logDisplay > 0) {
+    const bool stale = !cache.valid || cache.table != &logs || cache.generation != logs.generation ||
+                       cache.currentWall != house.view.currentWall ||
+                       cache.shadedView != (projection.shadedView != 0);
+    if (stale) {
+      cache.logs.clear();
+      RecordingDrawingSink recorder(cache.logs, sink.Mode());
+      DrawHouseLogs(recorder, d, house, logs, projection);
+      cache.table = &logs;
+      cache.generation = logs.generation;
+      cache.currentWall = house.view.currentWall;
+      cache.shadedView = projection.shadedView != 0;
+      cache.valid = true;
+    }
+    sink.DrawRecorded(cache.logs, d);
+  }
+  DrawHouseEnd(sink);
 }
 
 }  // namespace loghouse

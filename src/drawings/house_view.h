@@ -9,6 +9,7 @@
 
 #include "model/house.h"
 #include "drawings/drawing.h"
+#include "drawings/drawing_record.h"
 
 namespace loghouse {
 
@@ -17,6 +18,23 @@ namespace loghouse {
 // drawn shaded.
 void DrawHouse(DrawingSink& sink, Drawing& d, const House& house, const LogTable& logs,
                const ViewState& projection);
+
+// The logs' part of the house picture, recorded once for a generation of the
+// log table and the settings it depends on (the wall shown, shaded or not),
+// and replayed by every redraw until one of them changes.
+struct HousePictureCache {
+  DrawingRecord outlines;  // recorded again by every redraw (the axis labels follow the view)
+  DrawingRecord logs;
+  const LogTable* table = nullptr;
+  std::uint64_t generation = 0;
+  int currentWall = 0, shadedView = 0;
+  bool valid = false;
+};
+// DrawHouse with the logs replayed from `cache` (recorded first when stale),
+// the outlines recorded and replayed in one piece too: the sink receives the
+// same calls, and the screen takes each record whole.
+void DrawHouse(DrawingSink& sink, Drawing& d, HousePictureCache& cache, const House& house,
+               const LogTable& logs, const ViewState& projection);
 
 // Outline operations: each clears `d` and builds one element (colour as given).
 void OutlineNode(Drawing& d, const House& house, int node, int colour);

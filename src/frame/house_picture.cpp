@@ -1,14 +1,18 @@
 // The house picture at start-up.
 #include "frame/house_picture.h"
 
+#include <memory>
+
 #include "graphics/redraw.h"
 #include "drawings/house_view.h"
 
 namespace loghouse {
 
 void InstallHousePicture(Graphics& g, Drawing& d, const House& house, const LogTable& logs) {
-  g.slots.drawPicture = [&d, &house, &logs](Graphics& gr, DrawingSink& sink) {
-    DrawHouse(sink, d, house, logs, gr.view);
+  // The logs' picture is kept between redraws, until the logs or the view settings change.
+  auto cache = std::make_shared<HousePictureCache>();
+  g.slots.drawPicture = [&d, &house, &logs, cache](Graphics& gr, DrawingSink& sink) {
+    DrawHouse(sink, d, *cache, house, logs, gr.view);
   };
   g.slots.pictureExtents = [](Graphics& gr) { return DrawingExtents(gr); };
 }

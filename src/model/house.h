@@ -149,6 +149,9 @@ struct Log {
 // The generated logs; rebuilt from scratch by GenerateLogs.
 struct LogTable {
   std::vector<Log> logs;  // at most kMaxLogs
+  // Which generation of logs the table holds: GenerateLogs gives each run a
+  // number no other run had, so a picture of the logs knows when it is stale.
+  std::uint64_t generation = 0;
   int count() const { return int(logs.size()); }
 };
 

@@ -3,6 +3,7 @@
 #include "model/log_generation.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 
 #include "model/course_span.h"
@@ -279,6 +280,8 @@ void AddBeamLogs(const House& house, LogTable& table) {
 }
 
 void GenerateLogs(House& house, LogTable& table, const GenerateOptions& options) {
+  static std::atomic<std::uint64_t> generations{0};
+  table.generation = ++generations;
   table.logs.clear();
   AddWallLogs(house, table, options.courses, options.counts);
   AddBeamLogs(house, table);

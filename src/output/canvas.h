@@ -4,8 +4,10 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "base/colors.h"
+#include "base/render_batch.h"
 #include "base/stroke_font.h"
 #include "base/surface.h"
 #include "base/view.h"
@@ -20,6 +22,11 @@ struct Canvas {
   TextSink textSink;  // empty: ScreenSink
   ColorSettings colors;
   ViewState view;
+  // The screen painter's batch, kept between redraws so that a redraw
+  // allocates nothing; taken by one painter at a time.
+  RenderBatch paintBatch;
+  std::vector<RenderBatch> paintParts;  // parts of a record built at once
+  bool paintBatchTaken = false;
 };
 
 // The sink at start: 2-D lines to the nearest pixels of (x, y).

@@ -1,49 +1,210 @@
 // Painting drawings of the store on the screen.
 #include "output/screen_painter.h"
 
+#include <algorithm>
+
+#include "base/worker_pool.h"
 #include "drawings/drawing.h"
+#include "drawings/drawing_record.h"
 #include "output/view_draw.h"
 
 namespace loghouse {
 
+namespace {
+
+constexpr std::size_t kCheckpointsPerBatch = 4096;  // a waiting key is asked for between batches
+constexpr std::size_t kMinDrawingsPerPart = 16;
+
+}  // namespace
+
+// Each call of the sink opens a scope; the outermost one hands the batch to
+// the surface when it closes.
+class PaintScope {
+ public:
+  explicit PaintScope(ScreenPainter& p) : p_(p) {
+    if (p_.depth_++ == 0) {
+      FaceRowLimits(p_.canvas_, p_.batch_.faceTop, p_.batch_.faceBottom);
+      p_.builder_.StyleUnknown();  // others may have drawn on the surface since
+    }
+  }
+  ~PaintScope() {
+    if (--p_.depth_ == 0) p_.Flush();
+  }
+  PaintScope(const PaintScope&) = delete;
+  PaintScope& operator=(const PaintScope&) = delete;
+
+ private:
+  ScreenPainter& p_;
+};
+
+ScreenPainter::ScreenPainter(Canvas& canvas)
+    : canvas_(canvas),
+      ownBatch_(canvas.paintBatchTaken),
+      batch_(ownBatch_ ? own_ : canvas.paintBatch),
+      builder_(canvas, batch_, canvas.colors.colorClass) {
+  canvas_.paintBatchTaken = true;
+  batch_.clear();
+}
+
+ScreenPainter::~ScreenPainter() {
+  Flush();
+  if (!ownBatch_) canvas_.paintBatchTaken = false;
+}
+
+void ScreenPainter::Flush() {
+  if (!batch_.empty()) canvas_.surface.DrawBatch(batch_);
+  batch_.clear();
+  builder_.Flushed();
+}
+
 bool ScreenPainter::Interrupted() { return canvas_.surface.KeyPressed(); }
 
-void ScreenPainter::SetColor(int colour) { SetDrawColor(canvas_.colors, canvas_.surface, colour); }
+void ScreenPainter::SetColor(int colour) {
+  if (depth_ == 0)
+    SetDrawColor(canvas_.colors, canvas_.surface, colour);
+  else
+    builder_.SetColor(colour);
+}
 
 void ScreenPainter::SetColorClass(int colorClass) { canvas_.colors.colorClass = colorClass; }
 
 void ScreenPainter::Draw(const Drawing& d) {
+  PaintScope scope(*this);
   DrawingSink::Draw(d);
-  canvas_.surface.SetLineStyle(0, 0, 0);
+  builder_.LineStyle0();
 }
 
-void ScreenPainter::Point(const Vec3& p) { DrawPointMark(canvas_, 0, p.x, p.y, p.z); }
-
-void ScreenPainter::Polyline(std::span<const Vec3> points) {
-  MoveTo3D(canvas_, points[0].x, points[0].y, points[0].z);
-  for (std::size_t k = 1; k < points.size(); ++k) LineTo3D(canvas_, points[k].x, points[k].y, points[k].z);
-}
-
-void ScreenPainter::Segments(std::span<const Vec3> points) {
-  for (std::size_t k = 0; k + 1 < points.size(); k += 2) {
-    MoveTo3D(canvas_, points[k].x, points[k].y, points[k].z);
-    LineTo3D(canvas_, points[k + 1].x, points[k + 1].y, points[k + 1].z);
+void ScreenPainter::BuildInOrder(const DrawingRecord& record, std::size_t begin, std::size_t end) {
+  for (std::size_t i = begin; i < end; ++i) {
+    const auto& entry = record.steps[i];
+    switch (entry.step) {
+      case DrawingRecord::Step::color: SetColor(entry.value); break;
+      case DrawingRecord::Step::colorClass: SetColorClass(entry.value); break;
+      case DrawingRecord::Step::drawing:
+        // What Draw paints, without asking for a key before every element.
+        SendElements(*this, ViewOf(record, record.drawings[std::size_t(entry.value)]), false);
+        builder_.LineStyle0();
+        break;
+      case DrawingRecord::Step::checkpoint: break;
+    }
   }
 }
 
-void ScreenPainter::Face(const Vec3& p1, const Vec3& p2, const Vec3& p3, const Vec3& p4) {
-  DrawQuad3D(canvas_, p1, p2, p3, p4);
+bool ScreenPainter::BuildInParts(const DrawingRecord& record, std::size_t begin, std::size_t end) {
+  // Where the parts begin (at drawings), with the shading class in use there.
+  const std::size_t drawings = std::size_t(std::count_if(
+      record.steps.begin() + std::ptrdiff_t(begin), record.steps.begin() + std::ptrdiff_t(end),
+      [](const auto& e) { return e.step == DrawingRecord::Step::drawing; }));
+  const std::size_t parts =
+      std::min<std::size_t>(2 * std::size_t(WorkerThreads()), drawings / kMinDrawingsPerPart);
+  if (parts < 2) return false;
+  std::vector<std::size_t> starts{begin};
+  std::vector<int> classes{canvas_.colors.colorClass};
+  int colorClass = canvas_.colors.colorClass;
+  std::size_t seen = 0;
+  for (std::size_t i = begin; i < end; ++i) {
+    const auto& entry = record.steps[i];
+    if (entry.step == DrawingRecord::Step::color) colorClass = ColorClassOf(entry.value);
+    if (entry.step == DrawingRecord::Step::colorClass) colorClass = entry.value;
+    if (entry.step == DrawingRecord::Step::drawing && ++seen == drawings * starts.size() / parts &&
+        starts.size() < parts && i + 1 < end) {
+      starts.push_back(i + 1);
+      classes.push_back(colorClass);
+    }
+  }
+  starts.push_back(end);
+  const std::size_t count = starts.size() - 1;
+  auto& batches = canvas_.paintParts;
+  if (batches.size() < count) batches.resize(count);
+  std::vector<char> failed(count, 0);
+  RunParallel(int(count), [&](int part) {
+    RenderBatch& batch = batches[std::size_t(part)];
+    batch.clear();
+    int partClass = classes[std::size_t(part)];
+    PaintBatchBuilder builder(canvas_, batch, partClass);
+    for (std::size_t i = starts[std::size_t(part)]; i < starts[std::size_t(part) + 1] && !builder.needsSurface; ++i) {
+      const auto& entry = record.steps[i];
+      switch (entry.step) {
+        case DrawingRecord::Step::color: builder.SetColor(entry.value); break;
+        case DrawingRecord::Step::colorClass: builder.SetColorClass(entry.value); break;
+        case DrawingRecord::Step::drawing:
+          SendElements(builder, ViewOf(record, record.drawings[std::size_t(entry.value)]), false);
+          builder.LineStyle0();
+          break;
+        case DrawingRecord::Step::checkpoint: break;
+      }
+    }
+    failed[std::size_t(part)] = builder.needsSurface;
+  });
+  if (std::find(failed.begin(), failed.end(), 1) != failed.end()) return false;
+  // What was batched before goes first; the parts follow as they are.
+  Flush();
+  for (std::size_t k = 0; k < count; ++k) FaceRowLimits(canvas_, batches[k].faceTop, batches[k].faceBottom);
+  canvas_.surface.DrawBatches(std::span<const RenderBatch>(batches.data(), count));
+  canvas_.colors.colorClass = colorClass;
+  builder_.StyleUnknown();
+  return true;
 }
 
-void ScreenPainter::ObjectsDone() { canvas_.surface.SetLineStyle(0, 0, 0); }
+void ScreenPainter::DrawRecorded(const DrawingRecord& record, Drawing&) {
+  PaintScope scope(*this);
+  if (Interrupted()) return;
+  std::size_t begin = 0;
+  while (begin < record.steps.size()) {
+    std::size_t end = begin, checkpoints = 0;
+    while (end < record.steps.size() && checkpoints < kCheckpointsPerBatch)
+      if (record.steps[end++].step == DrawingRecord::Step::checkpoint) ++checkpoints;
+    if (!BuildInParts(record, begin, end)) BuildInOrder(record, begin, end);
+    Flush();
+    begin = end;
+    if (begin < record.steps.size() && Interrupted()) return;
+  }
+}
+
+void ScreenPainter::Point(const Vec3& p) {
+  PaintScope scope(*this);
+  builder_.Point(p);
+}
+
+void ScreenPainter::Polyline(std::span<const Vec3> points) {
+  PaintScope scope(*this);
+  builder_.Polyline(points);
+}
+
+void ScreenPainter::Segments(std::span<const Vec3> points) {
+  PaintScope scope(*this);
+  builder_.Segments(points);
+}
+
+void ScreenPainter::Face(const Vec3& p1, const Vec3& p2, const Vec3& p3, const Vec3& p4) {
+  PaintScope scope(*this);
+  builder_.Face(p1, p2, p3, p4);
+}
+
+void ScreenPainter::ObjectsDone() {
+  if (depth_ == 0) {
+    canvas_.surface.SetLineStyle(0, 0, 0);
+    return;
+  }
+  builder_.LineStyle0();
+}
 
 void ScreenPainter::Text(const DrawingText& t) {
+  PaintScope scope(*this);
+  if (!builder_.TextNeedsSurface(t)) {
+    builder_.Text(t);
+    return;
+  }
+  // A text sink of its own, or a stroke from where the pen stands: what is
+  // batched goes first, and the text is drawn on the surface itself.
+  Flush();
+  builder_.StyleUnknown();
   const auto& view = canvas_.view;
   const auto a = WorldToPixel(view, t.corner1.x, t.corner1.y, t.corner1.z);
   const auto b = WorldToPixel(view, t.corner2.x, t.corner2.y, t.corner2.z);
   const auto c = WorldToPixel(view, t.corner3.x, t.corner3.y, t.corner3.z);
-  DrawScreenText(canvas_, t.text, float(a.x), float(a.y), float(b.x), float(b.y), float(c.x),
-                 float(c.y), t.style);
+  DrawScreenText(canvas_, t.text, float(a.x), float(a.y), float(b.x), float(b.y), float(c.x), float(c.y),
+                 t.style);
 }
 
 void PaintDrawing(Canvas& canvas, const Drawing& d) {

@@ -1,6 +1,8 @@
 // 3-D lines, point marks and faces of the view.
 #include "output/view_draw.h"
 
+#include "base/face_rows.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -64,7 +66,7 @@ int ShadeColor(const ViewState& view, int colorClass, const Vec3& n) {
   if (colorClass <= 0 || colorClass > 7) return 0;
   const auto r = RotatePoint(view, n.x, n.y, n.z);
   const double light = 0.3 * r.x + 0.3 * r.y + 0.9 * r.z;
-  const int k = int(std::lround(50 * std::fabs(light)));
+  const int k = int(RoundHalfAway(50 * std::fabs(light)));
   return 64 * colorClass + 27 + k;
 }
 
@@ -78,69 +80,6 @@ QuadSplit SplitQuad(const Vec3& p1, const Vec3& p2, const Vec3& p3, const Vec3& 
 }
 
 namespace {
-
-// Floored quotient and remainder of value / divisor, divisor > 0. The division
-// runs in 32 bits when both fit: a face needs several of them, and a 64-bit
-// division costs several times more on many processors.
-void FloorDivide(std::int64_t value, std::int64_t divisor, std::int64_t& quotient, std::int64_t& remainder) {
-  if (value == std::int32_t(value) && divisor == std::int32_t(divisor)) {
-    quotient = std::int32_t(value) / std::int32_t(divisor);
-    remainder = std::int32_t(value) % std::int32_t(divisor);
-  } else {
-    quotient = value / divisor;
-    remainder = value % divisor;
-  }
-  if (remainder < 0) remainder += divisor, --quotient;
-}
-
-// Yields trunc(difference * t / rows) for t = t0, t0 + 1, ..., the integer
-// division truncating toward zero, with divisions only at the start in place
-// of one per row: the quotient and remainder are kept floored and stepped.
-class RowSteps {
- public:
-  RowSteps(std::int64_t difference, std::int64_t rows, std::int64_t t0) {
-    if (rows < 0) rows = -rows, difference = -difference;
-    rows_ = rows;
-    FloorDivide(difference, rows, stepQuotient_, stepRemainder_);
-    if (t0 == 0)
-      quotient_ = remainder_ = 0;  // the usual start, at the edge's first vertex
-    else
-      FloorDivide(difference * t0, rows, quotient_, remainder_);
-  }
-  std::int64_t Value() const { return quotient_ < 0 && remainder_ != 0 ? quotient_ + 1 : quotient_; }
-  void Next() {
-    quotient_ += stepQuotient_;
-    remainder_ += stepRemainder_;
-    const bool carry = remainder_ >= rows_;
-    remainder_ -= carry ? rows_ : 0;
-    quotient_ += carry;
-  }
-
- private:
-  std::int64_t rows_ = 1;
-  std::int64_t stepQuotient_ = 0, stepRemainder_ = 0, quotient_ = 0, remainder_ = 0;
-};
-
-// Where an edge of a triangle crosses the pixel rows y0, y0 + 1, ...: x and
-// depth interpolated from `from` toward `to` by integer division, a zero row
-// difference counted as 1.
-class EdgeCrossing {
- public:
-  EdgeCrossing(const PixelDepth& from, const PixelDepth& to, int y0)
-      : from_(from),
-        x_(std::int64_t(to.x) - from.x, Rows(from, to), std::int64_t(y0) - from.y),
-        depth_(std::int64_t(to.depth) - from.depth, Rows(from, to), std::int64_t(y0) - from.y) {}
-  int X() const { return from_.x + int(x_.Value()); }
-  int Depth() const { return from_.depth + int(depth_.Value()); }
-  void Next() { x_.Next(), depth_.Next(); }
-
- private:
-  static std::int64_t Rows(const PixelDepth& from, const PixelDepth& to) {
-    return to.y == from.y ? 1 : std::int64_t(to.y) - from.y;
-  }
-  PixelDepth from_;
-  RowSteps x_, depth_;
-};
 
 // Collects the rows of a face and hands them to the surface in batches, in order.
 class SpanBatch {
@@ -163,6 +102,20 @@ class SpanBatch {
 
 }  // namespace
 
+int TriangleShade(const ViewState& view, int colorClass, const Vec3& p1, const Vec3& p2, const Vec3& p3) {
+  if (colorClass <= 0 || colorClass > 7) return 0;
+  Vec3 a{p2.x - p1.x, p2.y - p1.y, p2.z - p1.z}, b{p3.x - p1.x, p3.y - p1.y, p3.z - p1.z};
+  Vec3 n = Cross3(a, b);
+  Normalize3(n.x, n.y, n.z);
+  return ShadeColor(view, colorClass, n);
+}
+
+void FaceRowLimits(const Canvas& g, int& top, int& bottom) {
+  // Rows of the drawing viewport (pixel rows are relative to it).
+  top = -g.view.winTop - g.view.winMargin;
+  bottom = g.surface.ScreenHeight() - 1 + top;
+}
+
 static PixelDepth Projected(const ViewState& view, const Vec3& p) {
   return WorldToPixelDepth(view, p.x, p.y, p.z);
 }
@@ -172,32 +125,16 @@ static PixelDepth Projected(const ViewState& view, const Vec3& p) {
 static void FillTriangle(Canvas& g, const Vec3& p1, const Vec3& p2, const Vec3& p3,
                          const std::array<PixelDepth, 3>& pixels) {
   // Faces of class 0 are not filled.
-  Vec3 a{p2.x - p1.x, p2.y - p1.y, p2.z - p1.z}, b{p3.x - p1.x, p3.y - p1.y, p3.z - p1.z};
-  Vec3 n = Cross3(a, b);
-  Normalize3(n.x, n.y, n.z);
-  const int colour = ShadeColor(g.view, g.colors.colorClass, n);
+  const int colour = TriangleShade(g.view, g.colors.colorClass, p1, p2, p3);
   if (colour == 0) return;
   g.surface.SetColor(colour);
   PixelDepth v[3] = {pixels[0], pixels[1], pixels[2]};
-  // Rows of the drawing viewport (pixel rows are relative to it).
-  const int top = -g.view.winTop - g.view.winMargin;
-  const int bottom = g.surface.ScreenHeight() - 1 + top;
+  int top = 0, bottom = 0;
+  FaceRowLimits(g, top, bottom);
   if (std::max({v[0].y, v[1].y, v[2].y}) < top || std::min({v[0].y, v[1].y, v[2].y}) > bottom)
     return;
-  std::sort(v, v + 3, [](const PixelDepth& a, const PixelDepth& b) { return a.y < b.y; });
   SpanBatch spans(g.surface);
-  // From the first vertex down to the second: the edges 1->2 and 1->3.
-  int y = std::max(v[0].y, top);
-  for (EdgeCrossing e12(v[0], v[1], y), e13(v[0], v[2], y); y <= std::min(v[1].y, bottom); ++y) {
-    spans.Add({e12.X(), y, e12.Depth(), e13.X(), e13.Depth()});
-    e12.Next(), e13.Next();
-  }
-  // Below the second vertex down to the third: the edges 3->2 and 3->1.
-  y = std::max(v[1].y + 1, top);
-  for (EdgeCrossing e32(v[2], v[1], y), e31(v[2], v[0], y); y <= std::min(v[2].y, bottom); ++y) {
-    spans.Add({e32.X(), y, e32.Depth(), e31.X(), e31.Depth()});
-    e32.Next(), e31.Next();
-  }
+  ForEachTriangleRow(v[0], v[1], v[2], top, bottom, [&](const DepthSpan& span) { spans.Add(span); });
   spans.Flush();
 }
 

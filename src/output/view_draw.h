@@ -17,6 +17,10 @@ void DrawPointMark(Canvas& g, int kind, float x, float y, float z);
 // The fill colour of a face with unit normal n in the current colour class;
 // 0 for class 0 (not filled).
 int ShadeColor(const ViewState& view, int colorClass, const Vec3& n);
+// The shade of triangle p1 p2 p3 (of its normal) in the colour class; 0 for none.
+int TriangleShade(const ViewState& view, int colorClass, const Vec3& p1, const Vec3& p2, const Vec3& p3);
+// The viewport rows that faces fill: those of the client area.
+void FaceRowLimits(const Canvas& g, int& top, int& bottom);
 void DrawTriangle3D(Canvas& g, const Vec3& p1, const Vec3& p2, const Vec3& p3);
 void DrawQuad3D(Canvas& g, const Vec3& p1, const Vec3& p2, const Vec3& p3, const Vec3& p4);
 

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cstdlib>
 
+#include "base/worker_pool.h"
 #include "platform/palette.h"
 #include "platform/renderer.h"
 
@@ -111,15 +112,15 @@ void WindowLine(RenderState& state, int x1, int y1, int x2, int y2) {
   }
 }
 
-// A window rectangle as the window system draws one: it covers left..right-1 and
-// top..bottom-1, outlined with the pen and filled with the background's brush.
-// Filled row by row over the part that the window clip and the buffer let through.
-void ScreenBar(RenderState& state, int left, int top, int right, int bottom) {
-  if (left > right) std::swap(left, right);
-  if (top > bottom) std::swap(top, bottom);
+namespace {
+
+// Rows y1..y2 of a window rectangle as the window system draws one: it covers
+// left..right-1 and top..bottom-1, outlined with the pen and filled with the
+// background's brush, over the part that the window clip and the buffer let through.
+void ScreenBarRows(RenderState& state, int left, int top, int right, int bottom, int y1, int y2) {
   const PixelRect& clip = state.windowClip;
   const int x1 = std::max({left, clip.left, 0}), x2 = std::min({right - 1, clip.right, state.bufW - 1});
-  const int y1 = std::max({top, clip.top, 0}), y2 = std::min({bottom - 1, clip.bottom, state.bufH - 1});
+  y1 = std::max({y1, top, clip.top, 0}), y2 = std::min({y2, bottom - 1, clip.bottom, state.bufH - 1});
   if (x1 > x2 || y1 > y2) return;
   const std::uint32_t pen = state.curPenColor;
   const std::uint32_t fill = BackgroundBrushColor(state.backgroundScheme);
@@ -130,14 +131,13 @@ void ScreenBar(RenderState& state, int left, int top, int right, int bottom) {
     if (left == x1) row[left] = pen;  // the left and right edges, where not clipped away
     if (right - 1 == x2) row[right - 1] = pen;
   }
-  state.windowChanged = true;
 }
 
-void BufferBar(RenderState& state, int left, int top, int right, int bottom) {
-  if (state.directDraw) ScreenBar(state, left, top, right, bottom);
+// Rows y1..y2 of the frame buffer's rectangle, in the background colour.
+void BufferBarRows(RenderState& state, int left, int top, int right, int bottom, int y1, int y2) {
   const std::uint32_t fill = PaletteColor(BackgroundColorIndex(state.backgroundScheme));
-  const int x1 = std::max(left, 0), y1 = std::max(top, 0);
-  const int x2 = std::min(right, state.bufW - 1), y2 = std::min(bottom, state.bufH - 1);
+  const int x1 = std::max(left, 0), x2 = std::min(right, state.bufW - 1);
+  y1 = std::max({y1, top, 0}), y2 = std::min({y2, bottom, state.bufH - 1});
   if (x1 > x2) return;
   for (int y = y1; y <= y2; ++y) {
     std::uint32_t* const row = &state.frameBuffer[std::size_t(BufferEntry(state, 0, y))];
@@ -145,16 +145,50 @@ void BufferBar(RenderState& state, int left, int top, int right, int bottom) {
   }
 }
 
+bool WindowBarVisible(const RenderState& state, int left, int top, int right, int bottom) {
+  const PixelRect& clip = state.windowClip;
+  return std::max({left, clip.left, 0}) <= std::min({right - 1, clip.right, state.bufW - 1}) &&
+         std::max({top, clip.top, 0}) <= std::min({bottom - 1, clip.bottom, state.bufH - 1});
+}
+
+}  // namespace
+
+void ScreenBar(RenderState& state, int left, int top, int right, int bottom) {
+  if (left > right) std::swap(left, right);
+  if (top > bottom) std::swap(top, bottom);
+  if (!WindowBarVisible(state, left, top, right, bottom)) return;
+  ScreenBarRows(state, left, top, right, bottom, top, bottom);
+  state.windowChanged = true;
+}
+
+void BufferBar(RenderState& state, int left, int top, int right, int bottom) {
+  if (state.directDraw) ScreenBar(state, left, top, right, bottom);
+  BufferBarRows(state, left, top, right, bottom, top, bottom);
+}
+
 void ClearViewport(RenderState& state) {
   const PixelRect v = state.viewport;
-  BufferBar(state, v.left, v.top, v.right, v.bottom);
-  // What was drawn here before no longer hides what comes.
-  const int x1 = std::max(v.left, 0), y1 = std::max(v.top, 0);
-  const int x2 = std::min(v.right, state.bufW - 1), y2 = std::min(v.bottom, state.bufH - 1);
-  for (int y = y1; y <= y2 && x1 <= x2; ++y) {
-    std::int32_t* const row = &state.depthBuffer[std::size_t(BufferEntry(state, 0, y))];
-    std::fill(row + x1, row + x2 + 1, DepthEmpty);
-  }
+  // The window, the frame buffer and the depths, in bands of rows on the
+  // worker threads; what was drawn here before no longer hides what comes.
+  int wl = v.left, wt = v.top, wr = v.right, wb = v.bottom;
+  if (wl > wr) std::swap(wl, wr);
+  if (wt > wb) std::swap(wt, wb);
+  const bool window = state.directDraw && WindowBarVisible(state, wl, wt, wr, wb);
+  const int x1 = std::max(v.left, 0), x2 = std::min(v.right, state.bufW - 1);
+  const int top = std::max(std::min(v.top, wt), 0), bottom = std::min(std::max(v.bottom, wb), state.bufH - 1);
+  if (top > bottom) return;
+  constexpr int kRowsPerTask = 64;
+  const int tasks = (bottom - top) / kRowsPerTask + 1;
+  RunParallel(tasks, [&](int task) {
+    const int y1 = top + task * kRowsPerTask, y2 = std::min(bottom, y1 + kRowsPerTask - 1);
+    if (window) ScreenBarRows(state, wl, wt, wr, wb, y1, y2);
+    BufferBarRows(state, v.left, v.top, v.right, v.bottom, y1, y2);
+    for (int y = std::max(y1, v.top); y <= std::min(y2, v.bottom) && x1 <= x2; ++y) {
+      std::int32_t* const row = &state.depthBuffer[std::size_t(BufferEntry(state, 0, y))];
+      std::fill(row + x1, row + x2 + 1, DepthEmpty);
+    }
+  });
+  if (window) state.windowChanged = true;
 }
 
 void ClearViewportWindow(RenderState& state) {

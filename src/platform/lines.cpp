@@ -1,14 +1,19 @@
-// 2-D lines, depth-tested 3-D lines and depth-tested spans, clipped to the viewport.
+// 2-D lines, depth-tested 3-D lines and depth-tested spans, clipped to the
+// viewport and to the rows of the raster they are drawn on.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
 
+#include "platform/palette.h"
+#include "platform/raster.h"
 #include "platform/renderer.h"
 
 namespace loghouse {
 
 namespace {
+
+using Wide = __int128;
 
 struct LinePoint {
   std::int64_t x, y, depth;
@@ -24,20 +29,27 @@ std::int64_t Interpolate(std::int64_t start, std::int64_t difference, std::int64
 class TruncatedSteps {
  public:
   TruncatedSteps(std::int64_t start, std::int64_t difference, std::int64_t steps)
-      : start_(start), negative_(difference < 0), steps_(steps) {
-    const std::int64_t size = std::llabs(difference);
+      : start_(start), negative_(difference < 0), size_(std::llabs(difference)), steps_(steps) {
     // A 32-bit division where the numbers allow: every line and span starts
     // with one, and a 64-bit division costs several times more on many processors.
     if (steps == 1) {  // a single step: the whole difference
-      whole_ = size;
+      whole_ = size_;
       part_ = 0;
-    } else if (size <= INT32_MAX && steps <= INT32_MAX) {
-      whole_ = std::int32_t(size) / std::int32_t(steps);
-      part_ = std::int32_t(size) % std::int32_t(steps);
+    } else if (size_ <= INT32_MAX && steps <= INT32_MAX) {
+      whole_ = std::int32_t(size_) / std::int32_t(steps);
+      part_ = std::int32_t(size_) % std::int32_t(steps);
     } else {
-      whole_ = size / steps;
-      part_ = size % steps;
+      whole_ = size_ / steps;
+      part_ = size_ % steps;
     }
+  }
+
+  // Goes on as if Next had been called k times.
+  void Skip(std::int64_t k) {
+    if (k <= 0) return;
+    const Wide total = Wide(k) * size_;
+    quotient_ = std::int64_t(total / steps_);
+    remainder_ = std::int64_t(total % steps_);
   }
 
   std::int64_t Next() {
@@ -50,6 +62,7 @@ class TruncatedSteps {
  private:
   std::int64_t start_;
   bool negative_;
+  std::int64_t size_;
   std::int64_t whole_, part_, steps_;
   std::int64_t quotient_ = 0, remainder_ = 0;
 };
@@ -68,6 +81,10 @@ void MoveOntoEdge(LinePoint& p, const LinePoint& q, std::int64_t LinePoint::*axi
 
 // Cuts the segment a..b to the viewport; false when nothing of it lies inside.
 bool ClipToViewport(const PixelRect& v, LinePoint& a, LinePoint& b) {
+  const auto inside = [&](const LinePoint& p) {
+    return p.x >= v.left && p.x <= v.right && p.y >= v.top && p.y <= v.bottom;
+  };
+  if (inside(a) && inside(b)) return true;
   if ((a.x < v.left && b.x < v.left) || (a.x > v.right && b.x > v.right) || (a.y < v.top && b.y < v.top) ||
       (a.y > v.bottom && b.y > v.bottom))
     return false;
@@ -93,46 +110,223 @@ bool ClipToViewport(const PixelRect& v, LinePoint& a, LinePoint& b) {
   return true;
 }
 
-// Steps of a line from a (left out) to b, calling draw(x, y, depth, majorCoordinate).
+Wide CeilDivide(Wide value, Wide divisor) {  // divisor > 0
+  const Wide q = value / divisor;
+  return q * divisor < value ? q + 1 : q;
+}
+
+Wide FloorDivide(Wide value, Wide divisor) {  // divisor > 0
+  const Wide q = value / divisor;
+  return q * divisor > value ? q - 1 : q;
+}
+
+// The steps k in 1..steps whose pixel row lies in rows top..bottom: the row
+// is a.y + sign * trunc(k * rise / steps) (rise >= 0), and k itself for a
+// line that steps along y.
+void StepsInRows(std::int64_t ay, std::int64_t sign, std::int64_t rise, std::int64_t steps, std::int64_t top,
+                 std::int64_t bottom, std::int64_t& first, std::int64_t& last) {
+  // The range of the offset q = trunc(k * rise / steps) that the rows allow.
+  const Wide qLow = sign > 0 ? Wide(top) - ay : Wide(ay) - bottom;
+  const Wide qHigh = sign > 0 ? Wide(bottom) - ay : Wide(ay) - top;
+  first = 1, last = steps;
+  if (qHigh < 0 || qLow > qHigh) {
+    last = 0;
+    return;
+  }
+  if (rise == 0) {
+    if (qLow > 0) last = 0;
+    return;
+  }
+  if (qLow > 0) first = std::int64_t(std::min<Wide>(CeilDivide(qLow * steps, rise), Wide(steps) + 1));
+  last = std::int64_t(std::min<Wide>(FloorDivide((qHigh + 1) * steps - 1, rise), steps));
+}
+
+// Steps of a line from a (left out) to b whose rows lie in top..bottom,
+// calling draw(x, y, depth, majorCoordinate, k) for step k.
 template <typename Draw>
-void WalkLine(const LinePoint& a, const LinePoint& b, Draw draw) {
+void WalkLine(const LinePoint& a, const LinePoint& b, std::int64_t top, std::int64_t bottom, Draw draw) {
   const std::int64_t dx = b.x - a.x, dy = b.y - a.y, dz = b.depth - a.depth;
   const bool alongX = std::llabs(dx) >= std::llabs(dy);
   const std::int64_t steps = alongX ? std::llabs(dx) : std::llabs(dy);
   if (steps == 0) return;
+  std::int64_t first = 1, last = steps;
+  if (std::min(a.y, b.y) < top || std::max(a.y, b.y) > bottom) {
+    if (alongX)
+      StepsInRows(a.y, dy < 0 ? -1 : 1, std::llabs(dy), steps, top, bottom, first, last);
+    else
+      StepsInRows(a.y, dy < 0 ? -1 : 1, steps, steps, top, bottom, first, last);
+    if (first > last) return;
+  }
   TruncatedSteps minor(alongX ? a.y : a.x, alongX ? dy : dx, steps), depth(a.depth, dz, steps);
+  minor.Skip(first - 1);
+  depth.Skip(first - 1);
   const std::int64_t direction = (alongX ? dx : dy) > 0 ? 1 : -1;
-  for (std::int64_t k = 1; k <= steps; ++k) {
+  for (std::int64_t k = first; k <= last; ++k) {
     const std::int64_t major = (alongX ? a.x : a.y) + direction * k;
     const std::int64_t other = minor.Next();
     const std::int64_t z = depth.Next();
-    draw(int(alongX ? major : other), int(alongX ? other : major), int(z), major);
+    draw(int(alongX ? major : other), int(alongX ? other : major), int(z), major, k);
   }
 }
 
 bool Even(std::int64_t coordinate) { return coordinate % 2 == 0; }
 
-void DrawLine2D(RenderState& state, int x1, int y1, int x2, int y2) {
-  // Widened before the origin is added, so that no coordinate can overflow.
-  LinePoint a{std::int64_t(x1) + state.viewport.left, std::int64_t(y1) + state.viewport.top, 0};
-  LinePoint b{std::int64_t(x2) + state.viewport.left, std::int64_t(y2) + state.viewport.top, 0};
-  if (!ClipToViewport(state.viewport, a, b)) return;
-  const int style = state.lineStyle;
-  if (style == kLineSolid || (a.x == b.x && a.y == b.y)) PutPixel2D(state, int(a.x), int(a.y));
-  int dashCounter = 0;
-  WalkLine(a, b, [&](int x, int y, int, std::int64_t major) {
-    bool draw = true;
-    if (style == kLineDotted) {
-      draw = Even(major);
-    } else if (style != kLineSolid) {
-      draw = ++dashCounter < 9;  // 8 on, 1 off
-      if (dashCounter >= 9) dashCounter = 0;
-    }
-    if (draw) PutPixel2D(state, x, y);
-  });
+std::ptrdiff_t Entry(const Raster& r, int x, int y) {
+  if (x < 0 || y < 0 || x >= r.bufW || y >= r.bufH) return -1;
+  return std::ptrdiff_t(r.bufH - 1 - y) * r.bufW + x;
+}
+
+void WindowPut(Raster& r, int x, int y, std::uint32_t color) {
+  const PixelRect& clip = r.windowClip;
+  if (x < clip.left || x > clip.right || y < clip.top || y > clip.bottom) return;
+  const std::ptrdiff_t entry = Entry(r, x, y);
+  if (entry < 0) return;
+  r.window[entry] = color;
+  r.windowChanged = true;
+}
+
+void Put2D(Raster& r, int x, int y) {
+  const std::ptrdiff_t entry = Entry(r, x, y);
+  if (entry >= 0) r.frame[entry] = r.curPixel;
+  WindowPut(r, x, y, r.curPenColor);
+}
+
+void Put3D(Raster& r, int x, int y, int depth) {
+  const std::ptrdiff_t entry = Entry(r, x, y);
+  if (entry < 0) return;
+  std::int32_t& stored = r.depth[entry];
+  if (r.requestedColor == 0) {
+    stored = DepthEmpty;  // drawing in colour 0 erases
+  } else {
+    if (stored > depth) return;
+    stored = depth;
+  }
+  r.frame[entry] = r.curPixel;
+  if (r.directDraw) WindowPut(r, x, y, r.curPenColor);
+}
+
+void PutXor(Raster& r, int x, int y) {
+  const std::ptrdiff_t entry = Entry(r, x, y);
+  if (entry < 0) return;
+  const std::uint32_t inverted = r.frame[entry] ^ PaletteColor(r.curColor);
+  r.frame[entry] = inverted;
+  WindowPut(r, x, y, inverted);
+}
+
+void Finish(RenderState& state, const Raster& r) {
+  if (r.windowChanged) state.windowChanged = true;
 }
 
 }  // namespace
+
+Raster MakeRaster(RenderState& state) {
+  Raster r;
+  r.frame = state.frameBuffer.data();
+  r.depth = state.depthBuffer.data();
+  r.window = state.windowPixels.data();
+  r.bufW = state.bufW;
+  r.bufH = state.bufH;
+  r.viewport = state.viewport;
+  r.windowClip = state.windowClip;
+  r.directDraw = state.directDraw;
+  r.xorMode = state.xorMode;
+  r.lineStyle = state.lineStyle;
+  r.requestedColor = state.requestedColor;
+  r.curColor = state.curColor;
+  r.curPixel = state.curPixel;
+  r.curPenColor = state.curPenColor;
+  r.rowTop = INT_MIN;
+  r.rowBottom = INT_MAX;
+  return r;
+}
+
+void SetRasterColor(Raster& r, int backgroundScheme, int index) {
+  r.requestedColor = index;
+  r.curColor = RemapColor(index, backgroundScheme);
+  r.curPixel = PaletteColor(r.curColor);
+  r.curPenColor = r.curPixel;
+}
+
+void RasterLine2D(Raster& r, int x1, int y1, int x2, int y2) {
+  // Widened before the origin is added, so that no coordinate can overflow.
+  LinePoint a{std::int64_t(x1) + r.viewport.left, std::int64_t(y1) + r.viewport.top, 0};
+  LinePoint b{std::int64_t(x2) + r.viewport.left, std::int64_t(y2) + r.viewport.top, 0};
+  if (!ClipToViewport(r.viewport, a, b)) return;
+  const int style = r.lineStyle;
+  if ((style == kLineSolid || (a.x == b.x && a.y == b.y)) && a.y >= r.rowTop && a.y <= r.rowBottom)
+    Put2D(r, int(a.x), int(a.y));
+  WalkLine(a, b, r.rowTop, r.rowBottom, [&](int x, int y, int, std::int64_t major, std::int64_t k) {
+    bool draw = true;
+    if (style == kLineDotted)
+      draw = Even(major);
+    else if (style != kLineSolid)
+      draw = (k - 1) % 9 < 8;  // 8 on, 1 off
+    if (draw) Put2D(r, x, y);
+  });
+}
+
+void RasterLine3D(Raster& r, int x1, int y1, int depth1, int x2, int y2, int depth2) {
+  LinePoint a{std::int64_t(x1) + r.viewport.left, std::int64_t(y1) + r.viewport.top, depth1};
+  LinePoint b{std::int64_t(x2) + r.viewport.left, std::int64_t(y2) + r.viewport.top, depth2};
+  if (!ClipToViewport(r.viewport, a, b)) return;
+  const int style = r.lineStyle;
+  if (r.xorMode) {
+    WalkLine(a, b, r.rowTop, r.rowBottom, [&](int px, int py, int, std::int64_t major, std::int64_t) {
+      if (style == kLineSolid || Even(major)) PutXor(r, px, py);
+    });
+    return;
+  }
+  WalkLine(a, b, r.rowTop, r.rowBottom, [&](int px, int py, int pz, std::int64_t major, std::int64_t k) {
+    bool draw = true;
+    if (style == kLineDotted)
+      draw = Even(major);
+    else if (style != kLineSolid)
+      draw = (k - 1) % 21 < 18;  // 18 on, 3 off
+    if (draw) Put3D(r, px, py, pz);
+  });
+}
+
+void RasterSpan(Raster& r, int x1, int y, int depth1, int x2, int depth2) {
+  const PixelRect& v = r.viewport;
+  std::int64_t ax = std::int64_t(x1) + v.left, bx = std::int64_t(x2) + v.left;
+  const std::int64_t row = std::int64_t(y) + v.top;
+  if (row < v.top || row > v.bottom || row < r.rowTop || row > r.rowBottom) return;
+  if ((ax < v.left && bx < v.left) || (ax > v.right && bx > v.right)) return;
+  ax = std::clamp<std::int64_t>(ax, v.left, v.right);
+  bx = std::clamp<std::int64_t>(bx, v.left, v.right);
+  std::int64_t az = depth1, bz = depth2;
+  if (ax > bx) std::swap(ax, bx), std::swap(az, bz);
+  const std::int64_t width = bx - ax == 0 ? 1 : bx - ax;
+  if (row < 0 || row >= r.bufH) return;
+  // z(x) = az + ((x - ax + 1) * (bz - az)) / width, stepped without dividing.
+  TruncatedSteps depths(az, bz - az, width);
+  const std::ptrdiff_t rowStart = std::ptrdiff_t(r.bufH - 1 - row) * r.bufW;
+  std::int32_t* const depthRow = r.depth + rowStart;
+  std::uint32_t* const pixelRow = r.frame + rowStart;
+  std::uint32_t* const windowRow = r.window + rowStart;
+  // The columns where the window shows what is written (none unless drawing directly).
+  const PixelRect& clip = r.windowClip;
+  const bool onWindow = r.directDraw && row >= clip.top && row <= clip.bottom;
+  const std::int64_t windowLeft = onWindow ? clip.left : 1, windowRight = onWindow ? clip.right : 0;
+  const std::uint32_t pixel = r.curPixel, pen = r.curPenColor;
+  // Columns left of the buffer only step the depth; those right of it end the span.
+  std::int64_t x = ax;
+  if (x < 0) {
+    depths.Skip(std::min<std::int64_t>(-x, bx - x + 1));
+    x = 0;
+  }
+  const std::int64_t end = std::min<std::int64_t>(bx, r.bufW - 1);
+  bool windowWritten = false;
+  for (; x <= end; ++x) {
+    const auto depth = std::int32_t(depths.Next());
+    // Equal depth loses, so that edges drawn as lines stay on top of faces.
+    if (depthRow[x] >= depth) continue;
+    depthRow[x] = depth;
+    pixelRow[x] = pixel;
+    if (x >= windowLeft && x <= windowRight) windowRow[x] = pen, windowWritten = true;
+  }
+  if (windowWritten) r.windowChanged = true;
+}
 
 void MoveTo(RenderState& state, int x, int y) {
   state.curX2D = x;
@@ -140,12 +334,13 @@ void MoveTo(RenderState& state, int x, int y) {
 }
 
 void LineTo(RenderState& state, int x, int y) {
-  DrawLine2D(state, state.curX2D, state.curY2D, x, y);
-  MoveTo(state, x, y);
+  LineXY(state, state.curX2D, state.curY2D, x, y);
 }
 
 void LineXY(RenderState& state, int x1, int y1, int x2, int y2) {
-  DrawLine2D(state, x1, y1, x2, y2);
+  Raster r = MakeRaster(state);
+  RasterLine2D(r, x1, y1, x2, y2);
+  Finish(state, r);
   MoveTo(state, x2, y2);
 }
 
@@ -156,68 +351,24 @@ void MoveTo3D(RenderState& state, int x, int y, int depth) {
 }
 
 void LineTo3D(RenderState& state, int x, int y, int depth) {
-  LinePoint a{std::int64_t(state.curX3D) + state.viewport.left, std::int64_t(state.curY3D) + state.viewport.top,
-              state.curDepth3D};
-  LinePoint b{std::int64_t(x) + state.viewport.left, std::int64_t(y) + state.viewport.top, depth};
+  Raster r = MakeRaster(state);
+  const int x1 = state.curX3D, y1 = state.curY3D, d1 = state.curDepth3D;
   MoveTo3D(state, x, y, depth);
-  if (!ClipToViewport(state.viewport, a, b)) return;
-  const int style = state.lineStyle;
-  int dashCounter = 0;
-  WalkLine(a, b, [&](int px, int py, int pz, std::int64_t major) {
-    if (state.xorMode) {
-      if (style == kLineSolid || Even(major)) PutXorPixel(state, px, py);
-      return;
-    }
-    bool draw = true;
-    if (style == kLineDotted) {
-      draw = Even(major);
-    } else if (style != kLineSolid) {
-      draw = ++dashCounter < 19;  // 18 on, 3 off
-      if (dashCounter > 20) dashCounter = 0;
-    }
-    if (draw) PutPixel3D(state, px, py, pz);
-  });
+  RasterLine3D(r, x1, y1, d1, x, y, depth);
+  Finish(state, r);
 }
 
 void SpanXY(RenderState& state, int x1, int y, int depth1, int x2, int depth2) {
-  const PixelRect& v = state.viewport;
-  std::int64_t ax = std::int64_t(x1) + v.left, bx = std::int64_t(x2) + v.left;
-  const std::int64_t row = std::int64_t(y) + v.top;
-  if (row < v.top || row > v.bottom) return;
-  if ((ax < v.left && bx < v.left) || (ax > v.right && bx > v.right)) return;
-  ax = std::clamp<std::int64_t>(ax, v.left, v.right);
-  bx = std::clamp<std::int64_t>(bx, v.left, v.right);
-  std::int64_t az = depth1, bz = depth2;
-  if (ax > bx) std::swap(ax, bx), std::swap(az, bz);
-  const std::int64_t width = bx - ax == 0 ? 1 : bx - ax;
-  if (row < 0 || row >= state.bufH) return;
-  // z(x) = az + ((x - ax + 1) * (bz - az)) / width, stepped without dividing.
-  TruncatedSteps depths(az, bz - az, width);
-  const std::ptrdiff_t rowStart = BufferEntry(state, 0, int(row));
-  std::int32_t* const depthRow = &state.depthBuffer[std::size_t(rowStart)];
-  std::uint32_t* const pixelRow = &state.frameBuffer[std::size_t(rowStart)];
-  std::uint32_t* const windowRow = &state.windowPixels[std::size_t(rowStart)];
-  // The columns where the window shows what is written (none unless drawing directly).
-  const PixelRect& clip = state.windowClip;
-  const bool onWindow = state.directDraw && row >= clip.top && row <= clip.bottom;
-  const std::int64_t windowLeft = onWindow ? clip.left : 1, windowRight = onWindow ? clip.right : 0;
-  const std::uint32_t pixel = state.curPixel, pen = state.curPenColor;
-  bool windowWritten = false;
-  for (std::int64_t x = ax; x <= bx; ++x) {
-    const auto depth = std::int32_t(depths.Next());
-    if (x < 0 || x >= state.bufW) continue;
-    // Equal depth loses, so that edges drawn as lines stay on top of faces.
-    if (depthRow[x] >= depth) continue;
-    depthRow[x] = depth;
-    pixelRow[x] = pixel;
-    if (x >= windowLeft && x <= windowRight) windowRow[x] = pen, windowWritten = true;
-  }
-  if (windowWritten) state.windowChanged = true;
+  Raster r = MakeRaster(state);
+  RasterSpan(r, x1, y, depth1, x2, depth2);
+  Finish(state, r);
 }
 
 void SpansXY(RenderState& state, const DepthSpan* spans, std::size_t count) {
+  Raster r = MakeRaster(state);
   for (std::size_t i = 0; i < count; ++i)
-    SpanXY(state, spans[i].x1, spans[i].y, spans[i].depth1, spans[i].x2, spans[i].depth2);
+    RasterSpan(r, spans[i].x1, spans[i].y, spans[i].depth1, spans[i].x2, spans[i].depth2);
+  Finish(state, r);
 }
 
 }  // namespace loghouse

@@ -197,6 +197,14 @@ void InstallPlatform(PlatformOps& ops, Platform& platform) {
   ops.LineTo3D = Drawing(platform, &LineTo3D);
   ops.SpanXY = Drawing(platform, &SpanXY);
   ops.SpansXY = Drawing(platform, &SpansXY);
+  ops.DrawBatch = [p](const RenderBatch& batch) {
+    DrawBatch(p->render, batch);
+    ShowIfDue(*p);
+  };
+  ops.DrawBatches = [p](std::span<const RenderBatch> batches) {
+    DrawBatches(p->render, batches);
+    ShowIfDue(*p);
+  };
   ops.PutPixel2D = Drawing(platform, &PutPixel2D);
   ops.PutPixel3D = Drawing(platform, &PutPixel3D);
   ops.PutPixelIndex = Drawing(platform, &PutPixelIndex);

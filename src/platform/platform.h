@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "platform/key_queue.h"
@@ -87,6 +88,8 @@ struct PlatformOps {
   std::function<void(int, int, int)> LineTo3D;
   std::function<void(int, int, int, int, int)> SpanXY;  // x1, y, depth1, x2, depth2
   std::function<void(const DepthSpan*, std::size_t)> SpansXY;  // SpanXY for each, in order
+  std::function<void(const RenderBatch&)> DrawBatch;           // in bands on the worker threads
+  std::function<void(std::span<const RenderBatch>)> DrawBatches;  // one after another, as one
   std::function<void(int, int)> PutPixel2D;
   std::function<void(int, int, int)> PutPixel3D;
   std::function<void(int, int, int)> PutPixelIndex;

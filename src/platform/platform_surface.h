@@ -32,6 +32,8 @@ class PlatformSurface : public Surface {
   void LineTo3D(int x, int y, int depth) override { ops_.LineTo3D(x, y, depth); }
   void SpanXY(int x1, int y, int depth1, int x2, int depth2) override { ops_.SpanXY(x1, y, depth1, x2, depth2); }
   void SpansXY(const DepthSpan* spans, std::size_t count) override { ops_.SpansXY(spans, count); }
+  void DrawBatch(const RenderBatch& batch) override { ops_.DrawBatch(batch); }
+  void DrawBatches(std::span<const RenderBatch> batches) override { ops_.DrawBatches(batches); }
   void ShowPointer() override { ops_.ShowPointer(); }
   void HidePointer() override { ops_.HidePointer(); }
   bool KeyPressed() override { return ops_.KeyPressed(); }

@@ -11,9 +11,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "base/depth_span.h"
+#include "base/render_batch.h"
 
 namespace loghouse {
 
@@ -21,6 +23,16 @@ namespace loghouse {
 inline constexpr std::int32_t DepthEmpty = static_cast<std::int32_t>(0xC0FF0000u);  // -1,057,030,144
 
 enum LineStyleKind : int { kLineSolid = 0, kLineDotted = 2, kLineDashed = 4 };  // any value but 0 and 2 is dashed
+
+// An operation of a batch as one band draws it: the operation's number, and
+// the colour and line style it is drawn in, each either its own or the one
+// its run of operations began in.
+struct BandEntry {
+  std::int32_t op;
+  std::int32_t colour;
+  std::int32_t style;
+  bool colourOfRun, styleOfRun;
+};
 
 struct PixelRect {
   int left = 0, top = 0, right = 0, bottom = 0;  // inclusive
@@ -46,6 +58,9 @@ struct RenderState {
   PixelRect windowClip;                  // where window drawing may go
   int curX2D = 0, curY2D = 0;            // CurPos2D
   int curX3D = 0, curY3D = 0, curDepth3D = 0;  // CurPos3D
+  // Scratch of DrawBatch, kept so that a redraw allocates nothing: the
+  // operations of each run of operations that reach each band.
+  std::vector<std::vector<BandEntry>> bandBins;
 };
 
 // Entry of pixel (x, y), or -1 when the pixel lies outside the buffer.
@@ -95,6 +110,16 @@ void LineTo3D(RenderState& state, int x, int y, int depth);
 void SpanXY(RenderState& state, int x1, int y, int depth1, int x2, int depth2);
 // SpanXY for each span, in order.
 void SpansXY(RenderState& state, const DepthSpan* spans, std::size_t count);
+
+// --- batches (batch_render.cpp) ---
+
+// Draws the batch as its calls would, in `bands` horizontal bands on the
+// worker threads (0: as many as the threads and the batch's size make worth
+// it; 1: whole, on this thread). Leaves the pen, line style and current
+// positions as the calls would.
+void DrawBatch(RenderState& state, const RenderBatch& batch, int bands = 0);
+// The batches one after another, drawn as if they were one.
+void DrawBatches(RenderState& state, std::span<const RenderBatch> batches, int bands = 0);
 
 // The pixel that the window shows / the frame buffer holds at (x, y); 0 outside.
 std::uint32_t WindowPixel(const RenderState& state, int x, int y);

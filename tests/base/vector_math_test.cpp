@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <random>
+#include <vector>
 #include <numbers>
 
 namespace loghouse {
@@ -88,6 +91,31 @@ TEST(Vectors, NormalizeAndCross) {
   const Vec3 u = UnitCross3({2, 0, 0}, {0, 3, 0}, length);
   EXPECT_FLOAT_EQ(length, 6);
   EXPECT_FLOAT_EQ(u.z, 1);
+}
+
+}  // namespace
+}  // namespace loghouse
+
+namespace loghouse {
+namespace {
+
+// The projection rounds every point with RoundHalfAway in place of std::lround:
+// the same result for halves, values near them, negatives, large values and NaN.
+TEST(RoundHalfAway, IsTheLibraryRounding) {
+  std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, 0.49999999999999994,
+                                -0.49999999999999994, 1e9, -1e9, 1e9 + 0.5, 4503599627370495.5,
+                                4503599627370496.0, -4503599627370497.0, 1e18, -1e18,
+                                std::nextafter(0.5, 0.0), std::nextafter(-2.5, 0.0)};
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> wide(-1e7, 1e7);
+  for (int k = 0; k < 100000; ++k) {
+    const double x = wide(random);
+    values.push_back(x);
+    values.push_back(std::floor(x) + 0.5);
+    values.push_back(float(x));
+  }
+  for (const double x : values) EXPECT_EQ(RoundHalfAway(x), std::lround(x)) << x;
+  EXPECT_EQ(RoundHalfAway(std::nan("")), std::lround(std::nan("")));
 }
 
 }  // namespace

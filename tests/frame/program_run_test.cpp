@@ -13,7 +13,8 @@ namespace loghouse {
 namespace {
 
 struct ProgramRunTest : test_support::ProgramRunFixture {
-  int Run(const std::string& script) { return RunKeys(script).status; }
+  // The golden pictures are those of the one-thread renderer.
+  int Run(const std::string& script) { return RunKeys(script, {"LOGHOUSE_THREADS=1"}).status; }
   std::string Golden(const std::string& shot, const std::string& golden) { return CompareShot(shot, golden); }
 };
 

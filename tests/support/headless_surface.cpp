@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "base/face_rows.h"
+
 namespace loghouse::test_support {
 
 HeadlessSurface::HeadlessSurface(int width, int height)
@@ -34,6 +36,22 @@ void HeadlessSurface::SpanXY(int x1, int y, int depth1, int x2, int depth2) {
 void HeadlessSurface::SpansXY(const DepthSpan* batch, std::size_t count) {
   spans += int(count);
   PlatformSurface::SpansXY(batch, count);
+}
+
+void HeadlessSurface::DrawBatch(const RenderBatch& batch) {
+  DrawBatches(std::span<const RenderBatch>(&batch, 1));
+}
+
+void HeadlessSurface::DrawBatches(std::span<const RenderBatch> batches) {
+  for (const RenderBatch& batch : batches)
+    for (const BatchOp& op : batch.ops) {
+      if (op.kind == BatchOpKind::line3D) ++lines3D;
+      if (op.kind == BatchOpKind::line2D) ++lines2D;
+      if (op.kind == BatchOpKind::triangle)
+        ForEachTriangleRow(batch.points[op.a], batch.points[op.b], batch.points[op.c], batch.faceTop,
+                           batch.faceBottom, [&](const DepthSpan&) { ++spans; });
+    }
+  PlatformSurface::DrawBatches(batches);
 }
 
 bool HeadlessSurface::KeyPressed() {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/platform.h"
@@ -25,6 +26,9 @@ class HeadlessSurface : public PlatformSurface {
   void LineTo3D(int x, int y, int depth) override;
   void SpanXY(int x1, int y, int depth1, int x2, int depth2) override;
   void SpansXY(const DepthSpan* spans, std::size_t count) override;
+  // Counted as the calls they stand for, drawn by the platform in bands.
+  void DrawBatch(const RenderBatch& batch) override;
+  void DrawBatches(std::span<const RenderBatch> batches) override;
   bool KeyPressed() override;
   int ReadKey() override;  // the next of `keys`; Esc when they are used up
   // True once after the platform's client size was changed (SetClientSize), else false at once.

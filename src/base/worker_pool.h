@@ -1,0 +1,25 @@
+// A small pool of worker threads for the picture: one per core (at most 16,
+// the calling thread counted), or as many as LOGHOUSE_THREADS says; 1 runs
+// everything on the calling thread. Work is a number of tasks that the
+// calling thread and the workers take in turn; RunParallel returns when all
+// are done.
+#pragma once
+
+#include <functional>
+
+namespace loghouse {
+
+inline constexpr int kMaxWorkerThreads = 16;
+
+// The threads a parallel run uses, the calling thread included (1..16).
+int WorkerThreads();
+// Sets that number (clamped to 1..16); 0 goes back to the default (the
+// variable LOGHOUSE_THREADS when set, otherwise the cores). Not while a run is on.
+void SetWorkerThreads(int threads);
+
+// Calls work(0) ... work(tasks - 1), spread over the threads, in no set
+// order; returns when every call has returned. Called from one thread at a
+// time, never from inside a task.
+void RunParallel(int tasks, const std::function<void(int task)>& work);
+
+}  // namespace loghouse

@@ -1,0 +1,240 @@
+// Drawing a batch of operations in horizontal bands on the worker threads.
+// The operations are first sorted into the bands they reach (in runs that
+// the threads sort at once, each entry with the colour and line style it is
+// drawn in); then every band draws its entries in order, writing only the
+// pixels of its own rows. The bands never touch the same pixel and together
+// write what the batch drawn whole would. Small batches (and one-thread runs)
+// are drawn whole on the calling thread.
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <vector>
+
+#include "base/face_rows.h"
+#include "base/worker_pool.h"
+#include "platform/raster.h"
+#include "platform/renderer.h"
+
+namespace loghouse {
+
+namespace {
+
+constexpr std::size_t kParallelOps = 2048;  // fewer operations are drawn whole
+constexpr int kMaxBands = 64;
+constexpr int kMinBandRows = 8;
+constexpr std::size_t kMinRunOps = 4096;
+
+
+void DrawLine(Raster& r, const RenderBatch& batch, const BatchOp& op) {
+  const PixelDepth& a = batch.points[op.a];
+  const PixelDepth& b = batch.points[op.b];
+  if (op.kind == BatchOpKind::line3D)
+    RasterLine3D(r, a.x, a.y, a.depth, b.x, b.y, b.depth);
+  else
+    RasterLine2D(r, a.x, a.y, b.x, b.y);
+}
+
+void FillTriangle(Raster& r, const RenderBatch& batch, const BatchOp& op, int faceTop, int faceBottom) {
+  ForEachTriangleRow(batch.points[op.a], batch.points[op.b], batch.points[op.c], faceTop, faceBottom,
+                     [&](const DepthSpan& s) { RasterSpan(r, s.x1, s.y, s.depth1, s.x2, s.depth2); });
+}
+
+// The viewport rows of raster r where triangles may fill.
+void FaceRows(const Raster& r, const RenderBatch& batch, int& top, int& bottom) {
+  const std::int64_t vpTop = r.viewport.top;
+  top = int(std::max<std::int64_t>(batch.faceTop, std::int64_t(r.rowTop) - vpTop));
+  bottom = int(std::min<std::int64_t>(batch.faceBottom, std::int64_t(r.rowBottom) - vpTop));
+}
+
+// The whole batch on one raster, in order.
+void DrawWhole(Raster& r, int backgroundScheme, const RenderBatch& batch) {
+  int faceTop = 0, faceBottom = 0;
+  FaceRows(r, batch, faceTop, faceBottom);
+  for (const BatchOp& op : batch.ops) {
+    switch (op.kind) {
+      case BatchOpKind::color: SetRasterColor(r, backgroundScheme, op.a); break;
+      case BatchOpKind::lineStyle: r.lineStyle = op.a; break;
+      case BatchOpKind::line3D:
+      case BatchOpKind::line2D: DrawLine(r, batch, op); break;
+      case BatchOpKind::triangle:
+        SetRasterColor(r, backgroundScheme, op.colour);
+        FillTriangle(r, batch, op, faceTop, faceBottom);
+        r.lineStyle = kLineSolid;
+        break;
+    }
+  }
+}
+
+// The absolute rows operation `op` may write, clipped to top..bottom; false when none.
+bool OpRows(const RenderBatch& batch, const BatchOp& op, std::int64_t vpTop, std::int64_t top,
+            std::int64_t bottom, std::int64_t& low, std::int64_t& high) {
+  const auto& p = batch.points;
+  if (op.kind == BatchOpKind::triangle) {
+    low = std::max(std::min({p[op.a].y, p[op.b].y, p[op.c].y}), batch.faceTop);
+    high = std::min(std::max({p[op.a].y, p[op.b].y, p[op.c].y}), batch.faceBottom);
+  } else {
+    low = std::min(p[op.a].y, p[op.b].y);
+    high = std::max(p[op.a].y, p[op.b].y);
+  }
+  low = std::max(low + vpTop, top);
+  high = std::min(high + vpTop, bottom);
+  return low <= high;
+}
+
+// A run of operations of one batch, sorted into the bands by one task.
+struct Run {
+  const RenderBatch* batch;
+  std::size_t begin, end;
+  // What the run leaves: the colour and line style it sets last (if any),
+  // and its last lines (-1: none).
+  bool setsColour = false, setsStyle = false;
+  int colour = 0, style = 0;
+  std::ptrdiff_t last3D = -1, last2D = -1;
+};
+
+// The pen, line style and pen positions the runs leave, as the calls would.
+void ApplyFinalState(RenderState& state, const std::vector<Run>& runs) {
+  bool colourSet = false;
+  int colour = 0, style = state.lineStyle;
+  for (const Run& run : runs) {
+    if (run.setsColour) colour = run.colour, colourSet = true;
+    if (run.setsStyle) style = run.style;
+  }
+  if (colourSet) SetColor(state, colour);
+  state.lineStyle = style;
+  bool seen3D = false, seen2D = false;
+  for (auto run = runs.rbegin(); run != runs.rend() && !(seen3D && seen2D); ++run) {
+    if (run->last3D >= 0 && !seen3D) {
+      const PixelDepth& b = run->batch->points[run->batch->ops[std::size_t(run->last3D)].b];
+      state.curX3D = b.x, state.curY3D = b.y, state.curDepth3D = b.depth;
+      seen3D = true;
+    }
+    if (run->last2D >= 0 && !seen2D) {
+      const PixelDepth& b = run->batch->points[run->batch->ops[std::size_t(run->last2D)].b];
+      state.curX2D = b.x, state.curY2D = b.y;
+      seen2D = true;
+    }
+  }
+}
+
+// Sorts the operations of `run` into its bins, one per band, and notes what the run leaves.
+void SortIntoBands(Run& run, std::vector<BandEntry>* bin, int bands, std::int64_t top, std::int64_t bottom,
+                   std::int64_t bandRows, std::int64_t vpTop) {
+  const RenderBatch& batch = *run.batch;
+  for (int b = 0; b < bands; ++b) bin[b].clear();
+  int c = 0, s = 0;
+  bool colourOfRun = true, styleOfRun = true;
+  for (std::size_t i = run.begin; i < run.end; ++i) {
+    const BatchOp& op = batch.ops[i];
+    switch (op.kind) {
+      case BatchOpKind::color: c = op.a, colourOfRun = false; continue;
+      case BatchOpKind::lineStyle: s = op.a, styleOfRun = false; continue;
+      case BatchOpKind::line3D: run.last3D = std::ptrdiff_t(i); break;
+      case BatchOpKind::line2D: run.last2D = std::ptrdiff_t(i); break;
+      case BatchOpKind::triangle: break;
+    }
+    const bool triangle = op.kind == BatchOpKind::triangle;
+    std::int64_t low = 0, high = 0;
+    if (OpRows(batch, op, vpTop, top, bottom, low, high)) {
+      const BandEntry entry = triangle ? BandEntry{std::int32_t(i), op.colour, kLineSolid, false, false}
+                                       : BandEntry{std::int32_t(i), c, s, colourOfRun, styleOfRun};
+      const int last = int((high - top) / bandRows);
+      for (int b = int((low - top) / bandRows); b <= last; ++b) bin[b].push_back(entry);
+    }
+    if (triangle) c = op.colour, s = kLineSolid, colourOfRun = styleOfRun = false;
+  }
+  run.setsColour = !colourOfRun, run.colour = c;
+  run.setsStyle = !styleOfRun, run.style = s;
+}
+
+}  // namespace
+
+void DrawBatch(RenderState& state, const RenderBatch& batch, int bands) {
+  DrawBatches(state, std::span<const RenderBatch>(&batch, 1), bands);
+}
+
+void DrawBatches(RenderState& state, std::span<const RenderBatch> batches, int bands) {
+  std::size_t count = 0;
+  for (const RenderBatch& batch : batches) count += batch.ops.size();
+  if (count == 0) return;
+  const std::int64_t top = std::max(state.viewport.top, 0);
+  const std::int64_t bottom = std::min(state.viewport.bottom, state.bufH - 1);
+  const std::int64_t rows = bottom - top + 1;
+  const int threads = WorkerThreads();
+  if (bands <= 0) bands = threads == 1 || count < kParallelOps ? 1 : 4 * threads;
+  bands = int(std::clamp<std::int64_t>(std::min<std::int64_t>(bands, rows / kMinBandRows), 1, kMaxBands));
+  if (bands == 1) {
+    Raster whole = MakeRaster(state);
+    for (const RenderBatch& batch : batches) DrawWhole(whole, state.backgroundScheme, batch);
+    if (whole.windowChanged) state.windowChanged = true;
+    std::vector<Run> runs;
+    for (const RenderBatch& batch : batches) {
+      runs.push_back({&batch, 0, batch.ops.size()});
+      std::vector<BandEntry> none;
+      SortIntoBands(runs.back(), &none, 1, 0, -1, 1, 0);  // only what the run leaves
+    }
+    ApplyFinalState(state, runs);
+    return;
+  }
+  const std::int64_t bandRows = (rows + bands - 1) / bands;
+  bands = int((rows + bandRows - 1) / bandRows);
+
+  // Runs of operations: each batch in pieces of about a quarter of a
+  // thread's share, so that the tasks even out.
+  const std::size_t runOps = std::max(kMinRunOps, count / std::size_t(4 * threads));
+  std::vector<Run> runs;
+  for (const RenderBatch& batch : batches)
+    for (std::size_t begin = 0; begin < batch.ops.size(); begin += runOps)
+      runs.push_back({&batch, begin, std::min(batch.ops.size(), begin + runOps)});
+  auto& bins = state.bandBins;
+  if (bins.size() < runs.size() * std::size_t(bands)) bins.resize(runs.size() * std::size_t(bands));
+  const std::int64_t vpTop = state.viewport.top;
+  RunParallel(int(runs.size()), [&](int r) {
+    SortIntoBands(runs[std::size_t(r)], &bins[std::size_t(r) * std::size_t(bands)], bands, top, bottom, bandRows,
+                  vpTop);
+  });
+  std::array<bool, kMaxBands> changed{};
+  RunParallel(bands, [&](int band) {
+    Raster r = MakeRaster(state);
+    r.rowTop = int(top + band * bandRows);
+    r.rowBottom = int(std::min(bottom, top + (band + 1) * bandRows - 1));
+    const Raster first = r;  // the pen the batches begin with
+    // The pen and style each run begins in, and the pen in use now.
+    bool runFirstPen = true, penFirst = true;
+    int runColour = 0, runStyle = state.lineStyle, pen = 0;
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+      const RenderBatch& batch = *runs[run].batch;
+      int faceTop = 0, faceBottom = 0;
+      FaceRows(r, batch, faceTop, faceBottom);
+      for (const BandEntry& e : bins[run * std::size_t(bands) + std::size_t(band)]) {
+        const bool wantFirst = e.colourOfRun && runFirstPen;
+        const int want = e.colourOfRun ? runColour : e.colour;
+        if (wantFirst != penFirst || (!wantFirst && want != pen)) {
+          penFirst = wantFirst, pen = want;
+          if (penFirst) {
+            r.requestedColor = first.requestedColor, r.curColor = first.curColor;
+            r.curPixel = first.curPixel, r.curPenColor = first.curPenColor;
+          } else {
+            SetRasterColor(r, state.backgroundScheme, pen);
+          }
+        }
+        const BatchOp& op = batch.ops[std::size_t(e.op)];
+        if (op.kind == BatchOpKind::triangle) {
+          FillTriangle(r, batch, op, faceTop, faceBottom);
+        } else {
+          r.lineStyle = e.styleOfRun ? runStyle : e.style;
+          DrawLine(r, batch, op);
+        }
+      }
+      if (runs[run].setsColour) runColour = runs[run].colour, runFirstPen = false;
+      if (runs[run].setsStyle) runStyle = runs[run].style;
+    }
+    changed[std::size_t(band)] = r.windowChanged;
+  });
+  for (int band = 0; band < bands; ++band)
+    if (changed[std::size_t(band)]) state.windowChanged = true;
+  ApplyFinalState(state, runs);
+}
+
+}  // namespace loghouse
