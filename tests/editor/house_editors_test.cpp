@@ -340,7 +340,7 @@ TEST_F(EditorsTest, ViewSettingsCycleAndChooseTheShownWall) {
 TEST_F(EditorsTest, DataSheetOfANodeMovesEveryNodeOnItsAxis) {
   const float y = house.yAxes[1].coord;
   picks = {{GridNode(house, 2, 2)}};
-  editor.pick = [this, inner = editor.pick](int kind, Vec3& point, unsigned char& key) {
+  editor.pick = [inner = editor.pick](int kind, Vec3& point, unsigned char& key) {
     const int r = inner(kind, point, key);
     if (r > 0) key = 'J';
     return r;
