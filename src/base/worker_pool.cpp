@@ -18,6 +18,10 @@ namespace loghouse {
 
 namespace {
 
+// Set while this thread runs a task: a run asked for from inside a task is
+// done on the spot, on this thread.
+thread_local bool insideTask = false;
+
 int DefaultThreads() {
   if (const char* value = std::getenv("LOGHOUSE_THREADS"); value && *value) {
     char* end = nullptr;
@@ -73,7 +77,9 @@ class Pool {
       do {
         if (std::uint32_t(claim >> 32) != generation || int(std::uint32_t(claim)) >= tasks) return;
       } while (!next_.compare_exchange_weak(claim, claim + 1, std::memory_order_acq_rel));
+      insideTask = true;
       work(int(std::uint32_t(claim)));
+      insideTask = false;
       std::lock_guard lock(mutex_);
       if (++done_ == tasks_) finished_.notify_one();
     }
@@ -136,6 +142,10 @@ void SetWorkerThreads(int threads) {
 
 void RunParallel(int tasks, const std::function<void(int)>& work) {
   if (tasks <= 0) return;
+  if (insideTask) {
+    for (int t = 0; t < tasks; ++t) work(t);
+    return;
+  }
   Pool& pool = SharedPool();
   if (tasks == 1 || pool.Threads() == 1) {
     for (int t = 0; t < tasks; ++t) work(t);

@@ -19,7 +19,7 @@ void SetWorkerThreads(int threads);
 
 // Calls work(0) ... work(tasks - 1), spread over the threads, in no set
 // order; returns when every call has returned. Called from one thread at a
-// time, never from inside a task.
+// time; called from inside a task, it runs the tasks there, one by one.
 void RunParallel(int tasks, const std::function<void(int task)>& work);
 
 }  // namespace loghouse

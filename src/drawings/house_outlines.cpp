@@ -260,7 +260,9 @@ void DrawHouse(DrawingSink& sink, Drawing& d, HousePictureCache& cache, const Ho
   DrawHouseOutlines(outlines, d, house, projection);
   sink.DrawRecorded(cache.outlines, d);
   if (house.view.logDisplay > 0) {
-    const bool stale = !cache.valid || cache.table != &logs || cache.generation != logs.generation ||
+    // A table GenerateLogs never filled has no generation to go by: recorded every time.
+    const bool stale = !cache.valid || logs.generation == 0 || cache.table != &logs ||
+                       cache.generation != logs.generation ||
                        cache.currentWall != house.view.currentWall ||
                        cache.shadedView != (projection.shadedView != 0);
     if (stale) {

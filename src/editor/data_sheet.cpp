@@ -15,19 +15,6 @@
 namespace loghouse {
 namespace {
 
-// A "Русский;English;Polski" text with `suffix` after each variant.
-std::string EachVariantWith(std::string_view triString, const std::string& suffix) {
-  std::string out;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = triString.find(';', start);
-    out += std::string(triString.substr(start, end - start)) + suffix;
-    if (end == std::string_view::npos) return out;
-    out += ';';
-    start = end + 1;
-  }
-}
-
 // Asks a new position for an axis; the logs follow.
 void AskAxisPosition(HouseEditor& e, std::string_view prompt, WallAxis& axis) {
   float position = axis.coord;

@@ -1,9 +1,12 @@
 // The steps the house editors share.
 #include "editor/house_editor.h"
 
+#include <string>
+
 #include "base/cp866.h"
 #include "base/keys.h"
 #include "editor/pick_house_object.h"
+#include "editor/pick_scan.h"
 #include "graphics/menu.h"
 #include "graphics/redraw.h"
 #include "graphics/work_plane.h"
@@ -17,6 +20,10 @@ HouseEditor MakeHouseEditor(Graphics& g, House& house, LogTable& logs, Drawing& 
     Key whole = 0;
     const PickResult result = PickHouseObject(g, house, logs, scratch, PickKind(kind), point, whole);
     key = IsExtendedKey(whole) ? 0 : static_cast<unsigned char>(whole);
+    // The letter typed decides what is picked; an editor that asked for one
+    // kind takes the index as one of that kind, so an object of another kind
+    // (a log's number read as an axis's) is nothing picked.
+    if (result > 0 && kind != kPickAny && PickKindOfKey(whole) != PickKind(kind)) return int(kPickNothing);
     return int(result);
   };
   return e;
@@ -58,6 +65,19 @@ void AskCursorStep(HouseEditor& e, const Vec3& base) {
 void RestoreCursorSteps(HouseEditor& e) {
   SetCursorSteps(e.g.cursor, e.house.defaultCursorStep);
   e.g.cursor.stepZ = e.house.courseHeight;
+}
+
+// A "Русский;English;Polski" text with `suffix` after each variant.
+std::string EachVariantWith(std::string_view triString, const std::string& suffix) {
+  std::string out;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = triString.find(';', start);
+    out += std::string(triString.substr(start, end - start)) + suffix;
+    if (end == std::string_view::npos) return out;
+    out += ';';
+    start = end + 1;
+  }
 }
 
 bool IsMenuReturnKey(unsigned char key) {

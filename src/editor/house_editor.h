@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "base/vector_math.h"
@@ -40,6 +41,8 @@ bool AskYes(HouseEditor& e, std::string_view triString);
 // The key test of the menus that hand a key back: Enter, Esc, "[" and "]"
 // come back to the menu that called, every other key leaves it.
 bool IsMenuReturnKey(unsigned char key);
+// A "Русский;English;Polski" text with `suffix` after each variant.
+std::string EachVariantWith(std::string_view triString, const std::string& suffix);
 
 // The editors of the main menu's items 1 and 2; `key` is the key they ended with.
 void AxesEditor(HouseEditor& e, unsigned char& key);
@@ -54,8 +57,15 @@ bool BeamsMenu(HouseEditor& e, unsigned char& key);
 // The dialogs of one dowel (index (wall - 1) * 200 + k) and of one beam.
 void DowelDialog(HouseEditor& e, int index, unsigned char& key);
 void BeamDialog(HouseEditor& e, int beam, unsigned char& key);
+// The openings editor of main-menu item 3.
+void OpeningsEditor(HouseEditor& e, unsigned char& key);
 // The dialog of one opening (index (wall - 1) * 200 + k).
 void OpeningDialog(HouseEditor& e, int index, unsigned char& key);
+// The opening-type rows as a menu, titled with row `row` (below 1: row 1):
+// the row chosen, or 0 when another key was pressed.
+int ChooseOpeningType(HouseEditor& e, int row);
+// The menu of the opening-type table; `key` is the key that ended it.
+void OpeningTypeTable(HouseEditor& e, unsigned char& key);
 
 // Main-menu items 5 and 6.
 void ViewSettings(HouseEditor& e, unsigned char& key);

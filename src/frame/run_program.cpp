@@ -78,11 +78,12 @@ void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platf
   host.commands[std::size_t(MainCommand::cuttingPlan)] = [&documents](unsigned char& key) {
     CuttingPlanDocument(documents, key);
   };
-  // The house editors of items 1, 2, 5 and 6; their picks measure outlines in their own drawing.
+  // The house editors of items 1, 2, 3, 5 and 6; their picks measure outlines in their own drawing.
   Drawing pickScratch;
   HouseEditor editor = MakeHouseEditor(g, state.house, state.logs, pickScratch);
   host.commands[std::size_t(MainCommand::axes)] = [&editor](unsigned char& key) { AxesEditor(editor, key); };
   host.commands[std::size_t(MainCommand::walls)] = [&editor](unsigned char& key) { WallsEditor(editor, key); };
+  host.commands[std::size_t(MainCommand::openings)] = [&editor](unsigned char& key) { OpeningsEditor(editor, key); };
   // The wall developments measure distances between points picked with the cursor.
   documents.pickPoint = [&editor](std::string_view prompt) {
     Vec3 point;

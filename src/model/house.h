@@ -150,7 +150,8 @@ struct Log {
 struct LogTable {
   std::vector<Log> logs;  // at most kMaxLogs
   // Which generation of logs the table holds: GenerateLogs gives each run a
-  // number no other run had, so a picture of the logs knows when it is stale.
+  // number no other run had, so a picture of the logs knows when it is stale
+  // (0: filled some other way, never taken as known).
   std::uint64_t generation = 0;
   int count() const { return int(logs.size()); }
 };

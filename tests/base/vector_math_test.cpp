@@ -115,7 +115,9 @@ TEST(RoundHalfAway, IsTheLibraryRounding) {
     values.push_back(float(x));
   }
   for (const double x : values) EXPECT_EQ(RoundHalfAway(x), std::lround(x)) << x;
-  EXPECT_EQ(RoundHalfAway(std::nan("")), std::lround(std::nan("")));
+  // NaN is left to the library (what it gives is its own affair; read at run time).
+  volatile double nan = std::nan("");
+  EXPECT_EQ(RoundHalfAway(nan), std::lround(nan));
 }
 
 }  // namespace

@@ -58,11 +58,12 @@ struct RecordedHouse : ::testing::TestWithParam<int> {
     view.scaleX = 3;
   }
   // The calls of DrawHouse built afresh and through the cache.
-  void ExpectSameCalls(const char* when) {
+  void ExpectSameCalls(const char* when) { ExpectSameCallsFor(logs, when); }
+  void ExpectSameCallsFor(const LogTable& table, const char* when) {
     CallLog fresh, replayed;
     Drawing d1, d2;
-    DrawHouse(fresh, d1, house, logs, view);
-    DrawHouse(replayed, d2, cache, house, logs, view);
+    DrawHouse(fresh, d1, house, table, view);
+    DrawHouse(replayed, d2, cache, house, table, view);
     ASSERT_GT(fresh.out.str().size(), 1000u) << when;
     EXPECT_EQ(fresh.out.str(), replayed.out.str()) << when;
   }
@@ -83,6 +84,17 @@ TEST_P(RecordedHouse, EverySinkReceivesTheCallsOfAFreshPicture) {
   ExpectSameCalls("logs generated again");
   view.shadedView = 1 - view.shadedView;
   ExpectSameCalls("the other drawing mode");
+}
+
+// Logs that GenerateLogs did not make have no generation: every picture of
+// them is recorded afresh, so a change in place is seen.
+TEST_P(RecordedHouse, LogsFilledByHandAreRecordedEveryTime) {
+  LogTable byHand;
+  byHand.logs = logs.logs;
+  ExpectSameCallsFor(byHand, "filled by hand");
+  byHand.logs[3].length += 100;
+  byHand.logs[5].z += 50;
+  ExpectSameCallsFor(byHand, "changed in place");
 }
 
 INSTANTIATE_TEST_SUITE_P(Logs, RecordedHouse, ::testing::Values(0, 1),

@@ -8,6 +8,7 @@
 #include "base/cp866.h"
 #include "base/language.h"
 #include "drawings/house_view.h"
+#include "editor/house_editor.h"
 #include "model/house_model.h"
 #include "model/log_generation.h"
 #include "support/cursor_rig.h"
@@ -73,6 +74,23 @@ INSTANTIATE_TEST_SUITE_P(
                       LetterCase{"EnterIsNothing", PickKind::wall, 578, 200, "<Enter>", kPickNothing, keys::kEnter},
                       LetterCase{"OtherLetterIsNothing", PickKind::any, 578, 200, "A", kPickNothing, 'A'}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HousePickTest, TheEditorsPickTakesOnlyTheKindItAskedFor) {
+  // An editor asking for an axis gets nothing for a log or an opening, whose
+  // numbers are no axis numbers; Space and the axis letter still pick the axis.
+  HouseEditor editor = MakeHouseEditor(*rig.g, house, logs, scratch);
+  struct Case {
+    const char* script;
+    int expected;
+  } cases[] = {{"H", kPickNothing}, {"q", kPickNothing}, {"W", kPickNothing}, {"I", 4}, {"<Space>", 4}};
+  for (const Case& c : cases) {
+    rig.g->cursor.pos = {583, 200, 0};
+    rig.Script(c.script);
+    Vec3 at;
+    unsigned char typed = 0;
+    EXPECT_EQ(editor.pick(kPickAxis, at, typed), c.expected) << c.script;
+  }
+}
 
 TEST_F(HousePickTest, ANodeSnapsThePointAndTheCursor) {
   EXPECT_EQ(Pick(PickKind::any, 570, 380, "J"), 4);

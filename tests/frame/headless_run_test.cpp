@@ -61,6 +61,20 @@ TEST_F(HeadlessRunTest, TinyWindowsZoomAboutFarMousePositions) {
   }
 }
 
+TEST_F(HeadlessRunTest, AnAxisPickAnsweredWithAnotherKindChangesNothing) {
+  // Found by the key soak: item 2 of the axes editor took a log's (H) or an
+  // opening's (q) number as an axis number and wrote past the axis table.
+  struct Case {
+    const char* size;
+    const char* script;
+  } cases[] = {{"828x788", " 12H<Click 890 443>"}, {"3x194", " '12q4<Enter>"}};
+  for (const Case& c : cases) {
+    WriteScript(c.script);
+    const auto run = Run({"--headless", "--size", c.size, "--keys", "script.keys"});
+    EXPECT_EQ(run.status, 0) << c.size << " " << c.script << "\n" << run.err;
+  }
+}
+
 TEST_F(HeadlessRunTest, AUsedUpScriptEndsWithStatusZeroAndWritesTheShot) {
   WriteScript("<Move 1 1>");
   const auto run = Run({"--headless", "--size", "64x48", "--keys", "script.keys", "--shot", "end.png"});

@@ -1,0 +1,85 @@
+// The wall's plane of the openings commands and the outlines drawn at the
+// cursor while an opening is placed.
+#include "editor/opening_place.h"
+
+#include "base/cp866.h"
+#include "graphics/cursor_draw.h"
+#include "graphics/redraw.h"
+#include "model/house_model.h"
+
+namespace loghouse {
+
+const std::string_view kTooManyOpenings =
+    " Слишком много проемов в стене (не больше 200); Too many openings in the wall (200 at most);"
+    " Za du~zo otwor~ow w ~scianie (najwy~zej 200)"_cp866;
+
+bool EnterOpeningWall(HouseEditor& e, int wall, WallPlaneSave& save) {
+  if (!EnterWallPlane(e.g, e.house, wall, save)) return false;
+  e.house.view.currentWall = wall;
+  RedrawAll(e.g);
+  return true;
+}
+
+void LeaveOpeningWall(HouseEditor& e, WallPlaneSave& save) {
+  ClearCursorPreview(e.g);
+  RestoreCursorSteps(e);
+  e.house.view.currentWall = 0;
+  LeaveWallPlane(e.g, save);
+  RedrawAll(e.g);
+}
+
+float DistanceAlongWall(const House& house, int wall, const Vec3& p) {
+  const WallGeometry w = GetWallGeometry(house, wall);
+  return (p.y - w.yb) * w.uy + (p.x - w.xb) * w.ux;
+}
+
+OpeningSize EffectiveOpeningSize(const House& house, const Opening& opening) {
+  if (opening.type >= 1) {
+    if (opening.type > house.openingTypeCount()) return {};
+    const OpeningType& row = house.openingTypes[std::size_t(opening.type - 1)];
+    return {row.width, row.height};
+  }
+  return {opening.width, opening.height};
+}
+
+namespace {
+
+// The rectangle between two local points of the work plane, in exclusive-or
+// over the cursor cross, so that drawing it again erases it. Each corner is
+// the end of one line only: the lines leave out their first point.
+void XorRectangle(Graphics& g, const Vec3& a, const Vec3& b) {
+  Surface& s = g.surface;
+  const Pixel p[4] = {PlaneToPixel(g.view, {a.x, a.y, a.z}), PlaneToPixel(g.view, {b.x, a.y, a.z}),
+                      PlaneToPixel(g.view, {b.x, b.y, a.z}), PlaneToPixel(g.view, {a.x, b.y, a.z})};
+  s.SetColor(g.colors.cursorColor);
+  s.SetXorMode(1);
+  s.SetLineStyle(0, 0, 0);
+  for (int k = 0; k < 4; ++k) {
+    s.MoveTo3D(p[k].x, p[k].y, 0);
+    s.LineTo3D(p[(k + 1) % 4].x, p[(k + 1) % 4].y, 0);
+  }
+  s.SetXorMode(0);
+  s.SetColor(15);
+}
+
+}  // namespace
+
+void ShowOpeningAtCursor(Graphics& g, float width, float height, const int& mode) {
+  g.slots.drawCursorShape = [width, height, &mode](Graphics& gr, float x, float y, float z) {
+    DrawStandardCursor(gr, {x, y, z});
+    const float start = x - float(1 - mode) * width / 2;
+    XorRectangle(gr, {start, y, z}, {start + width, y + height, z});
+  };
+}
+
+void ShowRectangleToCursor(Graphics& g, const Vec3& corner) {
+  g.slots.drawCursorShape = [corner](Graphics& gr, float x, float y, float z) {
+    DrawStandardCursor(gr, {x, y, z});
+    const Vec3 c = WorldToPlane(gr.view.plane, corner);
+    XorRectangle(gr, {c.x, c.y, z}, {x, y, z});
+  };
+}
+
+void ClearCursorPreview(Graphics& g) { g.slots.drawCursorShape = nullptr; }
+
+}  // namespace loghouse
