@@ -37,6 +37,11 @@ PHRASES = [
     (1, lambda r, w, h: [r.choice("YyNn")]),                                 # a yes/no answer
     (1, lambda r, w, h: [r.choice("!@$"), "<Tab>", r.choice(NAMED_VIEW)]),   # windows and a view key
     (1, lambda r, w, h: ["<Ctrl-Z>", r.choice(list("123456789yY[]") + ["<Esc>"])]),  # the exit question, not 0
+    # an opening placed in the wall nearest the cursor: the command, the wall, a type row or a base point,
+    # the step, the anchoring key or a corner, a point, then out
+    (1, lambda r, w, h: ["3", r.choice("1567"), "W", r.choice(["1", "2", "<Space>"]), "<Space>", "<Enter>",
+                         r.choice(["1", "<Space>", "<Right>", "<Up>"]), "<Space>", r.choice(["<Enter>", "<Esc>"]),
+                         "<Esc>", "<Esc>"]),
 ]
 NAMED_VIEW = ["<Left>", "<Right>", "<Up>", "<Down>", "<PgUp>", "<PgDn>", "<WheelUp>", "<WheelDown>",
               "B", "+", "_", "<Ctrl-Q>", "<Ctrl-R>", "<Ctrl-B>", "R", "/", "%", "V", "<Ctrl-V>"]

@@ -102,6 +102,7 @@ void MoveWithCursor(HouseEditor& e, const WallItem& item) {
   e.g.cursor.pos = {edge.x, edge.y, opening.sill};
   const int mode = 1;
   const OpeningSize size = EffectiveOpeningSize(e.house, opening);
+  const CursorPreviewScope preview{e.g};
   ShowOpeningAtCursor(e.g, size.width, size.height, mode);
   ShowPrompt(e.g.ui, e.g.menuOps, 0, "Положение проема;Opening position;Przesuni~ecie otworu"_cp866);
   Vec3 p;

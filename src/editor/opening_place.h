@@ -38,5 +38,14 @@ void ShowOpeningAtCursor(Graphics& g, float width, float height, const int& mode
 void ShowRectangleToCursor(Graphics& g, const Vec3& corner);
 // The standard cursor again.
 void ClearCursorPreview(Graphics& g);
+// Clears the preview when it goes out of scope, however the placing ends:
+// the preview refers to the placing command's own anchoring mode.
+struct CursorPreviewScope {
+  Graphics& g;
+  explicit CursorPreviewScope(Graphics& graphics) : g(graphics) {}
+  CursorPreviewScope(const CursorPreviewScope&) = delete;
+  CursorPreviewScope& operator=(const CursorPreviewScope&) = delete;
+  ~CursorPreviewScope() { ClearCursorPreview(g); }
+};
 
 }  // namespace loghouse

@@ -59,6 +59,7 @@ void CreateTypedOpenings(HouseEditor& e, int wall) {
     const OpeningType& type = e.house.openingTypes[std::size_t(row - 1)];
     const float width = type.width;
     int mode = 1;  // +1 the cursor marks the start edge, 0 the middle, -1 the end edge
+    const CursorPreviewScope preview{e.g};
     ShowOpeningAtCursor(e.g, width, type.height, mode);
     Vec3 p;
     for (;;) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <utility>
 #include <string>
 
 #include "base/cp866.h"
@@ -82,14 +83,18 @@ struct OpeningsTest : ::testing::Test {
 
 TEST_F(OpeningsTest, ATypedOpeningIsPlacedByItsStartEdgeEndEdgeOrMiddle) {
   house.openingTypes[0].width = 120;
-  // Each "1" at the position steps the anchoring: +1 -> -1 -> 0 -> +1.
+  // Each "1" at the position steps the anchoring: +1 -> -1 -> 0 -> +1. The
+  // distances are along the wall, also for a wall that runs against the axis
+  // (from a file: its start node is the greater).
   struct Case {
     int ones;
     float offset;
-  } cases[] = {{0, 300}, {1, 180}, {2, 240}, {3, 300}};
+    bool reversed = false;
+  } cases[] = {{0, 300}, {1, 180}, {2, 240}, {3, 300}, {2, 240, true}, {1, 180, true}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.ones);
+    SCOPED_TRACE(testing::Message() << c.ones << (c.reversed ? " reversed" : ""));
     NewDefaultHouse(house);
+    if (c.reversed) std::swap(house.wall(1).yAxisBegin, house.wall(1).yAxisEnd);
     house.openingTypes[0].width = 120;
     house.wall(1).openings.clear();
     picks = {{1}, {0, AlongWall(1, 0, 0)}};
@@ -280,6 +285,21 @@ TEST_F(OpeningsTest, TheDialogEditsTheFieldsAndFollowsTheOpeningItMoved) {
   OpeningDialog(editor, OpeningIndex(2, 3), key);
   EXPECT_EQ(key, 27);
   EXPECT_EQ(surface.keys.size(), 1u);
+}
+
+TEST_F(OpeningsTest, MovingWithTheCursorMeasuresAlongAWallOfEitherDirection) {
+  for (bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed);
+    NewDefaultHouse(house);
+    if (reversed) std::swap(house.wall(1).yAxisBegin, house.wall(1).yAxisEnd);
+    house.wall(1).openings = {{.offset = 100, .sill = 100, .type = 1}};
+    picks = {{0, AlongWall(1, 120, 60)}};
+    unsigned char key = 0;
+    Type("7\x1b");
+    OpeningDialog(editor, OpeningIndex(1, 1), key);
+    EXPECT_NEAR(house.wall(1).openings[0].offset, 120, 1e-3);
+    EXPECT_EQ(house.wall(1).openings[0].sill, 60);
+  }
 }
 
 TEST_F(OpeningsTest, ChangingAndDeletingPickedOpenings) {
