@@ -40,6 +40,9 @@ SANITIZER_ENV = {
     "LSAN_OPTIONS": "exitcode=%d:suppressions=%s" % (SANITIZER_STATUS, ROOT / ".ci" / "lsan.supp"),
     "LOGHOUSE_KEY_LOG": "1",  # every key read goes to standard error: the key count
     "SDL_VIDEODRIVER": "dummy",
+    # The printer is reached through libcups: a socket where no scheduler
+    # listens, so that a soak never prints (the dialogs say there is no printer).
+    "CUPS_SERVER": "/nonexistent/loghouse-soak/cups.sock",
 }
 
 

@@ -6,6 +6,7 @@
 #include "base/cp866.h"
 #include "graphics/menu.h"
 #include "graphics/output_menu.h"
+#include "graphics/print_dialog.h"
 #include "graphics/redraw.h"
 
 namespace loghouse {
@@ -55,10 +56,12 @@ unsigned char DocumentOutputMenu(DocumentContext& c, std::string_view title, flo
     unsigned char key = ShowMenu(c.ui, c.ops, 3);
     if (key == '1' || key == '2') {
       // The document's own picture goes to the printer or through the output menu.
-      if (key == '1')
-        PrintCurrentPicture(c.g, key);
-      else
+      if (key == '1') {
+        DocumentPrintDialog(c.g);
+        c.g.printPlan.rotateX = 0;
+      } else {
         OutputMenu(c.g, key);
+      }
       continue;
     }
     if (key != '3') return key;

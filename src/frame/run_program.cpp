@@ -12,6 +12,8 @@
 #include "frame/startup.h"
 #include "frame/title_screen.h"
 #include "platform/platform_surface.h"
+#include "platform/printer.h"
+#include "graphics/print_dialog.h"
 #include "graphics/menu.h"
 #include "graphics/menu_screen.h"
 #include "graphics/output_menu.h"
@@ -104,6 +106,9 @@ void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platf
   PickerState picker;
   HouseFileContext files{g, state.house, state.logs, picker};
   host.houseFileMenu = [&files](unsigned char& key) { return HouseFileMenu(files, kHouseFileTitle, key); };
+  // The default printer through CUPS, and the print dialogs' PDF files.
+  g.slots.printer = CupsPrinterOps();
+  g.slots.printPicture = [](Graphics& gr, unsigned char& key) { PrintPicture(gr, key); };
   RunMainLoop(ui, ops, host);
   // Shutdown: the graphics state and the drawing store go with this scope;
   // the caller closes the window.

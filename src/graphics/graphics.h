@@ -15,6 +15,8 @@
 #include "graphics/work_plane.h"
 #include "output/canvas.h"
 #include "output/pen_plot.h"
+#include "output/sheet_plan.h"
+#include "base/printing.h"
 
 namespace loghouse {
 
@@ -43,6 +45,8 @@ struct GraphicsSlots {
   // introduction page, a help page), drawn again when the window changes size
   // while it waits; empty for the picture. Set for its wait by ScreenShown.
   std::function<void(Graphics&)> drawScreen;
+  // The default printer and the PDF file of the print dialogs; empty: no printer.
+  PrinterOps printer;
 };
 
 // The one state of the user interface: the canvas, the menu strip with its
@@ -57,6 +61,7 @@ struct Graphics : Canvas {
   GraphicsSlots slots;
   CursorState cursor;  // the 3-D cursor, its steps and the grid
   PenSettings pen;  // line thicknesses and dashes of the plots, for the whole run
+  SheetPlan printPlan;  // the printer dialog's sheets, scale and shifts, kept between prints
 };
 
 // Makes `draw` what the screen shows (slots.drawScreen) for the life of this

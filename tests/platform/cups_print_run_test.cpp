@@ -1,0 +1,255 @@
+// Printing the log table through the real print dialog on a CUPS scheduler
+// the test starts for itself (its own configuration, spool and socket, a
+// cups-pdf queue as its default destination), and reading the PDF that
+// arrives: one page per sheet job, A4, ink where the table is. Without a
+// scheduler the dialog says that there is no printer; the PDF file beside
+// the printer is written either way.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+#include "support/golden.h"
+#include "support/program_run.h"
+
+namespace loghouse {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// The table's document output menu (main menu 8, item 3) and its print dialog (1).
+constexpr const char* kToPrintDialog = " 831";
+constexpr const char* kLeave = "<Esc><Esc><Esc><Ctrl-Z>0";
+
+struct PdfPage {
+  int pages = 0;
+  std::string size;  // as pdfinfo says it: "595 x 842 pts (A4)"
+};
+
+// Dark pixels of a page of a PDF at 50 dpi, by tenths of its width.
+struct Ink {
+  int width = 0, height = 0;
+  std::array<int, 10> columns{};
+  int total = 0;
+};
+
+class CupsPrintRun : public test_support::ProgramRunFixture {
+ protected:
+  fs::path root;  // the scheduler's directory
+  std::string queue;
+  pid_t scheduler = -1;
+  fs::path backendConfig;
+
+  void TearDown() override {
+    StopScheduler();
+    std::error_code error;
+    if (!backendConfig.empty()) fs::remove(backendConfig, error);
+    if (!queue.empty()) fs::remove(fs::path("/var/log/cups") / ("cups-pdf-" + queue + "_log"), error);
+    if (!root.empty()) fs::remove_all(root, error);
+    ProgramRunFixture::TearDown();
+  }
+
+  std::string Server() const { return (root / "cups.sock").string(); }
+
+  int Shell(const std::string& command) const {
+    const int status = std::system(("CUPS_SERVER='" + Server() + "' " + command + " >>'" +
+                                    (root / "shell.txt").string() + "' 2>&1").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Capture(const std::string& command) const {
+    const fs::path out = root / "capture.txt";
+    std::system((command + " > '" + out.string() + "' 2>&1").c_str());
+    std::ifstream in(out);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  // A scheduler of our own with a cups-pdf queue as its default destination.
+  void StartScheduler() {
+    std::string pattern = (fs::temp_directory_path() / "loghouse-cups-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    root = pattern;
+    // The filters run as the scheduler's user (lp): they must reach the directory.
+    ::chmod(root.c_str(), 0755);
+    for (const char* sub : {"spool", "cache", "state", "log", "out"}) fs::create_directory(root / sub);
+    fs::create_directory(root / "tmp");
+    ::chmod((root / "tmp").c_str(), 01777);
+    ::chmod((root / "out").c_str(), 0777);
+    std::ofstream(root / "cupsd.conf") << "Listen " << Server() << "\nLogLevel warn\n"
+                                       << "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n";
+    std::ofstream(root / "cups-files.conf")
+        << "ServerRoot " << root.string() << "\nRequestRoot " << (root / "spool").string() << "\nTempDir "
+        << (root / "tmp").string() << "\nCacheDir " << (root / "cache").string() << "\nStateDir "
+        << (root / "state").string() << "\nErrorLog " << (root / "log/error_log").string() << "\nAccessLog "
+        << (root / "log/access_log").string() << "\nPageLog " << (root / "log/page_log").string()
+        << "\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n";
+    scheduler = ::fork();
+    if (scheduler == 0) {
+      const std::string conf = (root / "cupsd.conf").string(), files = (root / "cups-files.conf").string();
+      const std::string log = (root / "cupsd.txt").string();
+      std::freopen(log.c_str(), "w", stdout);
+      std::freopen(log.c_str(), "a", stderr);
+      ::execl("/usr/sbin/cupsd", "cupsd", "-f", "-c", conf.c_str(), "-s", files.c_str(), nullptr);
+      ::_exit(127);
+    }
+    ASSERT_GT(scheduler, 0);
+    const auto deadline = Clock::now() + std::chrono::seconds(20);
+    // lpstat -r exits 0 either way; only its words tell.
+    while (Capture("CUPS_SERVER='" + Server() + "' lpstat -r").find("scheduler is running") == std::string::npos) {
+      ASSERT_LT(Clock::now(), deadline) << Capture("cat '" + (root / "cupsd.txt").string() + "'");
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    // cups-pdf takes the configuration of its instance (the device URI's
+    // name) from /etc/cups: the PDFs go to our directory.
+    queue = "loghouse_" + std::to_string(getpid());
+    backendConfig = fs::path("/etc/cups") / ("cups-pdf-" + queue + ".conf");
+    std::ofstream(backendConfig) << "Out " << (root / "out").string() << "\nAnonDirName " << (root / "out").string()
+                                 << "\nSpool " << (root / "cups-pdf-spool").string() << "\nLog "
+                                 << (root / "log").string() << "\nGrp root\n";
+    ASSERT_EQ(Shell("lpadmin -p " + queue + " -E -v cups-pdf:/" + queue +
+                    " -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd -o PageSize=A4"),
+              0)
+        << Capture("cat '" + (root / "shell.txt").string() + "'");
+    ASSERT_EQ(Shell("lpadmin -d " + queue), 0);
+  }
+
+  void StopScheduler() {
+    if (scheduler <= 0) return;
+    ::kill(scheduler, SIGTERM);
+    int status = 0;
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    while (::waitpid(scheduler, &status, WNOHANG) == 0) {
+      if (Clock::now() > deadline) {
+        ::kill(scheduler, SIGKILL);
+        ::waitpid(scheduler, &status, 0);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    scheduler = -1;
+  }
+
+  // The PDFs that arrived, in job order; waits until `count` are there and
+  // the scheduler has finished every job (its backend writes the file).
+  std::vector<fs::path> ArrivedPdfs(std::size_t count) const {
+    const auto deadline = Clock::now() + std::chrono::seconds(90);
+    std::vector<std::pair<int, fs::path>> found;
+    for (;;) {
+      found.clear();
+      for (const auto& entry : fs::directory_iterator(root / "out")) {
+        std::smatch match;
+        const std::string name = entry.path().filename().string();
+        if (std::regex_search(name, match, std::regex("job_([0-9]+)\\.pdf$")))
+          found.push_back({std::stoi(match[1]), entry.path()});
+      }
+      const bool finished = Capture("CUPS_SERVER='" + Server() + "' lpstat -o").empty();
+      if ((found.size() >= count && finished) || Clock::now() > deadline) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<fs::path> paths;
+    for (const auto& f : found) paths.push_back(f.second);
+    return paths;
+  }
+
+  PdfPage ReadPdfInfo(const fs::path& pdf) const {
+    const std::string info = Capture("pdfinfo '" + pdf.string() + "'");
+    PdfPage page;
+    std::smatch match;
+    if (std::regex_search(info, match, std::regex("Pages:\\s+([0-9]+)"))) page.pages = std::stoi(match[1]);
+    if (std::regex_search(info, match, std::regex("Page size:\\s+([^\\n]+)"))) page.size = match[1];
+    return page;
+  }
+
+  Ink ReadInk(const fs::path& pdf, int pageNumber = 1) const {
+    const fs::path base = root / "ink";
+    Capture("pdftoppm -r 50 -gray -f " + std::to_string(pageNumber) + " -l " + std::to_string(pageNumber) +
+            " -singlefile '" + pdf.string() + "' '" + base.string() + "'");
+    std::ifstream in(base.string() + ".pgm", std::ios::binary);
+    Ink ink;
+    std::string magic;
+    int maxValue = 0;
+    in >> magic >> ink.width >> ink.height >> maxValue;
+    in.get();
+    if (magic != "P5" || ink.width <= 0) return ink;
+    std::vector<unsigned char> pixels(std::size_t(ink.width) * std::size_t(ink.height));
+    in.read(reinterpret_cast<char*>(pixels.data()), std::streamsize(pixels.size()));
+    for (int y = 0; y < ink.height; ++y)
+      for (int x = 0; x < ink.width; ++x)
+        if (pixels[std::size_t(y) * std::size_t(ink.width) + std::size_t(x)] < 200) {
+          ++ink.columns[std::size_t(x * 10 / ink.width)];
+          ++ink.total;
+        }
+    return ink;
+  }
+};
+
+TEST_F(CupsPrintRun, TheLogTablePrintsOnTheDefaultDestination) {
+  if (::geteuid() != 0) GTEST_SKIP() << "the scheduler's cups-pdf backend runs only as root (CI runs as root)";
+  StartScheduler();
+  ASSERT_FALSE(HasFatalFailure());
+  // Print: the thickness chooser and the pass offset as they are.
+  const auto run = RunKeys(std::string(kToPrintDialog) + "9<Enter><Enter>" + kLeave, {"CUPS_SERVER=" + Server()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  // The table is 290 mm wide: two sheets across the width of A4, each one job.
+  const std::vector<fs::path> pdfs = ArrivedPdfs(2);
+  ASSERT_EQ(pdfs.size(), 2u) << Capture("cat '" + (root / "log/error_log").string() + "'");
+  for (const fs::path& pdf : pdfs) {
+    const PdfPage info = ReadPdfInfo(pdf);
+    EXPECT_EQ(info.pages, 1) << pdf;
+    EXPECT_EQ(info.size.substr(0, 16), "595 x 842 pts (A") << info.size;
+  }
+  // The first sheet has the table's left part across its whole width; the
+  // second its last 80 mm at its left edge and nothing beyond.
+  const Ink first = ReadInk(pdfs[0]), second = ReadInk(pdfs[1]);
+  ASSERT_GT(first.width, 100);
+  for (int c = 0; c < 10; ++c) EXPECT_GT(first.columns[std::size_t(c)], 20) << "first sheet, tenth " << c;
+  EXPECT_GT(second.columns[0] + second.columns[1] + second.columns[2], 100);
+  for (int c = 5; c < 10; ++c) EXPECT_EQ(second.columns[std::size_t(c)], 0) << "second sheet, tenth " << c;
+  StopScheduler();
+}
+
+TEST_F(CupsPrintRun, WithoutASchedulerThereIsNoPrinter) {
+  const auto run = RunKeys(std::string(kToPrintDialog) + "9<Shot message.png> " + kLeave,
+                           {"CUPS_SERVER=" + Path("no-scheduler.sock").string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+  ASSERT_TRUE(ReadShot("message.png", width, height, pixels));
+  // The prompt lines under the picture hold " *** Принтер не найден".
+  const int top = height - 56;
+  const std::vector<std::uint32_t> strip(pixels.begin() + std::ptrdiff_t(top) * width, pixels.end());
+  EXPECT_EQ(test_support::CompareWithGolden("print_no_printer", width, height - top, strip), "");
+}
+
+TEST_F(CupsPrintRun, ThePdfFileBesideThePrinterHoldsEveryPlannedSheet) {
+  // F in the dialog: the thickness, the name, then a key after "Вывод завершен".
+  const auto run = RunKeys(std::string(kToPrintDialog) + "f<Enter><Enter>table<Enter> " + kLeave,
+                           {"CUPS_SERVER=" + Path("no-scheduler.sock").string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_TRUE(fs::exists(Path("table.PDF")));
+  root = Path("pdf");  // the ink pictures go there
+  fs::create_directories(root);
+  const PdfPage info = ReadPdfInfo(Path("table.PDF"));
+  // Without a printer the sheet is 199.98 mm wide: the 290 mm table takes two.
+  EXPECT_EQ(info.pages, 2);
+  EXPECT_EQ(info.size.substr(0, 16), "595.276 x 841.89") << info.size;
+  const Ink second = ReadInk(Path("table.PDF"), 2);
+  EXPECT_GT(second.total, 100);
+  for (int c = 6; c < 10; ++c) EXPECT_EQ(second.columns[std::size_t(c)], 0) << "second page, tenth " << c;
+}
+
+}  // namespace
+}  // namespace loghouse
