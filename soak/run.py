@@ -33,7 +33,7 @@ import keygen  # noqa: E402
 ROOT = Path(__file__).resolve().parent.parent
 STUBS = Path(tempfile.gettempdir())  # replaced by make_stubs() before any run
 SANITIZER_STATUS = 99  # none of the program's own statuses (0, 1, 2)
-SANITIZER_ENV = {
+RUN_ENV = {
     "ASAN_OPTIONS": "exitcode=%d:abort_on_error=0:detect_leaks=1:handle_abort=1" % SANITIZER_STATUS,
     "UBSAN_OPTIONS": "exitcode=%d:halt_on_error=1:print_stacktrace=1" % SANITIZER_STATUS,
     # What libdbus keeps for SDL's D-Bus connection is the one leak left alone.
@@ -102,7 +102,7 @@ def play(binary, case, tokens, hang_seconds, keep=None):
         if case.project is not None:
             (work / "P.DOM").write_bytes(case.project)
             command.append("P.DOM")
-        env = dict(os.environ, **SANITIZER_ENV)
+        env = dict(os.environ, **RUN_ENV)
         env["PATH"] = str(STUBS) + os.pathsep + env.get("PATH", "")
         start = time.monotonic()
         process = subprocess.Popen(command, cwd=work, env=env, stdin=subprocess.DEVNULL,
@@ -187,7 +187,7 @@ def record_failure(out, binary, case, outcome, hang_seconds, budget):
     (folder / "repro.sh").write_text(
         "#!/bin/sh\n# %s %s: %d tokens from %d (%d tries)\ncd \"$(dirname \"$0\")\"\nPATH='%s':\"$PATH\" %s \"${1:-%s}\" %s\n"
         % (outcome.kind, outcome.detail, len(small.tokens), len(case.tokens), tries, STUBS,
-           " ".join("%s='%s'" % kv for kv in SANITIZER_ENV.items() if kv[0] != "LOGHOUSE_KEY_LOG"),
+           " ".join("%s='%s'" % kv for kv in RUN_ENV.items() if kv[0] != "LOGHOUSE_KEY_LOG"),
            Path(binary).resolve(), arguments))
     return folder, len(small.tokens)
 

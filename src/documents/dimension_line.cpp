@@ -28,7 +28,7 @@ std::string DimensionValueText(float value) {
   return text;
 }
 
-DimensionGeometry DimensionLayout(const DimensionSpec& s) {
+DimensionGeometry DimensionLayout(const DimensionParams& s) {
   DimensionGeometry g;
   const float nl = std::hypot(s.nx, s.ny);
   const float nx = nl > 0 ? s.nx / nl : 0, ny = nl > 0 ? s.ny / nl : 1;
@@ -71,8 +71,8 @@ DimensionGeometry DimensionLayout(const DimensionSpec& s) {
   return g;
 }
 
-void DimensionLine(Drawing& d, const DimensionSpec& spec) {
-  const DimensionGeometry g = DimensionLayout(spec);
+void DimensionLine(Drawing& d, const DimensionParams& dim) {
+  const DimensionGeometry g = DimensionLayout(dim);
   BeginSegments(d);
   for (const Vec3* pair : {g.extension1, g.extension2, g.line, g.tick1, g.tick2})
     for (int k = 0; k < 2; ++k) AddPoint(d, pair[k].x, pair[k].y, 0);
@@ -83,14 +83,14 @@ void DimensionLine(Drawing& d, const DimensionSpec& spec) {
 void HorizontalChain(Drawing& d, const std::vector<float>& positions, float y, float offset, float divisor,
                      float textHeight) {
   for (std::size_t i = 1; i < positions.size(); ++i) {
-    DimensionSpec spec;
-    spec.x1 = positions[i - 1], spec.y1 = y;
-    spec.x2 = positions[i], spec.y2 = y;
-    spec.nx = 0, spec.ny = 1;
-    spec.offset = offset;
-    spec.divisor = divisor;
-    spec.textHeight = textHeight;
-    DimensionLine(d, spec);
+    DimensionParams dim;
+    dim.x1 = positions[i - 1], dim.y1 = y;
+    dim.x2 = positions[i], dim.y2 = y;
+    dim.nx = 0, dim.ny = 1;
+    dim.offset = offset;
+    dim.divisor = divisor;
+    dim.textHeight = textHeight;
+    DimensionLine(d, dim);
   }
 }
 

@@ -11,7 +11,7 @@
 
 namespace loghouse {
 
-struct DimensionSpec {
+struct DimensionParams {
   std::string_view before = " ", after = " ";  // texts around the value
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;       // the measured points (sheet millimetres)
   // Perpendicular to the measured distance: (0, 1) for a horizontal
@@ -36,10 +36,10 @@ struct DimensionGeometry {
   std::string text;
   float value = 0;  // the measured distance divided by the divisor
 };
-DimensionGeometry DimensionLayout(const DimensionSpec& spec);
+DimensionGeometry DimensionLayout(const DimensionParams& dim);
 
 // Adds the dimension to the drawing (a segment list and a text).
-void DimensionLine(Drawing& d, const DimensionSpec& spec);
+void DimensionLine(Drawing& d, const DimensionParams& dim);
 
 // Dimensions from each position to the next along a horizontal chain at
 // height y (positions in sheet millimetres, taken in the order given).

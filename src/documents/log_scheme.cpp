@@ -50,15 +50,15 @@ void EmitCutChain(Drawing& d, const Log& log, const SchemePlace& at, float point
   const float h = log.height / 2;
   auto depth = [&](const LogCut& cut, float face) {
     if (!(cut.width < 0)) return;
-    DimensionSpec spec;
-    spec.x1 = spec.x2 = at.x + (cut.position + cut.width / 2) * at.scale;
-    spec.y1 = at.y + face * h * at.scale;
-    spec.y2 = at.y + face * (h - cut.depth) * at.scale;
-    spec.nx = 1, spec.ny = 0;
-    spec.offset = -2;
-    spec.divisor = at.scale;
-    spec.textHeight = at.textHeight;
-    DimensionLine(d, spec);
+    DimensionParams dim;
+    dim.x1 = dim.x2 = at.x + (cut.position + cut.width / 2) * at.scale;
+    dim.y1 = at.y + face * h * at.scale;
+    dim.y2 = at.y + face * (h - cut.depth) * at.scale;
+    dim.nx = 1, dim.ny = 0;
+    dim.offset = -2;
+    dim.divisor = at.scale;
+    dim.textHeight = at.textHeight;
+    DimensionLine(d, dim);
   };
   for (const LogCut& cut : log.lowerCuts) depth(cut, -1);
   for (const LogCut& cut : log.upperCuts) depth(cut, 1);

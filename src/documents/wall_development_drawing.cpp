@@ -15,13 +15,13 @@ namespace {
 constexpr float kTextHeight = 5;
 
 void Dimension(Drawing& d, float x1, float y1, float x2, float y2, bool vertical, float offset, float scale) {
-  DimensionSpec spec;
-  spec.x1 = x1, spec.y1 = y1, spec.x2 = x2, spec.y2 = y2;
-  spec.nx = vertical ? 1.0f : 0.0f, spec.ny = vertical ? 0.0f : 1.0f;
-  spec.offset = offset;
-  spec.divisor = scale;
-  spec.textHeight = kTextHeight;
-  DimensionLine(d, spec);
+  DimensionParams dim;
+  dim.x1 = x1, dim.y1 = y1, dim.x2 = x2, dim.y2 = y2;
+  dim.nx = vertical ? 1.0f : 0.0f, dim.ny = vertical ? 0.0f : 1.0f;
+  dim.offset = offset;
+  dim.divisor = scale;
+  dim.textHeight = kTextHeight;
+  DimensionLine(d, dim);
 }
 
 }  // namespace

@@ -96,12 +96,13 @@ void OutlineWall(Drawing& d, const House& house, int number, int colour) {
     return Vec3{bx + along * g.ux, by + along * g.uy, z};
   };
   for (const Tier& tier : wall.tiers) {
-    const int l = tier.lowerCourse, u = tier.upperCourse;
-    float zb = (l - 1) * H - H / 2;
+    // Wide enough for any course number a description can hold.
+    const double l = tier.lowerCourse, u = tier.upperCourse;
+    float zb = float((l - 1) * H - H / 2);
     // The outline compares the class values themselves (3 is not 1 here),
     // unlike the course offset of the logs, which compares parities.
     if (wall.direction != house.settings.firstCourseDirection) zb += H / 2;
-    const float za = zb + H, zt = za + (u - l) * H;
+    const float za = zb + H, zt = float(za + (u - l) * H);
     const Vec3 b0 = at(g.xb, g.yb, -tier.beginProjection, 0);
     const Vec3 e0 = at(g.xe, g.ye, tier.endProjection, 0);
     const Vec3 bg = at(g.xb, g.yb, -(tier.beginProjection + (u - l) * tier.beginGableStep), 0);

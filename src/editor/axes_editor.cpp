@@ -190,6 +190,7 @@ void NewProject(HouseEditor& e) {
                "Число венцов в первом ярусе стен;Courses in the first row of walls;"
                "Liczba wie~nc~ow w pierwszym stosie ~scian"_cp866,
                s.defaultUpperCourse);
+  if (!CourseNumberAccepted(e, s.defaultUpperCourse)) s.defaultUpperCourse = kDefaultCoursesInFirstTier;
   Regenerate(e);
 }
 

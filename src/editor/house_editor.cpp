@@ -11,6 +11,7 @@
 #include "graphics/redraw.h"
 #include "graphics/work_plane.h"
 #include "model/log_generation.h"
+#include "model/project_file.h"
 
 namespace loghouse {
 
@@ -78,6 +79,13 @@ std::string EachVariantWith(std::string_view triString, const std::string& suffi
     out += ';';
     start = end + 1;
   }
+}
+
+bool CourseNumberAccepted(HouseEditor& e, int course) {
+  if (course >= -kMaxCourseNumber && course <= kMaxCourseNumber) return true;
+  ShowRefusal(e, {false, " Номер венца - от -1000 до 1000; Course numbers are -1000 to 1000;"
+                         " Numer wie~nca od -1000 do 1000"_cp866});
+  return false;
 }
 
 bool IsMenuReturnKey(unsigned char key) {

@@ -38,6 +38,11 @@ void Regenerate(HouseEditor& e);
 void ShowRefusal(HouseEditor& e, const EditResult& result);
 // A yes/no question on prompt line 0: only "Y" or "y" says yes.
 bool AskYes(HouseEditor& e, std::string_view triString);
+// The courses of a new wall's first tier when a typed number is refused.
+inline constexpr int kDefaultCoursesInFirstTier = 16;
+// A course number within what a project file holds; otherwise the refusal is
+// shown and false returned.
+bool CourseNumberAccepted(HouseEditor& e, int course);
 // The key test of the menus that hand a key back: Enter, Esc, "[" and "]"
 // come back to the menu that called, every other key leaves it.
 bool IsMenuReturnKey(unsigned char key);

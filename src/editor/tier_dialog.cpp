@@ -112,8 +112,15 @@ void TierDialog(HouseEditor& e, int number, unsigned char& key) {
     key = ShowMenu(ui, e.g.menuOps, 8);
     switch (key) {
       case '1': ChooseTier(e, wall, current); break;
-      case '2': tier.lowerCourse = GetMenuInteger(ui, 2); break;
-      case '3': tier.upperCourse = GetMenuInteger(ui, 3); break;
+      // Course numbers a project file can hold, so that a save reads back.
+      case '2':
+        if (!CourseNumberAccepted(e, GetMenuInteger(ui, 2))) continue;
+        tier.lowerCourse = GetMenuInteger(ui, 2);
+        break;
+      case '3':
+        if (!CourseNumberAccepted(e, GetMenuInteger(ui, 3))) continue;
+        tier.upperCourse = GetMenuInteger(ui, 3);
+        break;
       case '4': tier.beginProjection = GetMenuNumber(ui, 4); break;
       case '5': tier.endProjection = GetMenuNumber(ui, 5); break;
       case '6': GableMenu(e, tier); break;

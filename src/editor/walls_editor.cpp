@@ -34,6 +34,10 @@ void CreateWalls(HouseEditor& e) {
                      "Liczba wie~nc~ow w pierwszym stosie ~sciany"_cp866,
                      e.house.settings.defaultUpperCourse) < 0)
       return;
+    if (!CourseNumberAccepted(e, e.house.settings.defaultUpperCourse)) {
+      e.house.settings.defaultUpperCourse = kDefaultCoursesInFirstTier;
+      return;
+    }
     const NodeWall nodes = NodeWallOf(e.house, start, end);
     int wallClass = 0;
     if (nodes.pair == NodePair::sameNode) {

@@ -16,7 +16,7 @@ TEST(DimensionLine, ValueText) {
 }
 
 TEST(DimensionLine, AHorizontalDimensionBelowItsPoints) {
-  DimensionSpec s;
+  DimensionParams s;
   s.x1 = 10, s.y1 = 40, s.x2 = 45, s.y2 = 40;
   s.offset = -7;
   s.divisor = 0.35f;
@@ -35,7 +35,7 @@ TEST(DimensionLine, AHorizontalDimensionBelowItsPoints) {
 }
 
 TEST(DimensionLine, AVerticalDimensionReadsUpward) {
-  DimensionSpec s;
+  DimensionParams s;
   s.x1 = 100, s.y1 = 60, s.x2 = 100, s.y2 = 80;
   s.nx = 1, s.ny = 0;
   s.offset = 6;
@@ -50,7 +50,7 @@ TEST(DimensionLine, AVerticalDimensionReadsUpward) {
 }
 
 TEST(DimensionLine, AShortDimensionHasItsLineCarriedPastBothEnds) {
-  DimensionSpec s;
+  DimensionParams s;
   s.x1 = 0, s.y1 = 0, s.x2 = 5, s.y2 = 0;
   s.offset = -3;
   const auto g = DimensionLayout(s);

@@ -355,3 +355,26 @@ TEST_F(EditorsTest, DataSheetOfANodeMovesEveryNodeOnItsAxis) {
 
 }  // namespace
 }  // namespace loghouse
+
+namespace loghouse {
+namespace {
+
+// Course numbers beyond what a project file holds would make a save that
+// cannot be read back: the tier dialog and the wall prompt refuse them.
+TEST_F(EditorsTest, CourseNumbersStayWithinWhatAFileHolds) {
+  const Tier before = house.wall(1).tiers[0];
+  picks = {{1}};
+  Type("22-2147483648\r 31001\r \x1b\x1b");
+  RunWalls();
+  EXPECT_EQ(house.wall(1).tiers[0].lowerCourse, before.lowerCourse);
+  EXPECT_EQ(house.wall(1).tiers[0].upperCourse, before.upperCourse);
+  const int walls = house.wallCount();
+  picks = {{GridNode(house, 1, 1)}, {GridNode(house, 2, 1)}};
+  Type("199999\r \x1b");
+  RunWalls();
+  EXPECT_EQ(house.wallCount(), walls);
+  EXPECT_EQ(house.settings.defaultUpperCourse, kDefaultCoursesInFirstTier);
+}
+
+}  // namespace
+}  // namespace loghouse
