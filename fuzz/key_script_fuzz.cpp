@@ -55,6 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case ScriptToken::Kind::Shot:
         Require(!token.file.empty() && token.file.front() != ' ' && token.file.back() != ' ');
         break;
+      case ScriptToken::Kind::Size:
+        Require(token.x >= 1 && token.y >= 1 && token.x <= 16384 && token.y <= 16384);
+        break;
     }
   }
   // A line break between two scripts only starts a new line.

@@ -25,15 +25,15 @@ int main(int argc, char** argv) {
   }
   const std::string directory = argv[1];
   bool ok = true;
-  const testing::GridHouseParams grids[] = {
+  const test_support::GridHouseParams grids[] = {
       {.xAxes = 11, .yAxes = 11},                               // about 5,000 logs
       {.xAxes = 26, .yAxes = 26, .courses = 8},                 // 52 walls, many openings
       {.xAxes = 50, .yAxes = 50, .courses = 2, .openings = false},  // the axis and wall limits
       {.xAxes = 4, .yAxes = 4, .courses = 400, .dowels = false},    // tall walls
   };
   int n = 0;
-  for (const auto& params : grids) ok &= Write(directory, "grid" + std::to_string(++n) + ".dom", testing::GridHouse(params));
+  for (const auto& params : grids) ok &= Write(directory, "grid" + std::to_string(++n) + ".dom", test_support::GridHouse(params));
   std::mt19937 rng(17);
-  for (int i = 1; i <= 12; ++i) ok &= Write(directory, "random" + std::to_string(i) + ".dom", testing::RandomHouse(rng));
+  for (int i = 1; i <= 12; ++i) ok &= Write(directory, "random" + std::to_string(i) + ".dom", test_support::RandomHouse(rng));
   return ok ? 0 : 1;
 }
