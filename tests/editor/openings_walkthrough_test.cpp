@@ -13,46 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "frame/command_line.h"
-#include "frame/program.h"
-#include "frame/run_program.h"
 #include "model/house_model.h"
 #include "model/project_file.h"
-#include "platform/platform.h"
-#include "support/program_run.h"
+#include "support/in_process_run.h"
 
 namespace loghouse {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct OpeningsWalkthrough : test_support::ProgramRunFixture {
-  ProgramState state;
-  // Runs the program headless at 1000 x 660 over the key script, in this process.
-  int RunHere(const std::string& script) {
-    Put("run.keys", script);
-    PlatformOptions options;
-    options.headless = true;
-    options.width = 1000, options.height = 660;
-    options.keysFile = Path("run.keys").string();
-    OpenPlatformResult opened = OpenPlatform(options);
-    EXPECT_TRUE(opened.platform) << opened.message;
-    if (!opened.platform) return -1;
-    PlatformOps ops;
-    InstallPlatform(ops, *opened.platform);
-    CommandLine line;
-    int status = 0;
-    const fs::path before = fs::current_path();
-    fs::current_path(dir_);  // no start-up project here
-    try {
-      RunProgram(state, line, ops);
-    } catch (const EndOfRun& end) {
-      status = end.status;
-    }
-    fs::current_path(before);
-    return ClosePlatform(*opened.platform, status);
-  }
-};
+using OpeningsWalkthrough = test_support::InProcessRunFixture;
 
 // The house of the walls walkthrough: X axes at 0, 300, 600, Y axes at 0,
 // 300; the outline, a cross wall at X 300 and a diagonal wall from (300, 300)

@@ -4,65 +4,15 @@
 // the house it leaves can be read and written as a save would write it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include <unistd.h>
-
-#include "frame/command_line.h"
-#include "frame/program.h"
-#include "frame/run_program.h"
 #include "model/project_file.h"
-#include "platform/platform.h"
-#include "support/golden.h"
+#include "support/in_process_run.h"
 
 namespace loghouse {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Walkthrough : ::testing::Test {
-  fs::path dir;
-  ProgramState state;
-  void SetUp() override {
-    dir = fs::path(::testing::TempDir()) / ("loghouse_walls_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  // Runs the program headless at 1000 x 660 over the key script.
-  int Run(const std::string& script) {
-    const fs::path keys = dir / "run.keys";
-    std::ofstream(keys, std::ios::binary) << script;
-    PlatformOptions options;
-    options.headless = true;
-    options.width = 1000, options.height = 660;
-    options.keysFile = keys.string();
-    OpenPlatformResult opened = OpenPlatform(options);
-    EXPECT_TRUE(opened.platform) << opened.message;
-    if (!opened.platform) return -1;
-    PlatformOps ops;
-    InstallPlatform(ops, *opened.platform);
-    CommandLine line;
-    int status = 0;
-    const fs::path before = fs::current_path();
-    fs::current_path(dir);  // no start-up project here
-    try {
-      RunProgram(state, line, ops);
-    } catch (const EndOfRun& end) {
-      status = end.status;
-    }
-    fs::current_path(before);
-    return ClosePlatform(*opened.platform, status);
-  }
-  std::string Golden(const std::string& shot, const std::string& golden) {
-    int w = 0, h = 0;
-    std::vector<uint32_t> pixels;
-    if (!test_support::ReadPicture((dir / shot).string(), w, h, pixels)) return "no screenshot " + shot;
-    return test_support::CompareWithGolden(golden, w, h, pixels);
-  }
-};
+using Walkthrough = test_support::InProcessRunFixture;
 
 // The cursor starts at the origin, node (1, 1); with a cursor step of 300 each
 // arrow key moves it to the next node of the 300 x 300 grid.
@@ -85,7 +35,7 @@ constexpr const char* kTwoRooms =
     "<Ctrl-Z>0";
 
 TEST_F(Walkthrough, TwoRoomsWithACrossWallADiagonalCornerAndAGable) {
-  ASSERT_EQ(Run(kTwoRooms), 0);
+  ASSERT_EQ(RunHere(kTwoRooms), 0);
   const House& h = state.house;
   ASSERT_EQ(h.xAxisCount(), 3);
   ASSERT_EQ(h.yAxisCount(), 2);
@@ -113,9 +63,9 @@ TEST_F(Walkthrough, TwoRoomsWithACrossWallADiagonalCornerAndAGable) {
   const auto result = ReadProjectText(text, read, "TWO.DOM");
   ASSERT_TRUE(result.ok) << result.message.line;
   EXPECT_EQ(WriteProjectText(read, "two rooms"), text);
-  EXPECT_EQ(Golden("plan.png", "walls_two_rooms_plan"), "");
-  EXPECT_EQ(Golden("axonometric.png", "walls_two_rooms"), "");
-  EXPECT_EQ(Golden("shaded.png", "walls_two_rooms_shaded"), "");
+  EXPECT_EQ(CompareShot("plan.png", "walls_two_rooms_plan"), "");
+  EXPECT_EQ(CompareShot("axonometric.png", "walls_two_rooms"), "");
+  EXPECT_EQ(CompareShot("shaded.png", "walls_two_rooms_shaded"), "");
 }
 
 }  // namespace
