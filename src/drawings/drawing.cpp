@@ -1,6 +1,8 @@
 // Building and querying the drawing entity store.
 #include "drawings/drawing.h"
 
+#include "drawings/drawing_record.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -124,21 +126,7 @@ bool GetPoint(const Drawing& d, int i, Vec3& p) {
   return true;
 }
 
-ObjectInfo GetObject(const Drawing& d, int j) {
-  ObjectInfo info;
-  if (j < 0 || std::size_t(j) >= d.objects.size()) return info;
-  const auto& o = d.objects[j];
-  info.first = o.first;
-  info.kind = o.kind;
-  info.colour = o.colour;
-  // The last object, while it is not ended, runs to the last point added
-  // (the entry after it still holds a sentinel of an earlier drawing).
-  if (j == d.objectCount && !d.lastEnded)
-    info.last = d.pointCount;
-  else
-    info.last = std::size_t(j) + 1 < d.objects.size() ? std::abs(d.objects[j + 1].first) - 1 : d.pointCount;
-  return info;
-}
+ObjectInfo GetObject(const Drawing& d, int j) { return GetObject(ViewOf(d), j); }
 
 const DrawingText& GetText(const Drawing& d, int k) {
   assert(k >= 1 && k <= d.textCount());
