@@ -73,14 +73,17 @@ void DrawGrid(Graphics& g, int colour) {
   const int step = full ? 1 : 4;
   const int firstI = full ? -plan.nx : -(plan.nx / 4) * 4;
   const int firstJ = full ? -plan.ny : -(plan.ny / 4) * 4;
-  const int columns = (plan.nx - firstI) / step + 1, rows = (plan.ny - firstJ) / step + 1;
+  // No column or no row when the window is too small for any node.
+  const int columns = plan.nx < firstI ? 0 : (plan.nx - firstI) / step + 1;
+  const int rows = plan.ny < firstJ ? 0 : (plan.ny - firstJ) / step + 1;
   // A node's dot is one mark; a node with a cross has four more, its arms.
   const auto crossed = [&](int i, int j) { return (full && i % 4 == 0 && j % 4 == 0) || (i == 0 && j == 0); };
   std::vector<std::size_t> columnStart(std::size_t(columns) + 1, 0);
   for (int c = 0; c < columns; ++c) {
     const int i = firstI + c * step;
     std::size_t marks = std::size_t(rows);
-    if (full && i % 4 == 0) marks += 4 * std::size_t((plan.ny - (-(plan.ny / 4) * 4)) / 4 + 1);
+    if (rows == 0) marks = 0;
+    else if (full && i % 4 == 0) marks += 4 * std::size_t((plan.ny - (-(plan.ny / 4) * 4)) / 4 + 1);
     else if (i == 0) marks += 4;
     columnStart[std::size_t(c) + 1] = columnStart[std::size_t(c)] + marks;
   }
