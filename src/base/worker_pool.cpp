@@ -19,6 +19,15 @@ namespace loghouse {
 
 namespace {
 
+// A hint to the processor that this thread is waiting in a loop.
+inline void Pause() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#elif defined(__aarch64__)
+  asm volatile("yield");
+#endif
+}
+
 // Set while this thread runs a task: a run asked for from inside a task is
 // done on the spot, on this thread.
 thread_local bool insideTask = false;
@@ -90,7 +99,7 @@ class Pool {
     for (int k = 0;; ++k) {
       if (ready()) return true;
       if ((k & 63) == 63 && std::chrono::steady_clock::now() > until) return ready();
-      std::this_thread::yield();
+      Pause();
     }
   }
 

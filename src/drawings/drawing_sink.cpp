@@ -41,18 +41,19 @@ void SendElements(DrawingSink& sink, const DrawingView& d, bool interruptible) {
 
 void DrawingSink::Draw(const Drawing& d) { SendElements(*this, ViewOf(d), true); }
 
-void DrawingSink::DrawRecorded(const DrawingRecord& record, Drawing& scratch) {
-  for (const auto& entry : record.steps) {
-    switch (entry.step) {
-      case DrawingRecord::Step::color: SetColor(entry.value); break;
-      case DrawingRecord::Step::colorClass: SetColorClass(entry.value); break;
-      case DrawingRecord::Step::drawing:
-        RestoreDrawing(record, record.drawings[std::size_t(entry.value)], scratch);
-        Draw(scratch);
-        break;
-      case DrawingRecord::Step::checkpoint:
-        if (Interrupted()) return;
-        break;
+void DrawingSink::DrawRecorded(std::span<const DrawingRecord* const> records, Drawing& scratch) {
+  for (const DrawingRecord* record : records) {
+    for (const auto& entry : record->steps) {
+      if (entry.step == DrawingRecord::Step::checkpoint && Interrupted()) break;
+      switch (entry.step) {
+        case DrawingRecord::Step::color: SetColor(entry.value); break;
+        case DrawingRecord::Step::colorClass: SetColorClass(entry.value); break;
+        case DrawingRecord::Step::drawing:
+          RestoreDrawing(*record, record->drawings[std::size_t(entry.value)], scratch);
+          Draw(scratch);
+          break;
+        case DrawingRecord::Step::checkpoint: break;
+      }
     }
   }
 }

@@ -40,10 +40,15 @@ class DrawingSink {
   // A whole drawing of the store. The default sends its objects and then its
   // texts one by one, stopping when Interrupted() says so.
   virtual void Draw(const Drawing& d);
-  // A recorded picture, call by call as it was recorded: each recorded
-  // drawing is restored into `scratch` and handed to Draw. A sink that can
-  // take the record whole replaces this, making the same calls' effect.
-  virtual void DrawRecorded(const DrawingRecord& record, Drawing& scratch);
+  // Recorded pictures one after another, call by call as they were
+  // recorded: each recorded drawing is restored into `scratch` and handed to
+  // Draw; a true Interrupted() ends the record it comes in. A sink that can
+  // take the records whole replaces this, making the same calls' effect.
+  virtual void DrawRecorded(std::span<const DrawingRecord* const> records, Drawing& scratch);
+  void DrawRecorded(const DrawingRecord& record, Drawing& scratch) {
+    const DrawingRecord* one[] = {&record};
+    DrawRecorded(one, scratch);
+  }
 
   // The elements of a drawing, in world coordinates.
   virtual void Point(const Vec3& p) { (void)p; }

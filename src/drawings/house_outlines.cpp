@@ -296,7 +296,10 @@ void DrawHouse(DrawingSink& sink, Drawing& d, HousePictureCache& cache, const Ho
   cache.outlines.clear();
   RecordingDrawingSink outlines(cache.outlines, sink.Mode());
   DrawHouseOutlines(outlines, d, house, projection);
-  sink.DrawRecorded(cache.outlines, d);
+  // The outlines and the logs go to the sink in one call, so that the screen
+  // builds and draws them in one go.
+  const DrawingRecord* records[] = {&cache.outlines, &cache.logs};
+  std::size_t shown = 1;
   if (house.view.logDisplay > 0) {
     // A table GenerateLogs never filled has no generation to go by: recorded every time.
     const bool stale = !cache.valid || logs.generation == 0 || cache.table != &logs ||
@@ -311,8 +314,9 @@ void DrawHouse(DrawingSink& sink, Drawing& d, HousePictureCache& cache, const Ho
       cache.shadedView = projection.shadedView != 0;
       cache.valid = true;
     }
-    sink.DrawRecorded(cache.logs, d);
+    shown = 2;
   }
+  sink.DrawRecorded(std::span<const DrawingRecord* const>(records, shown), d);
   DrawHouseEnd(sink);
 }
 

@@ -74,45 +74,58 @@ void ScreenPainter::Draw(const Drawing& d) {
   builder_.LineStyle0();
 }
 
-void ScreenPainter::BuildInOrder(const DrawingRecord& record, std::size_t begin, std::size_t end) {
-  for (std::size_t i = begin; i < end; ++i) {
-    const auto& entry = record.steps[i];
-    switch (entry.step) {
-      case DrawingRecord::Step::color: SetColor(entry.value); break;
-      case DrawingRecord::Step::colorClass: SetColorClass(entry.value); break;
-      case DrawingRecord::Step::drawing:
-        // What Draw paints, without asking for a key before every element.
-        SendElements(*this, ViewOf(record, record.drawings[std::size_t(entry.value)]), false);
-        builder_.LineStyle0();
-        break;
-      case DrawingRecord::Step::checkpoint: break;
+void ScreenPainter::BuildInOrder(std::span<const RecordStretch> stretches) {
+  for (const RecordStretch& stretch : stretches) {
+    const DrawingRecord& record = *stretch.record;
+    for (std::size_t i = stretch.begin; i < stretch.end; ++i) {
+      const auto& entry = record.steps[i];
+      switch (entry.step) {
+        case DrawingRecord::Step::color: SetColor(entry.value); break;
+        case DrawingRecord::Step::colorClass: SetColorClass(entry.value); break;
+        case DrawingRecord::Step::drawing:
+          // What Draw paints, without asking for a key before every element.
+          SendElements(*this, ViewOf(record, record.drawings[std::size_t(entry.value)]), false);
+          builder_.LineStyle0();
+          break;
+        case DrawingRecord::Step::checkpoint: break;
+      }
     }
   }
 }
 
-bool ScreenPainter::BuildInParts(const DrawingRecord& record, std::size_t begin, std::size_t end) {
-  // Where the parts begin (at drawings), with the shading class in use there.
-  const std::size_t drawings = std::size_t(std::count_if(
-      record.steps.begin() + std::ptrdiff_t(begin), record.steps.begin() + std::ptrdiff_t(end),
-      [](const auto& e) { return e.step == DrawingRecord::Step::drawing; }));
+bool ScreenPainter::BuildInParts(std::span<const RecordStretch> stretches) {
+  // A place in the stretches: stretch k, step i.
+  struct Place {
+    std::size_t k, i;
+  };
+  std::size_t drawings = 0;
+  for (const RecordStretch& stretch : stretches)
+    drawings += std::size_t(std::count_if(
+        stretch.record->steps.begin() + std::ptrdiff_t(stretch.begin),
+        stretch.record->steps.begin() + std::ptrdiff_t(stretch.end),
+        [](const auto& e) { return e.step == DrawingRecord::Step::drawing; }));
   const std::size_t parts =
       std::min<std::size_t>(2 * std::size_t(WorkerThreads()), drawings / kMinDrawingsPerPart);
   if (parts < 2) return false;
-  std::vector<std::size_t> starts{begin};
+  // Where the parts begin (after drawings), with the shading class in use there.
+  std::vector<Place> starts{{0, stretches[0].begin}};
   std::vector<int> classes{canvas_.colors.colorClass};
   int colorClass = canvas_.colors.colorClass;
   std::size_t seen = 0;
-  for (std::size_t i = begin; i < end; ++i) {
-    const auto& entry = record.steps[i];
-    if (entry.step == DrawingRecord::Step::color) colorClass = ColorClassOf(entry.value);
-    if (entry.step == DrawingRecord::Step::colorClass) colorClass = entry.value;
-    if (entry.step == DrawingRecord::Step::drawing && ++seen == drawings * starts.size() / parts &&
-        starts.size() < parts && i + 1 < end) {
-      starts.push_back(i + 1);
-      classes.push_back(colorClass);
+  for (std::size_t k = 0; k < stretches.size(); ++k) {
+    const DrawingRecord& record = *stretches[k].record;
+    for (std::size_t i = stretches[k].begin; i < stretches[k].end; ++i) {
+      const auto& entry = record.steps[i];
+      if (entry.step == DrawingRecord::Step::color) colorClass = ColorClassOf(entry.value);
+      if (entry.step == DrawingRecord::Step::colorClass) colorClass = entry.value;
+      if (entry.step == DrawingRecord::Step::drawing && ++seen == drawings * starts.size() / parts &&
+          starts.size() < parts && seen < drawings) {
+        starts.push_back({k, i + 1});
+        classes.push_back(colorClass);
+      }
     }
   }
-  starts.push_back(end);
+  starts.push_back({stretches.size(), 0});
   const std::size_t count = starts.size() - 1;
   auto& batches = canvas_.paintParts;
   if (batches.size() < count) batches.resize(count);
@@ -122,16 +135,22 @@ bool ScreenPainter::BuildInParts(const DrawingRecord& record, std::size_t begin,
     batch.clear();
     int partClass = classes[std::size_t(part)];
     PaintBatchBuilder builder(canvas_, batch, partClass);
-    for (std::size_t i = starts[std::size_t(part)]; i < starts[std::size_t(part) + 1] && !builder.needsSurface; ++i) {
-      const auto& entry = record.steps[i];
-      switch (entry.step) {
-        case DrawingRecord::Step::color: builder.SetColor(entry.value); break;
-        case DrawingRecord::Step::colorClass: builder.SetColorClass(entry.value); break;
-        case DrawingRecord::Step::drawing:
-          SendElements(builder, ViewOf(record, record.drawings[std::size_t(entry.value)]), false);
-          builder.LineStyle0();
-          break;
-        case DrawingRecord::Step::checkpoint: break;
+    const Place from = starts[std::size_t(part)], to = starts[std::size_t(part) + 1];
+    for (std::size_t k = from.k; k < stretches.size() && k <= to.k && !builder.needsSurface; ++k) {
+      const DrawingRecord& record = *stretches[k].record;
+      const std::size_t begin = k == from.k ? from.i : stretches[k].begin;
+      const std::size_t end = k == to.k ? to.i : stretches[k].end;
+      for (std::size_t i = begin; i < end && !builder.needsSurface; ++i) {
+        const auto& entry = record.steps[i];
+        switch (entry.step) {
+          case DrawingRecord::Step::color: builder.SetColor(entry.value); break;
+          case DrawingRecord::Step::colorClass: builder.SetColorClass(entry.value); break;
+          case DrawingRecord::Step::drawing:
+            SendElements(builder, ViewOf(record, record.drawings[std::size_t(entry.value)]), false);
+            builder.LineStyle0();
+            break;
+          case DrawingRecord::Step::checkpoint: break;
+        }
       }
     }
     failed[std::size_t(part)] = builder.needsSurface;
@@ -146,19 +165,36 @@ bool ScreenPainter::BuildInParts(const DrawingRecord& record, std::size_t begin,
   return true;
 }
 
-void ScreenPainter::DrawRecorded(const DrawingRecord& record, Drawing&) {
+void ScreenPainter::DrawRecorded(std::span<const DrawingRecord* const> records, Drawing&) {
   PaintScope scope(*this);
   if (Interrupted()) return;
-  std::size_t begin = 0;
-  while (begin < record.steps.size()) {
-    std::size_t end = begin, checkpoints = 0;
-    while (end < record.steps.size() && checkpoints < kCheckpointsPerBatch)
-      if (record.steps[end++].step == DrawingRecord::Step::checkpoint) ++checkpoints;
-    if (!BuildInParts(record, begin, end)) BuildInOrder(record, begin, end);
+  // The records' steps in chunks of kCheckpointsPerBatch checkpoints, a
+  // chunk reaching from one record into the next; each chunk is built and
+  // drawn in one go, and a waiting key is asked for between chunks.
+  std::vector<RecordStretch> chunk;
+  std::size_t checkpoints = 0;
+  const auto drawChunk = [&] {
+    if (!BuildInParts(chunk)) BuildInOrder(chunk);
     Flush();
-    begin = end;
-    if (begin < record.steps.size() && Interrupted()) return;
+    chunk.clear();
+    checkpoints = 0;
+  };
+  for (std::size_t r = 0; r < records.size(); ++r) {
+    const DrawingRecord& record = *records[r];
+    std::size_t begin = 0;
+    while (begin < record.steps.size()) {
+      std::size_t end = begin;
+      while (end < record.steps.size() && checkpoints < kCheckpointsPerBatch)
+        if (record.steps[end++].step == DrawingRecord::Step::checkpoint) ++checkpoints;
+      chunk.push_back({&record, begin, end});
+      begin = end;
+      if (checkpoints < kCheckpointsPerBatch) continue;
+      drawChunk();
+      const bool more = begin < record.steps.size() || r + 1 < records.size();
+      if (more && Interrupted()) return;
+    }
   }
+  if (!chunk.empty()) drawChunk();
 }
 
 void ScreenPainter::Point(const Vec3& p) {

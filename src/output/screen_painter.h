@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 
 #include "base/render_batch.h"
 #include "drawings/drawing_sink.h"
@@ -29,9 +30,10 @@ class ScreenPainter : public DrawingSink {
   void SetColor(int colour) override;
   void SetColorClass(int colorClass) override;
   void Draw(const Drawing& d) override;
-  // The record in batches of a few thousand checkpoints, each built on the
+  // The records in batches of some thousand checkpoints, each built on the
   // worker threads and drawn before a waiting key is asked for (and stops it).
-  void DrawRecorded(const DrawingRecord& record, Drawing& scratch) override;
+  using DrawingSink::DrawRecorded;
+  void DrawRecorded(std::span<const DrawingRecord* const> records, Drawing& scratch) override;
   void Point(const Vec3& p) override;
   void Polyline(std::span<const Vec3> points) override;
   void Segments(std::span<const Vec3> points) override;
@@ -42,10 +44,15 @@ class ScreenPainter : public DrawingSink {
  private:
   friend class PaintScope;
   void Flush();
-  // Draws steps begin..end-1 of the record, built in parts at once; false
-  // (nothing drawn) when a text needs the surface itself.
-  bool BuildInParts(const DrawingRecord& record, std::size_t begin, std::size_t end);
-  void BuildInOrder(const DrawingRecord& record, std::size_t begin, std::size_t end);
+  // Steps begin..end-1 of a record.
+  struct RecordStretch {
+    const DrawingRecord* record;
+    std::size_t begin, end;
+  };
+  // Draws the stretches, built in parts at once; false (nothing drawn) when
+  // a text needs the surface itself.
+  bool BuildInParts(std::span<const RecordStretch> stretches);
+  void BuildInOrder(std::span<const RecordStretch> stretches);
 
   Canvas& canvas_;
   bool ownBatch_;  // the canvas's batch was taken by another painter
