@@ -28,6 +28,7 @@ constexpr std::size_t kParallelOps = 2048;  // fewer operations are drawn whole
 constexpr int kMaxBands = 64;
 constexpr int kMinBandRows = 4;
 constexpr std::size_t kMinRunOps = 4096;
+constexpr std::size_t kEstimatedOps = 131072;  // fewer operations are drawn in bands of equal rows
 // The estimate of work: a row of a face costs its width in pixels and this
 // much for the span; a row of a line the pixels it steps through and this much.
 constexpr std::int64_t kSpanCost = 16, kLineRowCost = 8;
@@ -249,12 +250,21 @@ void DrawBatches(RenderState& state, std::span<const RenderBatch> batches, int b
     for (std::size_t begin = 0; begin < batch.ops.size(); begin += runOps)
       runs.push_back({&batch, begin, std::min(batch.ops.size(), begin + runOps)});
   const std::int64_t vpTop = state.viewport.top;
-  auto& costs = state.bandRowCosts;
-  if (costs.size() < runs.size()) costs.resize(runs.size());
-  RunParallel(int(runs.size()),
-              [&](int r) { EstimateRowCosts(runs[std::size_t(r)], top, bottom, vpTop, costs[std::size_t(r)]); });
   std::array<std::int64_t, kMaxBands + 1> bandTop{};
-  bands = CutBands(costs, runs.size(), rows, bands, state.bandOfRow, bandTop);
+  if (count < kEstimatedOps) {
+    // Too little work to be worth estimating: bands of equal rows.
+    const std::int64_t bandRows = (rows + bands - 1) / bands;
+    bands = int((rows + bandRows - 1) / bandRows);
+    state.bandOfRow.resize(std::size_t(rows));
+    for (std::int64_t k = 0; k < rows; ++k) state.bandOfRow[std::size_t(k)] = std::int32_t(k / bandRows);
+    for (int band = 0; band <= bands; ++band) bandTop[std::size_t(band)] = std::min(rows, band * bandRows);
+  } else {
+    auto& costs = state.bandRowCosts;
+    if (costs.size() < runs.size()) costs.resize(runs.size());
+    RunParallel(int(runs.size()),
+                [&](int r) { EstimateRowCosts(runs[std::size_t(r)], top, bottom, vpTop, costs[std::size_t(r)]); });
+    bands = CutBands(costs, runs.size(), rows, bands, state.bandOfRow, bandTop);
+  }
 
   auto& bins = state.bandBins;
   if (bins.size() < runs.size() * std::size_t(bands)) bins.resize(runs.size() * std::size_t(bands));

@@ -133,20 +133,21 @@ TEST_P(BatchInBands, WritesWhatTheCallsWrite) {
   }
 }
 
-// Most of the work in a few rows (as a house in the middle of its window):
-// the bands are cut narrow there and wide elsewhere, and still write what
-// the calls write.
+// Most of the work in a few rows (as a house in the middle of its window),
+// in a batch large enough for the work to be estimated: the bands are cut
+// narrow there and wide elsewhere, and still write what the calls write.
 TEST_P(BatchInBands, WorkCrowdedIntoAFewRowsIsDrawnExactly) {
   std::mt19937 random(77);
   auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
   RenderBatch batch;
   batch.faceTop = 0;
   batch.faceBottom = kHeight - 1;
-  for (int k = 0; k < 4000; ++k) {
+  for (int k = 0; k < 140000; ++k) {
     const bool crowded = k % 10 != 0;
+    const int x = between(-10, kWidth + 10);  // small faces and short lines about here
     auto point = [&] {
       const int y = crowded ? between(120, 131) : between(-20, kHeight + 20);
-      return batch.AddPoint({between(-10, kWidth + 10), y, between(-1000, 1000)});
+      return batch.AddPoint({x + between(-6, 6), y, between(-1000, 1000)});
     };
     if (k % 97 == 0) batch.Add(BatchOpKind::color, between(1, 300));
     const int a = point(), b = point();
