@@ -145,8 +145,10 @@ void SortIntoBands(Run& run, std::vector<BandEntry>* bin, int bands, std::int64_
     const bool triangle = op.kind == BatchOpKind::triangle;
     std::int64_t low = 0, high = 0;
     if (OpRows(batch, op, vpTop, top, bottom, low, high)) {
-      const BandEntry entry = triangle ? BandEntry{std::int32_t(i), op.colour, kLineSolid, false, false}
-                                       : BandEntry{std::int32_t(i), c, s, colourOfRun, styleOfRun};
+      const auto& p = batch.points;
+      const BandEntry entry =
+          triangle ? BandEntry{p[op.a], p[op.b], p[op.c], op.colour, kLineSolid, op.kind, false, false}
+                   : BandEntry{p[op.a], p[op.b], {}, c, s, op.kind, colourOfRun, styleOfRun};
       const int last = bandOfRow[high - top];
       for (int b = bandOfRow[low - top]; b <= last; ++b) bin[b].push_back(entry);
     }
@@ -297,12 +299,15 @@ void DrawBatches(RenderState& state, std::span<const RenderBatch> batches, int b
             SetRasterColor(r, state.backgroundScheme, pen);
           }
         }
-        const BatchOp& op = batch.ops[std::size_t(e.op)];
-        if (op.kind == BatchOpKind::triangle) {
-          FillTriangle(r, batch, op, faceTop, faceBottom);
+        if (e.kind == BatchOpKind::triangle) {
+          ForEachTriangleRow(e.a, e.b, e.c, faceTop, faceBottom,
+                             [&](const DepthSpan& s) { RasterSpan(r, s.x1, s.y, s.depth1, s.x2, s.depth2); });
         } else {
           r.lineStyle = e.styleOfRun ? runStyle : e.style;
-          DrawLine(r, batch, op);
+          if (e.kind == BatchOpKind::line3D)
+            RasterLine3D(r, e.a.x, e.a.y, e.a.depth, e.b.x, e.b.y, e.b.depth);
+          else
+            RasterLine2D(r, e.a.x, e.a.y, e.b.x, e.b.y);
         }
       }
       if (runs[run].setsColour) runColour = runs[run].colour, runFirstPen = false;
