@@ -9,10 +9,10 @@
 namespace loghouse {
 
 PaintBatchBuilder::PaintBatchBuilder(const Canvas& canvas, RenderBatch& batch, int& colorClass)
-    : canvas_(canvas), batch_(batch), colorClass_(colorClass) {}
+    : canvas_(canvas), projection_(canvas.view), batch_(batch), colorClass_(colorClass) {}
 
 int PaintBatchBuilder::Project(const Vec3& p) {
-  return batch_.AddPoint(WorldToPixelDepth(canvas_.view, p.x, p.y, p.z));
+  return batch_.AddPoint(projection_.WorldToPixelDepth(p.x, p.y, p.z));
 }
 
 void PaintBatchBuilder::LineStyle0() {
@@ -27,7 +27,7 @@ void PaintBatchBuilder::SetColor(int colour) {
 
 void PaintBatchBuilder::Point(const Vec3& p) {
   // The depth-tested diamond of DrawPointMark.
-  const auto c = WorldToPixelDepth(canvas_.view, p.x, p.y, p.z);
+  const auto c = projection_.WorldToPixelDepth(p.x, p.y, p.z);
   constexpr int r = 4;
   const int left = batch_.AddPoint({c.x - r, c.y, c.depth});
   const int up = batch_.AddPoint({c.x, c.y - r, c.depth});
@@ -92,10 +92,9 @@ void PaintBatchBuilder::Text(const DrawingText& t) {
     needsSurface = true;
     return;
   }
-  const auto& view = canvas_.view;
-  const auto a = WorldToPixel(view, t.corner1.x, t.corner1.y, t.corner1.z);
-  const auto b = WorldToPixel(view, t.corner2.x, t.corner2.y, t.corner2.z);
-  const auto c = WorldToPixel(view, t.corner3.x, t.corner3.y, t.corner3.z);
+  const auto a = projection_.WorldToPixel(t.corner1.x, t.corner1.y, t.corner1.z);
+  const auto b = projection_.WorldToPixel(t.corner2.x, t.corner2.y, t.corner2.z);
+  const auto c = projection_.WorldToPixel(t.corner3.x, t.corner3.y, t.corner3.z);
   // The strokes as the screen sink draws them: 2-D lines to the nearest pixels.
   DrawStrokeText(*canvas_.font, canvas_.textMode, t.text, {float(a.x), float(a.y), 0},
                  {float(b.x), float(b.y), 0}, {float(c.x), float(c.y), 0}, t.style,

@@ -4,6 +4,7 @@
 // their own at once, for parts of a recorded picture; they only read the canvas.
 #pragma once
 
+#include "base/fast_projection.h"
 #include "base/render_batch.h"
 #include "drawings/drawing_sink.h"
 #include "output/canvas.h"
@@ -34,6 +35,8 @@ class PaintBatchBuilder : public DrawingSink {
   void Flushed() { textPoint_ = -1; }
   // Forget the line style the batch leaves (others drew on the surface).
   void StyleUnknown() { style_ = -1; }
+  // The canvas's view may have changed since the builder was made.
+  void ViewChanged() { projection_ = FastProjection(canvas_.view); }
   // A text the batch cannot hold: drawn by a text sink of its own, or a
   // stroke that goes on from where the surface's pen stands.
   bool TextNeedsSurface(const DrawingText& text) const;
@@ -45,6 +48,7 @@ class PaintBatchBuilder : public DrawingSink {
   void Line(int from, int to) { batch_.Add(BatchOpKind::line3D, from, to); }
 
   const Canvas& canvas_;
+  FastProjection projection_;
   RenderBatch& batch_;
   int& colorClass_;
   int style_ = -1;      // the line style the batch leaves (-1: not known)

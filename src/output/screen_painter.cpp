@@ -25,6 +25,7 @@ class PaintScope {
     if (p_.depth_++ == 0) {
       FaceRowLimits(p_.canvas_, p_.batch_.faceTop, p_.batch_.faceBottom);
       p_.builder_.StyleUnknown();  // others may have drawn on the surface since
+      p_.builder_.ViewChanged();
     }
   }
   ~PaintScope() {
