@@ -68,16 +68,10 @@ std::vector<Stroke> Diacritic(unsigned char next) {
 
 }  // namespace
 
-void DrawStrokeText(const Font& font, int textMode, std::string_view text, const Vec3& p1,
-                    const Vec3& p2, const Vec3& p3, int set, const TextSink& sink) {
-  assert(sink);
-  const float n = float(std::max<std::size_t>(text.size(), 1));
-  const Vec3 u{(p2.x - p1.x) / (kFontCell * n), (p2.y - p1.y) / (kFontCell * n),
-               (p2.z - p1.z) / (kFontCell * n)};
-  const Vec3 v{(p3.x - p1.x) / kFontCell, (p3.y - p1.y) / kFontCell, (p3.z - p1.z) / kFontCell};
-  auto emit = [&](float a, float b, bool move) {
-    sink(p1.x + a * u.x + b * v.x, p1.y + a * u.y + b * v.y, p1.z + a * u.z + b * v.z, move);
-  };
+void StrokeTextPoints(const Font& font, int textMode, std::string_view text, int set,
+                      std::vector<StrokePoint>& points) {
+  points.clear();
+  auto emit = [&](float a, float b, bool move) { points.push_back({a, b, move}); };
   float ox = 0, oy = 0, d = kFontCell, raise = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
@@ -109,6 +103,14 @@ void DrawStrokeText(const Font& font, int textMode, std::string_view text, const
     ox += font.glyphWidth[code] * kFontCell / d;
     oy = raise;
   }
+}
+
+void DrawStrokeText(const Font& font, int textMode, std::string_view text, const Vec3& p1,
+                    const Vec3& p2, const Vec3& p3, int set, const TextSink& sink) {
+  assert(sink);
+  std::vector<StrokePoint> points;
+  StrokeTextPoints(font, textMode, text, set, points);
+  PlaceStrokePoints(points, text.size(), p1, p2, p3, sink);
 }
 
 std::string SelectLanguageText(std::string_view triString, int language) {

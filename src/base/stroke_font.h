@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -45,6 +46,26 @@ using TextSink = std::function<void(float x, float y, float z, bool move)>;
 // top of the first cell above p1.
 void DrawStrokeText(const Font& font, int textMode, std::string_view text, const Vec3& p1,
                     const Vec3& p2, const Vec3& p3, int set, const TextSink& sink);
+
+// The same in two steps, for a caller that draws many texts: the stroke
+// points in font units along the baseline (a) and up (b), then each point
+// placed by the text's corners as DrawStrokeText places it.
+struct StrokePoint {
+  float a, b;
+  bool move;
+};
+void StrokeTextPoints(const Font& font, int textMode, std::string_view text, int set,
+                      std::vector<StrokePoint>& points);
+template <typename Sink>
+void PlaceStrokePoints(std::span<const StrokePoint> points, std::size_t textSize, const Vec3& p1, const Vec3& p2,
+                       const Vec3& p3, Sink&& sink) {
+  const float n = float(textSize > 1 ? textSize : 1);
+  const Vec3 u{(p2.x - p1.x) / (kFontCell * n), (p2.y - p1.y) / (kFontCell * n),
+               (p2.z - p1.z) / (kFontCell * n)};
+  const Vec3 v{(p3.x - p1.x) / kFontCell, (p3.y - p1.y) / kFontCell, (p3.z - p1.z) / kFontCell};
+  for (const StrokePoint& s : points)
+    sink(p1.x + s.a * u.x + s.b * v.x, p1.y + s.a * u.y + s.b * v.y, p1.z + s.a * u.z + s.b * v.z, s.move);
+}
 
 // The language variant of a text "Russian;English;Polish" (at most 120
 // characters); an empty or missing variant falls back to the first.

@@ -75,16 +75,12 @@ void PaintBatchBuilder::Face(const Vec3& p1, const Vec3& p2, const Vec3& p3, con
   }
 }
 
-bool PaintBatchBuilder::TextNeedsSurface(const DrawingText& t) const {
+bool PaintBatchBuilder::TextNeedsSurface(const DrawingText& t) {
   if (canvas_.textSink) return true;
   if (textPoint_ >= 0) return false;
   // Whether the first stroke point moves the pen.
-  bool first = true, moves = true;
-  DrawStrokeText(*canvas_.font, canvas_.textMode, t.text, {}, {1, 0, 0}, {0, 1, 0}, t.style,
-                 [&](float, float, float, bool move) {
-                   if (first) moves = move, first = false;
-                 });
-  return !moves;
+  StrokeTextPoints(*canvas_.font, canvas_.textMode, t.text, t.style, strokes_);
+  return !strokes_.empty() && !strokes_.front().move;
 }
 
 void PaintBatchBuilder::Text(const DrawingText& t) {
@@ -96,14 +92,14 @@ void PaintBatchBuilder::Text(const DrawingText& t) {
   const auto b = projection_.WorldToPixel(t.corner2.x, t.corner2.y, t.corner2.z);
   const auto c = projection_.WorldToPixel(t.corner3.x, t.corner3.y, t.corner3.z);
   // The strokes as the screen sink draws them: 2-D lines to the nearest pixels.
-  DrawStrokeText(*canvas_.font, canvas_.textMode, t.text, {float(a.x), float(a.y), 0},
-                 {float(b.x), float(b.y), 0}, {float(c.x), float(c.y), 0}, t.style,
-                 [this](float x, float y, float, bool move) {
-                   const int px = int(RoundHalfAway(x)), py = int(RoundHalfAway(y));
-                   const int next = batch_.AddPoint({px, py, 0});
-                   if (!move) batch_.Add(BatchOpKind::line2D, textPoint_, next);
-                   textPoint_ = next;
-                 });
+  StrokeTextPoints(*canvas_.font, canvas_.textMode, t.text, t.style, strokes_);
+  PlaceStrokePoints(strokes_, t.text.size(), {float(a.x), float(a.y), 0}, {float(b.x), float(b.y), 0},
+                    {float(c.x), float(c.y), 0}, [this](float x, float y, float, bool move) {
+                      const int px = int(RoundHalfAway(x)), py = int(RoundHalfAway(y));
+                      const int next = batch_.AddPoint({px, py, 0});
+                      if (!move) batch_.Add(BatchOpKind::line2D, textPoint_, next);
+                      textPoint_ = next;
+                    });
 }
 
 }  // namespace loghouse

@@ -39,7 +39,7 @@ class PaintBatchBuilder : public DrawingSink {
   void ViewChanged() { projection_ = FastProjection(canvas_.view); }
   // A text the batch cannot hold: drawn by a text sink of its own, or a
   // stroke that goes on from where the surface's pen stands.
-  bool TextNeedsSurface(const DrawingText& text) const;
+  bool TextNeedsSurface(const DrawingText& text);
 
   bool needsSurface = false;
 
@@ -51,6 +51,7 @@ class PaintBatchBuilder : public DrawingSink {
   FastProjection projection_;
   RenderBatch& batch_;
   int& colorClass_;
+  std::vector<StrokePoint> strokes_;  // a text's stroke points, kept between texts
   int style_ = -1;      // the line style the batch leaves (-1: not known)
   int textPoint_ = -1;  // the batch point a text stroke goes on from (-1: none)
 };
