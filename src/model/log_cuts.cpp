@@ -115,22 +115,24 @@ bool Overlap(const PlanBox& a, const PlanBox& b) {
 
 // Logs sorted by axis height, so that the partners whose heights can make a
 // notch lie in one stretch found by a binary search; each entry carries what
-// rules a partner out quickly (its class and plan rectangle). A partner e
-// notches f only when f's axis lies within e's own half height of e's axis,
-// so the logs are kept in one sorted list per section height (a wall's logs
-// share one, the beams another): each list is searched within its own half
-// height, and one tall log does not widen the search for all the others.
+// rules a partner out quickly (its plan rectangle). A partner e notches f
+// only when f's axis lies within e's own half height of e's axis, so the
+// logs are kept in one sorted list per section height (a wall's logs share
+// one, the beams another): each list is searched within its own half height,
+// and one tall log does not widen the search for all the others. Logs of one
+// class never notch each other, so each list holds the logs of one class and
+// a log's search passes over the lists of its own.
 // Build returns false when a value is not finite: then only the plain loops
 // are sure to find every partner.
 struct CrossingIndex {
   struct Entry {
     float z;
     int index;
-    int32_t direction;
     PlanBox box;
   };
   struct SameHeight {
     float halfHeight = 0;
+    int32_t direction = 0;
     std::vector<Entry> byHeight;  // by z, then by table order
   };
   std::vector<SameHeight> lists;
@@ -138,16 +140,16 @@ struct CrossingIndex {
 
   bool Build(const LogTable& table) {
     boxes.reserve(table.logs.size());
-    std::map<float, std::size_t> listOfHalfHeight;
+    std::map<std::pair<float, int32_t>, std::size_t> listOfClass;
     for (int i = 0; i < table.count(); ++i) {
       const Log& log = table.logs[std::size_t(i)];
       for (const float value : {log.x, log.y, log.z, log.dirX, log.dirY, log.length, log.height})
         if (!std::isfinite(value)) return false;
       boxes.push_back(LogPlanBox(log));
       const float half = std::fabs(log.height) / 2;
-      const auto [at, added] = listOfHalfHeight.try_emplace(half, lists.size());
-      if (added) lists.push_back({half, {}});
-      lists[at->second].byHeight.push_back({log.z, i, log.direction, boxes.back()});
+      const auto [at, added] = listOfClass.try_emplace({half, log.direction}, lists.size());
+      if (added) lists.push_back({half, log.direction, {}});
+      lists[at->second].byHeight.push_back({log.z, i, boxes.back()});
     }
     for (SameHeight& list : lists)
       std::sort(list.byHeight.begin(), list.byHeight.end(),
@@ -161,13 +163,14 @@ struct CrossingIndex {
   void Candidates(float z, int32_t direction, const PlanBox& box, std::vector<int>& out, int64_t& visits) const {
     out.clear();
     for (const SameHeight& list : lists) {
+      if (list.direction == direction) continue;
       const double margin = 1e-3 + 1e-5 * (std::fabs(double(z)) + list.halfHeight);
       const float low = float(double(z) - list.halfHeight - margin);
       const float high = float(double(z) + list.halfHeight + margin);
       auto it = std::partition_point(list.byHeight.begin(), list.byHeight.end(),
                                      [low](const Entry& e) { return e.z < low; });
       for (; it != list.byHeight.end() && it->z <= high; ++it, ++visits)
-        if (it->direction != direction && Overlap(box, it->box)) out.push_back(it->index);
+        if (Overlap(box, it->box)) out.push_back(it->index);
     }
     std::sort(out.begin(), out.end());
   }
