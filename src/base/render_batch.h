@@ -29,7 +29,7 @@ struct BatchOp {
   std::int32_t a = 0, b = 0, c = 0;
 };
 
-struct RenderBatch {
+struct alignas(64) RenderBatch {
   std::vector<PixelDepth> points;  // viewport pixels and depths the operations refer to
   std::vector<BatchOp> ops;
   // The viewport rows triangles fill (rows outside are left out, as the

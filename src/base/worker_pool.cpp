@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cassert>
 #include <condition_variable>
 #include <cstdint>
@@ -36,6 +37,11 @@ int DefaultThreads() {
 // are claimed from one counter that holds the generation in its high half, so
 // a worker that wakes late cannot claim a task of a later run; the caller
 // returns when its run's tasks are done, whether or not every worker woke.
+//
+// A redraw makes several runs in quick succession, and waking a sleeping
+// thread costs tens of microseconds: so a worker that has finished watches
+// for the next run for a short while before it sleeps, and the caller
+// watches for the last task before it sleeps. An idle program sleeps.
 class Pool {
  public:
   explicit Pool(int threads) {
@@ -44,6 +50,9 @@ class Pool {
   }
   ~Pool() {
     for (auto& w : workers_) w.request_stop();
+    {
+      std::lock_guard lock(mutex_);  // no worker is between its check and its sleep
+    }
     wake_.notify_all();
     workers_.clear();  // joins
   }
@@ -55,21 +64,36 @@ class Pool {
       std::lock_guard lock(mutex_);
       assert(!running_ && "RunParallel is not reentrant");
       running_ = true;
-      generation = ++generation_;
+      generation = generation_.load(std::memory_order_relaxed) + 1;
       work_ = &work;
       tasks_ = tasks;
-      done_ = 0;
+      done_.store(0, std::memory_order_relaxed);
       next_.store(std::uint64_t(generation) << 32, std::memory_order_release);
+      generation_.store(generation, std::memory_order_release);
     }
     wake_.notify_all();
     TakeTasks(work, tasks, generation);
-    std::unique_lock lock(mutex_);
-    finished_.wait(lock, [&] { return done_ == tasks_; });
+    if (!Spin([&] { return done_.load(std::memory_order_acquire) == tasks; })) {
+      std::unique_lock lock(mutex_);
+      finished_.wait(lock, [&] { return done_.load(std::memory_order_acquire) == tasks; });
+    }
+    std::lock_guard lock(mutex_);
     work_ = nullptr;
     running_ = false;
   }
 
  private:
+  // Polls `ready` for up to about 50 microseconds; whether it came true.
+  template <class Ready>
+  static bool Spin(const Ready& ready) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(50);
+    for (int k = 0;; ++k) {
+      if (ready()) return true;
+      if ((k & 63) == 63 && std::chrono::steady_clock::now() > until) return ready();
+      std::this_thread::yield();
+    }
+  }
+
   // Claims and runs tasks of run `generation` until none is left.
   void TakeTasks(const std::function<void(int)>& work, int tasks, std::uint32_t generation) {
     for (;;) {
@@ -80,20 +104,23 @@ class Pool {
       insideTask = true;
       work(int(std::uint32_t(claim)));
       insideTask = false;
-      std::lock_guard lock(mutex_);
-      if (++done_ == tasks_) finished_.notify_one();
+      if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == tasks) {
+        std::lock_guard lock(mutex_);  // the caller is not between its check and its sleep
+        finished_.notify_one();
+      }
     }
   }
 
   void WorkerLoop(std::stop_token stop) {
     std::uint32_t seen = 0;
     for (;;) {
+      Spin([&] { return generation_.load(std::memory_order_acquire) != seen || stop.stop_requested(); });
       const std::function<void(int)>* work = nullptr;
       int tasks = 0;
       {
         std::unique_lock lock(mutex_);
-        if (!wake_.wait(lock, stop, [&] { return generation_ != seen && work_ != nullptr; })) return;
-        seen = generation_;
+        if (!wake_.wait(lock, stop, [&] { return generation_.load() != seen && work_ != nullptr; })) return;
+        seen = generation_.load();
         work = work_;
         tasks = tasks_;
       }
@@ -104,12 +131,13 @@ class Pool {
   std::mutex mutex_;
   std::condition_variable_any wake_;
   std::condition_variable finished_;
-  const std::function<void(int)>* work_ = nullptr;  // the run on now, or null
-  int tasks_ = 0, done_ = 0;
+  const std::function<void(int)>* work_ = nullptr;  // the run on now, or null (under the mutex)
+  int tasks_ = 0;                                   // under the mutex
   bool running_ = false;
-  std::uint32_t generation_ = 0;
-  std::atomic<std::uint64_t> next_{0};  // generation << 32 | the next task
-  std::vector<std::jthread> workers_;   // last: stopped and joined first
+  std::atomic<std::uint32_t> generation_{0};  // written under the mutex
+  std::atomic<int> done_{0};                  // tasks of the run on now that returned
+  std::atomic<std::uint64_t> next_{0};        // generation << 32 | the next task
+  std::vector<std::jthread> workers_;         // last: stopped and joined first
 };
 
 struct PoolHolder {

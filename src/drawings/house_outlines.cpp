@@ -1,10 +1,13 @@
 // Outlines of the plan grid, walls, openings, dowels and beams, and DrawHouse.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <numbers>
 
 #include "model/house_model.h"
 #include "drawings/house_view.h"
 #include "model/log_generation.h"
+#include "base/worker_pool.h"
 
 namespace loghouse {
 
@@ -214,12 +217,14 @@ void DrawHouseOutlines(DrawingSink& sink, Drawing& d, const House& house, const 
 }
 
 // The logs, outlined and labelled or shaded.
+// Logs begin..end-1 of the table.
 void DrawHouseLogs(DrawingSink& sink, Drawing& d, const House& house, const LogTable& logs,
-                   const ViewState& projection) {
+                   const ViewState& projection, std::size_t begin, std::size_t end) {
   const auto& view = house.view;
   auto colour = [&](int c) { sink.SetColor(c); };
   auto shown = [&](int wall) { return view.currentWall == 0 || view.currentWall == wall; };
-  for (const Log& log : logs.logs) {
+  for (std::size_t i = begin; i < end; ++i) {
+    const Log& log = logs.logs[i];
     if (log.isBeam() ? view.currentWall != 0 : !shown(log.wall)) continue;
     if (projection.shadedView == 0) {
       const int c = (log.direction == 1 || log.direction == 3) ? 11 : 14;
@@ -238,6 +243,38 @@ void DrawHouseLogs(DrawingSink& sink, Drawing& d, const House& house, const LogT
     // A waiting key cuts a long screen redraw short; other sinks never are.
     if (sink.Interrupted()) break;
   }
+}
+
+void DrawHouseLogs(DrawingSink& sink, Drawing& d, const House& house, const LogTable& logs,
+                   const ViewState& projection) {
+  DrawHouseLogs(sink, d, house, logs, projection, 0, logs.logs.size());
+}
+
+// Records the logs' picture: each log's calls depend on that log alone, so
+// ranges of logs are recorded at once on the worker threads, each into a
+// record of its own, and the records are put together in table order. `d`
+// is left holding the last drawing recorded, as recording in one go leaves it.
+void RecordHouseLogs(DrawingRecord& record, OutputMode mode, Drawing& d, const House& house, const LogTable& logs,
+                     const ViewState& projection) {
+  constexpr std::size_t kLogsPerPart = 256;
+  const std::size_t count = logs.logs.size();
+  const int parts = int(std::min<std::size_t>((count + kLogsPerPart - 1) / kLogsPerPart,
+                                              4 * std::size_t(WorkerThreads())));
+  record.clear();
+  if (parts <= 1) {
+    RecordingDrawingSink recorder(record, mode);
+    DrawHouseLogs(recorder, d, house, logs, projection);
+    return;
+  }
+  std::vector<DrawingRecord> pieces(static_cast<std::size_t>(parts));
+  RunParallel(parts, [&](int part) {
+    Drawing scratch;
+    RecordingDrawingSink recorder(pieces[std::size_t(part)], mode);
+    DrawHouseLogs(recorder, scratch, house, logs, projection, count * std::size_t(part) / std::size_t(parts),
+                  count * (std::size_t(part) + 1) / std::size_t(parts));
+  });
+  for (const DrawingRecord& piece : pieces) AppendRecord(record, piece);
+  if (!record.drawings.empty()) RestoreDrawing(record, record.drawings.back(), d);
 }
 
 void DrawHouseEnd(DrawingSink& sink) {
@@ -267,9 +304,7 @@ void DrawHouse(DrawingSink& sink, Drawing& d, HousePictureCache& cache, const Ho
                        cache.currentWall != house.view.currentWall ||
                        cache.shadedView != (projection.shadedView != 0);
     if (stale) {
-      cache.logs.clear();
-      RecordingDrawingSink recorder(cache.logs, sink.Mode());
-      DrawHouseLogs(recorder, d, house, logs, projection);
+      RecordHouseLogs(cache.logs, sink.Mode(), d, house, logs, projection);
       cache.table = &logs;
       cache.generation = logs.generation;
       cache.currentWall = house.view.currentWall;

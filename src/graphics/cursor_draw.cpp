@@ -1,34 +1,25 @@
 // The grid, the origin mark, the standard cursor and the coordinate panel.
 #include "graphics/cursor_draw.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "base/cp866.h"
 #include "base/number_text.h"
+#include "base/render_batch.h"
+#include "base/worker_pool.h"
 
 namespace loghouse {
 namespace {
 
 constexpr int kDashed = 1;
 
-// Exclusive-or pixels are written by the depth-tested lines, which leave out
-// their first point: a line from the left neighbour writes exactly (x, y).
-void XorPixel(Surface& s, int x, int y) {
-  s.MoveTo3D(x - 1, y, 0);
-  s.LineTo3D(x, y, 0);
-}
-
 void XorLine(Surface& s, const Pixel& a, const Pixel& b) {
   s.MoveTo3D(a.x, a.y, 0);
   s.LineTo3D(b.x, b.y, 0);
-}
-
-// The four arms of a small cross; its centre is the node's dot.
-void XorCrossArms(Surface& s, const Pixel& p) {
-  XorPixel(s, p.x - 1, p.y);
-  XorPixel(s, p.x + 1, p.y);
-  XorPixel(s, p.x, p.y - 1);
-  XorPixel(s, p.x, p.y + 1);
 }
 
 int Nearest(double v) { return RoundToInt(v); }
@@ -73,21 +64,63 @@ void DrawGrid(Graphics& g, int colour) {
   s.SetColor(colour);
   s.SetLineStyle(0, 0, 0);
   s.SetXorMode(1);
-  const float gx = g.cursor.gridStepX, gy = g.cursor.gridStepY;
-  const auto node = [&](int i, int j) {
-    return PlaneToPixel(g.view, {plan.s0 + i * gx, plan.t0 + j * gy, 0});
-  };
+  // A dense grid has tens of thousands of marks. Their pixels are worked out
+  // on the worker threads, each column into its own place of one batch, and
+  // the batch goes to the surface in one call, which the renderer can draw
+  // in bands. A waiting key still stops the grid after the column it came in.
   const bool full = plan.density == GridDensity::full;
-  for (int i = -plan.nx; i <= plan.nx; ++i) {
-    for (int j = -plan.ny; j <= plan.ny; ++j) {
-      const bool fourth = i % 4 == 0 && j % 4 == 0;
-      if (!full && !fourth) continue;
-      const Pixel p = node(i, j);
-      XorPixel(s, p.x, p.y);
-      if ((full && fourth) || (i == 0 && j == 0)) XorCrossArms(s, p);
-    }
-    if (s.KeyPressed()) break;
+  // Without the full density only every fourth node in both directions has a mark.
+  const int step = full ? 1 : 4;
+  const int firstI = full ? -plan.nx : -(plan.nx / 4) * 4;
+  const int firstJ = full ? -plan.ny : -(plan.ny / 4) * 4;
+  // No column or no row when the window is too small for any node.
+  const int columns = plan.nx < firstI ? 0 : (plan.nx - firstI) / step + 1;
+  const int rows = plan.ny < firstJ ? 0 : (plan.ny - firstJ) / step + 1;
+  // A node's dot is one mark; a node with a cross has four more, its arms.
+  const auto crossed = [&](int i, int j) { return (full && i % 4 == 0 && j % 4 == 0) || (i == 0 && j == 0); };
+  std::vector<std::size_t> columnStart(std::size_t(columns) + 1, 0);
+  for (int c = 0; c < columns; ++c) {
+    const int i = firstI + c * step;
+    std::size_t marks = std::size_t(rows);
+    if (rows == 0) marks = 0;
+    else if (full && i % 4 == 0) marks += 4 * std::size_t((plan.ny - (-(plan.ny / 4) * 4)) / 4 + 1);
+    else if (i == 0) marks += 4;
+    columnStart[std::size_t(c) + 1] = columnStart[std::size_t(c)] + marks;
   }
+  RenderBatch own;
+  RenderBatch& batch = g.paintBatchTaken ? own : g.paintBatch;
+  batch.clear();
+  batch.points.resize(2 * columnStart.back());
+  batch.ops.resize(columnStart.back());
+  const float gx = g.cursor.gridStepX, gy = g.cursor.gridStepY;
+  const int tasks = std::min(columns, 4 * WorkerThreads());
+  RunParallel(tasks, [&](int task) {
+    for (int c = int(std::int64_t(columns) * task / tasks); c < int(std::int64_t(columns) * (task + 1) / tasks); ++c) {
+      const int i = firstI + c * step;
+      std::size_t k = columnStart[std::size_t(c)];
+      // An exclusive-or pixel is written by a depth-tested line, which leaves
+      // out its first point: a line from the left neighbour writes exactly (x, y).
+      const auto mark = [&](int x, int y) {
+        const auto from = std::int32_t(2 * k);
+        batch.points[2 * k] = {x - 1, y, 0};
+        batch.points[2 * k + 1] = {x, y, 0};
+        batch.ops[k++] = {BatchOpKind::line3D, 0, from, from + 1, 0};
+      };
+      for (int j = firstJ; j <= plan.ny; j += step) {
+        const Pixel p = PlaneToPixel(g.view, {plan.s0 + i * gx, plan.t0 + j * gy, 0});
+        mark(p.x, p.y);
+        if (crossed(i, j)) mark(p.x - 1, p.y), mark(p.x + 1, p.y), mark(p.x, p.y - 1), mark(p.x, p.y + 1);
+      }
+      assert(k == columnStart[std::size_t(c) + 1]);
+    }
+  });
+  for (int c = 0; c < columns; ++c) {
+    if (!s.KeyPressed()) continue;
+    batch.ops.resize(columnStart[std::size_t(c) + 1]);
+    break;
+  }
+  s.DrawBatch(batch);
+  batch.clear();
   s.SetXorMode(0);
   s.SetColor(15);
 }

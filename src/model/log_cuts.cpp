@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "base/vector_math.h"
+#include "base/worker_pool.h"
 #include "model/house_model.h"
 #include "model/log_generation.h"
 
@@ -250,11 +252,11 @@ void AddLogCuts(const House& house, LogTable& table, PairSearch search, SearchCo
 
   CrossingIndex index;
   const bool indexed = search == PairSearch::indexed && index.Build(table);
-  std::vector<int> candidates;
-  int64_t visits = 0;
   const std::vector<WallFrame> frames = WallFrames(house);
 
-  for (std::size_t f = 0; f < logs.size(); ++f) {
+  // Each log gets its own cuts, from the other logs' axes and sections, which
+  // no log's cutting changes: the logs are cut in ranges on the worker threads.
+  const auto cutLog = [&](std::size_t f, std::vector<int>& candidates, int64_t& visits) {
     Log& log = logs[f];
     if (indexed) {
       index.Candidates(log.z, log.direction, index.boxes[f], candidates, visits);
@@ -265,8 +267,21 @@ void AddLogCuts(const House& house, LogTable& table, PairSearch search, SearchCo
     if (!log.isBeam() && frames[std::size_t(log.wall)].valid) AddOpeningCuts(house, frames[std::size_t(log.wall)], log);
     SortCutsByLeftEdge(log.lowerCuts);
     SortCutsByLeftEdge(log.upperCuts);
-  }
-  if (counts) counts->crossingVisits += visits;
+  };
+  constexpr std::size_t kLogsPerTask = 256;
+  const int tasks = int(std::min<std::size_t>((logs.size() + kLogsPerTask - 1) / kLogsPerTask,
+                                              4 * std::size_t(WorkerThreads())));
+  std::vector<int64_t> visits(std::size_t(std::max(tasks, 1)), 0);
+  RunParallel(tasks, [&](int task) {
+    std::vector<int> candidates;
+    int64_t taskVisits = 0;  // counted here: neighbouring tasks' counters share a cache line
+    const std::size_t begin = logs.size() * std::size_t(task) / std::size_t(tasks);
+    const std::size_t end = logs.size() * (std::size_t(task) + 1) / std::size_t(tasks);
+    for (std::size_t f = begin; f < end; ++f) cutLog(f, candidates, taskVisits);
+    visits[std::size_t(task)] = taskVisits;
+  });
+  if (counts)
+    for (const int64_t v : visits) counts->crossingVisits += v;
 }
 
 void AddDowelHoles(const House& house, LogTable& table) {

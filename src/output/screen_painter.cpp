@@ -12,7 +12,7 @@ namespace loghouse {
 
 namespace {
 
-constexpr std::size_t kCheckpointsPerBatch = 4096;  // a waiting key is asked for between batches
+constexpr std::size_t kCheckpointsPerBatch = 16384;  // a waiting key is asked for between batches
 constexpr std::size_t kMinDrawingsPerPart = 16;
 
 }  // namespace

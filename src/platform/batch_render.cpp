@@ -1,14 +1,18 @@
 // Drawing a batch of operations in horizontal bands on the worker threads.
-// The operations are first sorted into the bands they reach (in runs that
-// the threads sort at once, each entry with the colour and line style it is
-// drawn in); then every band draws its entries in order, writing only the
-// pixels of its own rows. The bands never touch the same pixel and together
-// write what the batch drawn whole would. Small batches (and one-thread runs)
-// are drawn whole on the calling thread.
+// The bands are cut where they share out the work evenly (a picture is
+// seldom spread evenly over the rows: a house fills the middle of its window),
+// by an estimate of each row's work that the threads make at once, a run of
+// operations each. The operations are then sorted into the bands they reach
+// (again in runs, each entry with the colour and line style it is drawn in);
+// then every band draws its entries in order, writing only the pixels of its
+// own rows. The bands never touch the same pixel and together write what the
+// batch drawn whole would. Small batches (and one-thread runs) are drawn
+// whole on the calling thread.
 #include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "base/face_rows.h"
@@ -22,8 +26,11 @@ namespace {
 
 constexpr std::size_t kParallelOps = 2048;  // fewer operations are drawn whole
 constexpr int kMaxBands = 64;
-constexpr int kMinBandRows = 8;
+constexpr int kMinBandRows = 4;
 constexpr std::size_t kMinRunOps = 4096;
+// The estimate of work: a row of a face costs its width in pixels and this
+// much for the span; a row of a line the pixels it steps through and this much.
+constexpr std::int64_t kSpanCost = 16, kLineRowCost = 8;
 
 
 void DrawLine(Raster& r, const RenderBatch& batch, const BatchOp& op) {
@@ -120,7 +127,7 @@ void ApplyFinalState(RenderState& state, const std::vector<Run>& runs) {
 
 // Sorts the operations of `run` into its bins, one per band, and notes what the run leaves.
 void SortIntoBands(Run& run, std::vector<BandEntry>* bin, int bands, std::int64_t top, std::int64_t bottom,
-                   std::int64_t bandRows, std::int64_t vpTop) {
+                   const std::int32_t* bandOfRow, std::int64_t vpTop) {
   const RenderBatch& batch = *run.batch;
   for (int b = 0; b < bands; ++b) bin[b].clear();
   int c = 0, s = 0;
@@ -139,13 +146,70 @@ void SortIntoBands(Run& run, std::vector<BandEntry>* bin, int bands, std::int64_
     if (OpRows(batch, op, vpTop, top, bottom, low, high)) {
       const BandEntry entry = triangle ? BandEntry{std::int32_t(i), op.colour, kLineSolid, false, false}
                                        : BandEntry{std::int32_t(i), c, s, colourOfRun, styleOfRun};
-      const int last = int((high - top) / bandRows);
-      for (int b = int((low - top) / bandRows); b <= last; ++b) bin[b].push_back(entry);
+      const int last = bandOfRow[high - top];
+      for (int b = bandOfRow[low - top]; b <= last; ++b) bin[b].push_back(entry);
     }
     if (triangle) c = op.colour, s = kLineSolid, colourOfRun = styleOfRun = false;
   }
   run.setsColour = !colourOfRun, run.colour = c;
   run.setsStyle = !styleOfRun, run.style = s;
+}
+
+// Adds run's estimate of work per row to `cost` (rows top..bottom, as
+// differences: cost[k] - cost[k - 1] is the change at row top + k).
+void EstimateRowCosts(const Run& run, std::int64_t top, std::int64_t bottom, std::int64_t vpTop,
+                      std::vector<std::int64_t>& cost) {
+  const RenderBatch& batch = *run.batch;
+  const auto& p = batch.points;
+  cost.assign(std::size_t(bottom - top + 2), 0);
+  for (std::size_t i = run.begin; i < run.end; ++i) {
+    const BatchOp& op = batch.ops[i];
+    if (op.kind == BatchOpKind::color || op.kind == BatchOpKind::lineStyle) continue;
+    std::int64_t low = 0, high = 0;
+    if (!OpRows(batch, op, vpTop, top, bottom, low, high)) continue;
+    std::int64_t perRow = 0;
+    if (op.kind == BatchOpKind::triangle) {
+      const std::int64_t left = std::min({p[op.a].x, p[op.b].x, p[op.c].x});
+      const std::int64_t right = std::max({p[op.a].x, p[op.b].x, p[op.c].x});
+      perRow = std::min<std::int64_t>(right - left + 1, 1 << 16) + kSpanCost;
+    } else {
+      const std::int64_t dx = std::llabs(std::int64_t(p[op.b].x) - p[op.a].x);
+      const std::int64_t dy = std::llabs(std::int64_t(p[op.b].y) - p[op.a].y);
+      perRow = std::min<std::int64_t>(dx / std::max<std::int64_t>(dy, 1) + 1, 1 << 16) + kLineRowCost;
+    }
+    cost[std::size_t(low - top)] += perRow;
+    cost[std::size_t(high - top + 1)] -= perRow;
+  }
+}
+
+// Cuts rows top..bottom into at most `bands` bands of about equal work (each
+// at least kMinBandRows rows, as far as the rows allow): fills bandOfRow and
+// the first row of each band (the last entry one past the bottom); gives the count.
+int CutBands(const std::vector<std::vector<std::int64_t>>& costs, std::size_t runs, std::int64_t rows, int bands,
+             std::vector<std::int32_t>& bandOfRow, std::array<std::int64_t, kMaxBands + 1>& bandTop) {
+  std::vector<std::int64_t> rowCost(std::size_t(rows), 0);
+  std::int64_t running = 0, total = 0;
+  for (std::int64_t k = 0; k < rows; ++k) {
+    for (std::size_t r = 0; r < runs; ++r) running += costs[r][std::size_t(k)];
+    rowCost[std::size_t(k)] = running + 1;  // an empty row still costs a little
+    total += rowCost[std::size_t(k)];
+  }
+  bandOfRow.resize(std::size_t(rows));
+  int band = 0;
+  bandTop[0] = 0;
+  std::int64_t done = 0;
+  for (std::int64_t k = 0; k < rows; ++k) {
+    bandOfRow[std::size_t(k)] = band;
+    done += rowCost[std::size_t(k)];
+    const bool full = double(done) * bands >= double(total) * (band + 1);
+    if (full && k + 1 - bandTop[std::size_t(band)] >= kMinBandRows && rows - (k + 1) >= kMinBandRows &&
+        band + 1 < bands) {
+      ++band;
+      bandTop[std::size_t(band)] = k + 1;
+    }
+  }
+  bandTop[std::size_t(band) + 1] = rows;
+  return band + 1;
 }
 
 }  // namespace
@@ -162,7 +226,7 @@ void DrawBatches(RenderState& state, std::span<const RenderBatch> batches, int b
   const std::int64_t bottom = std::min(state.viewport.bottom, state.bufH - 1);
   const std::int64_t rows = bottom - top + 1;
   const int threads = WorkerThreads();
-  if (bands <= 0) bands = threads == 1 || count < kParallelOps ? 1 : 4 * threads;
+  if (bands <= 0) bands = threads == 1 || count < kParallelOps ? 1 : 2 * threads;
   bands = int(std::clamp<std::int64_t>(std::min<std::int64_t>(bands, rows / kMinBandRows), 1, kMaxBands));
   if (bands == 1) {
     Raster whole = MakeRaster(state);
@@ -172,14 +236,11 @@ void DrawBatches(RenderState& state, std::span<const RenderBatch> batches, int b
     for (const RenderBatch& batch : batches) {
       runs.push_back({&batch, 0, batch.ops.size()});
       std::vector<BandEntry> none;
-      SortIntoBands(runs.back(), &none, 1, 0, -1, 1, 0);  // only what the run leaves
+      SortIntoBands(runs.back(), &none, 1, 0, -1, nullptr, 0);  // only what the run leaves
     }
     ApplyFinalState(state, runs);
     return;
   }
-  const std::int64_t bandRows = (rows + bands - 1) / bands;
-  bands = int((rows + bandRows - 1) / bandRows);
-
   // Runs of operations: each batch in pieces of about a quarter of a
   // thread's share, so that the tasks even out.
   const std::size_t runOps = std::max(kMinRunOps, count / std::size_t(4 * threads));
@@ -187,18 +248,25 @@ void DrawBatches(RenderState& state, std::span<const RenderBatch> batches, int b
   for (const RenderBatch& batch : batches)
     for (std::size_t begin = 0; begin < batch.ops.size(); begin += runOps)
       runs.push_back({&batch, begin, std::min(batch.ops.size(), begin + runOps)});
+  const std::int64_t vpTop = state.viewport.top;
+  auto& costs = state.bandRowCosts;
+  if (costs.size() < runs.size()) costs.resize(runs.size());
+  RunParallel(int(runs.size()),
+              [&](int r) { EstimateRowCosts(runs[std::size_t(r)], top, bottom, vpTop, costs[std::size_t(r)]); });
+  std::array<std::int64_t, kMaxBands + 1> bandTop{};
+  bands = CutBands(costs, runs.size(), rows, bands, state.bandOfRow, bandTop);
+
   auto& bins = state.bandBins;
   if (bins.size() < runs.size() * std::size_t(bands)) bins.resize(runs.size() * std::size_t(bands));
-  const std::int64_t vpTop = state.viewport.top;
   RunParallel(int(runs.size()), [&](int r) {
-    SortIntoBands(runs[std::size_t(r)], &bins[std::size_t(r) * std::size_t(bands)], bands, top, bottom, bandRows,
-                  vpTop);
+    SortIntoBands(runs[std::size_t(r)], &bins[std::size_t(r) * std::size_t(bands)], bands, top, bottom,
+                  state.bandOfRow.data(), vpTop);
   });
   std::array<bool, kMaxBands> changed{};
   RunParallel(bands, [&](int band) {
     Raster r = MakeRaster(state);
-    r.rowTop = int(top + band * bandRows);
-    r.rowBottom = int(std::min(bottom, top + (band + 1) * bandRows - 1));
+    r.rowTop = int(top + bandTop[std::size_t(band)]);
+    r.rowBottom = int(top + bandTop[std::size_t(band) + 1] - 1);
     const Raster first = r;  // the pen the batches begin with
     // The pen and style each run begins in, and the pen in use now.
     bool runFirstPen = true, penFirst = true;

@@ -61,6 +61,8 @@ struct RenderState {
   // Scratch of DrawBatch, kept so that a redraw allocates nothing: the
   // operations of each run of operations that reach each band.
   std::vector<std::vector<BandEntry>> bandBins;
+  std::vector<std::vector<std::int64_t>> bandRowCosts;  // each run's estimate of work per row
+  std::vector<std::int32_t> bandOfRow;                  // the band each row of the viewport falls in
 };
 
 // Entry of pixel (x, y), or -1 when the pixel lies outside the buffer.

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "base/worker_pool.h"
 #include "drawings/drawing.h"
 #include "drawings/drawing_record.h"
 #include "drawings/house_view.h"
@@ -84,6 +85,19 @@ TEST_P(RecordedHouse, EverySinkReceivesTheCallsOfAFreshPicture) {
   ExpectSameCalls("logs generated again");
   view.shadedView = 1 - view.shadedView;
   ExpectSameCalls("the other drawing mode");
+}
+
+// A large house is recorded in ranges of logs on the worker threads, put
+// together in table order: the calls are those of the one picture.
+TEST_P(RecordedHouse, ALargeHouseRecordedInPartsMakesTheSameCalls) {
+  SetWorkerThreads(4);
+  house = test_support::GridHouse({.xAxes = 8, .yAxes = 7, .courses = 8});
+  GenerateLogs(house, logs);
+  ASSERT_GT(logs.count(), 2 * 256) << "too few logs for recording in parts";
+  ExpectSameCalls("recorded in parts");
+  house.view.currentWall = 5;
+  ExpectSameCalls("one wall of a large house");
+  SetWorkerThreads(0);
 }
 
 // Logs that GenerateLogs did not make have no generation: every picture of

@@ -11,6 +11,8 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "base/cp866.h"
 #include "support/golden.h"
@@ -23,6 +25,18 @@ namespace fs = std::filesystem;
 
 const fs::path kManualDir = LOGHOUSE_MANUAL_DIR;
 constexpr const char* kPictureSize = "960x600";
+
+// Rows of a picture that show the directory the script ran in (the file
+// picker's title row names it), which is a new one at every run: they are
+// taken from the kept picture before comparing.
+struct RunDirectoryRows {
+  std::string_view picture;
+  int top, bottom;  // first and last row
+};
+constexpr RunDirectoryRows kRunDirectoryRows[] = {
+    {"file-picker.png", 519, 543},
+    {"file-picker-dirs.png", 519, 543},
+};
 
 std::string ReadText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -235,6 +249,8 @@ TEST_F(Manual, EveryPictureIsNamedInItAndMadeByAScript) {
     EXPECT_TRUE(made.count(name)) << name << " is made by no key script";
   }
   for (const std::string& name : named) EXPECT_TRUE(made.count(name)) << name << " is made by no key script";
+  for (const RunDirectoryRows& rows : kRunDirectoryRows)
+    EXPECT_TRUE(made.count(std::string(rows.picture))) << rows.picture << " is made by no key script";
 }
 
 std::vector<std::string> ScriptNames() {
@@ -245,13 +261,28 @@ std::vector<std::string> ScriptNames() {
 
 class ManualPictures : public test_support::ProgramRunFixture, public ::testing::WithParamInterface<std::string> {};
 
+void TakeRunDirectoryRows(const std::string& name, const fs::path& kept, int w, int h, std::vector<uint32_t>& pixels) {
+  for (const RunDirectoryRows& rows : kRunDirectoryRows) {
+    if (rows.picture != name) continue;
+    int keptW = 0, keptH = 0;
+    std::vector<uint32_t> keptPixels;
+    if (!test_support::ReadPicture(kept.string() + ".png", keptW, keptH, keptPixels) || keptW != w || keptH != h)
+      return;
+    for (int y = rows.top; y <= rows.bottom && y < h; ++y)
+      std::copy_n(keptPixels.begin() + long(y) * w, w, pixels.begin() + long(y) * w);
+  }
+}
+
 // Plays the script headless in a directory of its own and compares each
 // picture it writes with the one the manual shows. With LOGHOUSE_UPDATE_GOLDEN
-// set, the manual's pictures are written anew.
+// set, the manual's pictures are written anew. The print dialogs find no
+// printer (a scheduler that is not there), whatever the machine has, so that
+// the pictures are the same everywhere and nothing is ever printed.
 TEST_P(ManualPictures, AreMadeByTheCurrentProgram) {
   const std::string script = GetParam();
   const auto run =
-      Run({"--headless", "--size", kPictureSize, "--keys", (kManualDir / "scripts" / (script + ".keys")).string()});
+      Run({"--headless", "--size", kPictureSize, "--keys", (kManualDir / "scripts" / (script + ".keys")).string()},
+          {"CUPS_SERVER=" + Path("no-scheduler.sock").string()});
   EXPECT_EQ(run.status, 0) << run.err;
   const auto shots = ScriptShots();
   for (const std::string& name : shots.at(script)) {
@@ -262,6 +293,7 @@ TEST_P(ManualPictures, AreMadeByTheCurrentProgram) {
       continue;
     }
     const fs::path kept = kManualDir / "DOM-pictures" / fs::path(name).stem();
+    if (!std::getenv("LOGHOUSE_UPDATE_GOLDEN")) TakeRunDirectoryRows(name, kept, w, h, pixels);
     EXPECT_EQ(test_support::CompareWithPicture(kept.string(), w, h, pixels), "")
         << "made by scripts/" << script << ".keys";
   }

@@ -133,6 +133,42 @@ TEST_P(BatchInBands, WritesWhatTheCallsWrite) {
   }
 }
 
+// Most of the work in a few rows (as a house in the middle of its window):
+// the bands are cut narrow there and wide elsewhere, and still write what
+// the calls write.
+TEST_P(BatchInBands, WorkCrowdedIntoAFewRowsIsDrawnExactly) {
+  std::mt19937 random(77);
+  auto between = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  RenderBatch batch;
+  batch.faceTop = 0;
+  batch.faceBottom = kHeight - 1;
+  for (int k = 0; k < 4000; ++k) {
+    const bool crowded = k % 10 != 0;
+    auto point = [&] {
+      const int y = crowded ? between(120, 131) : between(-20, kHeight + 20);
+      return batch.AddPoint({between(-10, kWidth + 10), y, between(-1000, 1000)});
+    };
+    if (k % 97 == 0) batch.Add(BatchOpKind::color, between(1, 300));
+    const int a = point(), b = point();
+    if (k % 3 == 0)
+      batch.Add(BatchOpKind::line3D, a, b);
+    else
+      batch.Add(BatchOpKind::triangle, a, b, point(), between(1, 500));
+  }
+  auto byCalls = MakeHeadlessPlatform(kWidth, kHeight);
+  PlatformOps ops;
+  InstallPlatform(ops, *byCalls);
+  PlatformSurface surface(ops);
+  Prepare(byCalls->render);
+  ReplayBatch(surface, batch);
+  auto banded = MakeHeadlessPlatform(kWidth, kHeight);
+  Prepare(banded->render);
+  DrawBatch(banded->render, batch, GetParam().bands);
+  EXPECT_TRUE(byCalls->render.frameBuffer == banded->render.frameBuffer);
+  EXPECT_TRUE(byCalls->render.depthBuffer == banded->render.depthBuffer);
+  EXPECT_TRUE(byCalls->render.windowPixels == banded->render.windowPixels);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Renderer, BatchInBands,
     ::testing::Values(BandCase{"Whole", 1, 1, 0, 0, 0}, BandCase{"TwoBandsOneThread", 1, 2, 0, 0, 0},
