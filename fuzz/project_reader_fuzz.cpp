@@ -63,13 +63,24 @@ bool SameTables(const LogTable& a, const LogTable& b) {
   return true;
 }
 
+// The text of a new house, written once: every input is read into a new
+// house, and a refused one must leave it so.
+const std::string& NewHouseText() {
+  static const std::string text = [] {
+    House house;
+    NewDefaultHouse(house);
+    return WriteProjectText(house, house.projectTitle);
+  }();
+  return text;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   House house;
   NewDefaultHouse(house);
-  const std::string before = WriteProjectText(house, house.projectTitle);
+  const std::string& before = NewHouseText();
 
   const ProjectReadResult result = ReadProjectText(text, house, "fuzz.dom");
   if (!result.ok) {

@@ -117,43 +117,100 @@ bool Overlap(const PlanBox& a, const PlanBox& b) {
 
 // Logs sorted by axis height, so that the partners whose heights can make a
 // notch lie in one stretch found by a binary search; each entry carries what
-// rules a partner out quickly (its class and plan rectangle). A partner e
-// notches f only when f's axis lies within e's own half height of e's axis,
-// so the logs are kept in one sorted list per section height (a wall's logs
-// share one, the beams another): each list is searched within its own half
-// height, and one tall log does not widen the search for all the others.
+// rules a partner out quickly (its plan rectangle). A partner e notches f
+// only when f's axis lies within e's own half height of e's axis, so the
+// logs are kept in one list per section height (a wall's logs share one, the
+// beams another): each list is searched within its own half height, and one
+// tall log does not widen the search for all the others. Logs of one class
+// never notch each other, so each list holds the logs of one class and a
+// log's search passes over the lists of its own.
+// Each list cuts the plan into a grid of cells and keeps a log in every cell
+// its rectangle touches (a log that touches very many is kept apart), each
+// cell sorted by height: a rectangle that meets a log's rectangle touches one
+// of its cells, so a search looks only at the logs near it in plan and in
+// height, not at a whole course of the house.
 // Build returns false when a value is not finite: then only the plain loops
 // are sure to find every partner.
 struct CrossingIndex {
   struct Entry {
     float z;
     int index;
-    int32_t direction;
     PlanBox box;
   };
+  static bool ByHeight(const Entry& a, const Entry& b) { return a.z < b.z || (a.z == b.z && a.index < b.index); }
+
+  static constexpr int kMaxCellsPerLog = 64;
+
   struct SameHeight {
     float halfHeight = 0;
-    std::vector<Entry> byHeight;  // by z, then by table order
+    int32_t direction = 0;
+    std::vector<Entry> entries;  // by table order
+    // The grid: columns x rows cells over the rectangle of all entries.
+    double originX = 0, originY = 0, cellX = 1, cellY = 1;
+    int columns = 1, rows = 1;
+    std::vector<std::vector<Entry>> cells;  // row by row, each by height
+    std::vector<Entry> wide;                // by height: the logs kept in no cell
+
+    // The cell column of x: monotone in x, and within the grid for any x.
+    static int Cell(double x, double origin, double size, int count) {
+      if (count == 1) return 0;
+      const double t = (x - origin) / size;
+      if (!(t > 0)) return 0;
+      if (t >= count - 1) return count - 1;
+      return int(t);
+    }
+    int Column(double x) const { return Cell(x, originX, cellX, columns); }
+    int Row(double y) const { return Cell(y, originY, cellY, rows); }
+
+    void BuildGrid() {
+      double minX = entries[0].box.minX, minY = entries[0].box.minY;
+      double maxX = entries[0].box.maxX, maxY = entries[0].box.maxY;
+      for (const Entry& e : entries) {
+        minX = std::min(minX, double(e.box.minX)), minY = std::min(minY, double(e.box.minY));
+        maxX = std::max(maxX, double(e.box.maxX)), maxY = std::max(maxY, double(e.box.maxY));
+      }
+      // About sixteen logs to a cell; one cell when the rectangle is not finite.
+      const int side = std::clamp(int(std::sqrt(double(entries.size()) / 16)), 1, 64);
+      if (std::isfinite(maxX - minX) && std::isfinite(maxY - minY)) {
+        originX = minX, originY = minY;
+        if (maxX > minX) columns = side, cellX = (maxX - minX) / side;
+        if (maxY > minY) rows = side, cellY = (maxY - minY) / side;
+      }
+      cells.assign(std::size_t(columns) * std::size_t(rows), {});
+      for (const Entry& e : entries) {
+        const int c0 = Column(e.box.minX), c1 = Column(e.box.maxX), r0 = Row(e.box.minY), r1 = Row(e.box.maxY);
+        if ((c1 - c0 + 1) * (r1 - r0 + 1) > kMaxCellsPerLog) {
+          wide.push_back(e);
+          continue;
+        }
+        for (int r = r0; r <= r1; ++r)
+          for (int c = c0; c <= c1; ++c) cells[std::size_t(r) * std::size_t(columns) + std::size_t(c)].push_back(e);
+      }
+      for (auto& cell : cells) std::sort(cell.begin(), cell.end(), ByHeight);
+      std::sort(wide.begin(), wide.end(), ByHeight);
+    }
   };
   std::vector<SameHeight> lists;
   std::vector<PlanBox> boxes;  // by table order
 
   bool Build(const LogTable& table) {
     boxes.reserve(table.logs.size());
-    std::map<float, std::size_t> listOfHalfHeight;
+    std::map<std::pair<float, int32_t>, std::size_t> listOfClass;
     for (int i = 0; i < table.count(); ++i) {
       const Log& log = table.logs[std::size_t(i)];
       for (const float value : {log.x, log.y, log.z, log.dirX, log.dirY, log.length, log.height})
         if (!std::isfinite(value)) return false;
       boxes.push_back(LogPlanBox(log));
       const float half = std::fabs(log.height) / 2;
-      const auto [at, added] = listOfHalfHeight.try_emplace(half, lists.size());
-      if (added) lists.push_back({half, {}});
-      lists[at->second].byHeight.push_back({log.z, i, log.direction, boxes.back()});
+      const auto [at, added] = listOfClass.try_emplace({half, log.direction}, lists.size());
+      if (added) {
+        lists.emplace_back();
+        lists.back().halfHeight = half;
+        lists.back().direction = log.direction;
+      }
+      lists[at->second].entries.push_back({log.z, i, boxes.back()});
     }
-    for (SameHeight& list : lists)
-      std::sort(list.byHeight.begin(), list.byHeight.end(),
-                [](const Entry& a, const Entry& b) { return a.z < b.z || (a.z == b.z && a.index < b.index); });
+    for (SameHeight& list : lists) list.BuildGrid();
     return true;
   }
 
@@ -163,15 +220,23 @@ struct CrossingIndex {
   void Candidates(float z, int32_t direction, const PlanBox& box, std::vector<int>& out, int64_t& visits) const {
     out.clear();
     for (const SameHeight& list : lists) {
+      if (list.direction == direction) continue;
       const double margin = 1e-3 + 1e-5 * (std::fabs(double(z)) + list.halfHeight);
       const float low = float(double(z) - list.halfHeight - margin);
       const float high = float(double(z) + list.halfHeight + margin);
-      auto it = std::partition_point(list.byHeight.begin(), list.byHeight.end(),
-                                     [low](const Entry& e) { return e.z < low; });
-      for (; it != list.byHeight.end() && it->z <= high; ++it, ++visits)
-        if (it->direction != direction && Overlap(box, it->box)) out.push_back(it->index);
+      auto search = [&](const std::vector<Entry>& byHeight) {
+        auto it = std::partition_point(byHeight.begin(), byHeight.end(), [low](const Entry& e) { return e.z < low; });
+        for (; it != byHeight.end() && it->z <= high; ++it, ++visits)
+          if (Overlap(box, it->box)) out.push_back(it->index);
+      };
+      search(list.wide);
+      const int c0 = list.Column(box.minX), c1 = list.Column(box.maxX), r0 = list.Row(box.minY), r1 = list.Row(box.maxY);
+      for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c) search(list.cells[std::size_t(r) * std::size_t(list.columns) + std::size_t(c)]);
     }
+    // A log kept in several cells is found once for each.
     std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
   }
 };
 

@@ -1,6 +1,8 @@
 // Writes the project file and the log list file: fixed-width numbers, every
 // label, count and index, CR LF line ends.
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <span>
 
 #include "model/project_file.h"
@@ -17,8 +19,11 @@ struct TextOut {
   std::string text;
 
   void Line(std::string_view line) {
+    const std::size_t start = text.size();
+    text += line;
     // A CR or LF inside a text would break the file into other lines.
-    for (const char c : line) text.push_back(c == '\r' || c == '\n' ? ' ' : c);
+    if (std::memchr(line.data(), '\r', line.size()) || std::memchr(line.data(), '\n', line.size()))
+      std::replace_if(text.begin() + std::ptrdiff_t(start), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     text += "\r\n";
   }
 };

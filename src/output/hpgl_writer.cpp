@@ -1,6 +1,8 @@
 // Writing the pen stream of a picture as an HPGL plot file.
 #include "output/hpgl_writer.h"
 
+#include <charconv>
+
 #include "base/number_text.h"
 
 namespace loghouse {
@@ -8,21 +10,34 @@ namespace loghouse {
 std::string WriteHpgl(const ViewState& view, PenSettings& settings, const Box2& extents,
                       const PictureFn& picture, DrawingSink* mirror) {
   const double scale = 1.0;
-  auto plotter = [&](double value, double origin) {
-    return std::to_string(RoundToInt((value - origin) / kPlotterUnit * scale));
-  };
+  auto units = [&](double value, double origin) { return RoundToInt((value - origin) / kPlotterUnit * scale); };
+  auto plotter = [&](double value, double origin) { return std::to_string(units(value, origin)); };
   const std::string w = plotter(extents.u2, extents.u1), h = plotter(extents.v2, extents.v1);
   std::string file = "IN;IW0,0," + w + "," + h + ";IP0,0," + w + "," + h + ";SP1;" + std::string(kCrLf);
   settings.plotColour = 15;
+  auto append = [&file](int value) {
+    char digits[16];
+    file.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+  };
   PenPlotSink* current = nullptr;
   PenPlotSink sink(
       view, settings,
       [&](float x, float y, int32_t pen) {
-        const std::string xy = plotter(x, extents.u1) + "," + plotter(y, extents.v1) + ";";
-        if (pen > 0)
-          file += "SP" + std::to_string(current->FilePen()) + ";" + std::string(kCrLf) + "PU " + xy + std::string(kCrLf);
-        else if (pen == 0)
-          file += "PD " + xy + std::string(kCrLf);
+        if (pen < 0) return;
+        if (pen > 0) {
+          file += "SP";
+          append(current->FilePen());
+          file += ";";
+          file += kCrLf;
+          file += "PU ";
+        } else {
+          file += "PD ";
+        }
+        append(units(x, extents.u1));
+        file += ",";
+        append(units(y, extents.v1));
+        file += ";";
+        file += kCrLf;
       },
       OutputMode::hpgl, mirror);
   current = &sink;

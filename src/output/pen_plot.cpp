@@ -119,12 +119,12 @@ void PlotPolyline(const PenSettings& s, const PenRoutine& pen, std::span<const V
     period += entry;
   }
   if (dashed) {
-    // A line of millions of dashes (or of no finite length) is drawn solid
-    // rather than walked dash by dash.
+    // A line of too many dash strokes (or of no finite length) is drawn
+    // solid rather than walked dash by dash.
     double total = 0;
     for (std::size_t k = 1; k < points.size(); ++k)
       total += std::hypot(double(points[k].u) - points[k - 1].u, double(points[k].v) - points[k - 1].v);
-    dashed = total <= period * kMaxDashPeriods;
+    dashed = total * (1 + 2 * Thickness(s, c)) <= period * kMaxDashStrokePeriods;
   }
   if (!dashed) {
     stroke.assign(points.begin(), points.end());

@@ -25,8 +25,12 @@ using PenRoutine = std::function<void(float x, float y, int32_t pen)>;
 // chooser: a plot stays a plot rather than a file of millions of lines.
 inline constexpr int kMaxThickPasses = 50;
 
-// A dashed polyline longer than this many pattern periods is drawn solid.
-inline constexpr double kMaxDashPeriods = 1e5;
+// A dashed polyline is drawn solid when its length in pattern periods, times
+// the strokes each dash takes (the dash and its thick passes on both sides),
+// is above this: a handful of long thin lines cannot make a plot of millions
+// of lines. With the standard pattern (4, 2) a line without passes stays
+// dashed up to 60,000 units, far beyond any house.
+inline constexpr double kMaxDashStrokePeriods = 1e4;
 
 // The line styles of the pen stream; they live for the whole run.
 struct PenSettings {

@@ -1,10 +1,24 @@
 // Writing the pen stream of a picture as a UGF plot file.
 #include "output/ugf_writer.h"
 
+#include <charconv>
+
 namespace loghouse {
 
+void AppendUgfPenLine(std::string& file, float x, float y, int pen) {
+  AppendFixedNumber(file, x, 5, 2);
+  file += ' ';
+  AppendFixedNumber(file, y, 5, 2);
+  file += ' ';
+  char digits[16];
+  file.append(digits, std::to_chars(digits, digits + sizeof digits, pen).ptr);
+  file += kCrLf;
+}
+
 std::string UgfPenLine(float x, float y, int pen) {
-  return FixedNumber(x, 5, 2) + " " + FixedNumber(y, 5, 2) + " " + std::to_string(pen) + std::string(kCrLf);
+  std::string line;
+  AppendUgfPenLine(line, x, y, pen);
+  return line;
 }
 
 std::string WriteUgf(std::string_view header, const ViewState& view, PenSettings& settings,
@@ -12,7 +26,7 @@ std::string WriteUgf(std::string_view header, const ViewState& view, PenSettings
   std::string file(header);
   file += kCrLf;
   PenPlotSink sink(
-      view, settings, [&file](float x, float y, int32_t pen) { file += UgfPenLine(x, y, pen); },
+      view, settings, [&file](float x, float y, int32_t pen) { AppendUgfPenLine(file, x, y, pen); },
       OutputMode::penPlot, mirror);
   picture(sink);
   sink.EndPass();

@@ -16,6 +16,7 @@ inline constexpr std::string_view kUgfHeader = "     X     Y  PenNo";
 // One pen line with its CR LF: x and y in 2 decimals right-aligned in 5 (or
 // more) characters, the pen number as it is.
 std::string UgfPenLine(float x, float y, int pen);
+void AppendUgfPenLine(std::string& file, float x, float y, int pen);
 
 // The whole file of the picture's pen stream: `header` (code page 866) as
 // line 1, the pen lines, the end line. The plot colour follows the colours

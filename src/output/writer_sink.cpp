@@ -1,17 +1,24 @@
 // The file pen, the screen mirror and number formats of the file writers.
 #include "output/writer_sink.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 namespace loghouse {
 
-std::string FixedNumber(double value, int width, int decimals) {
+void AppendFixedNumber(std::string& out, double value, int width, int decimals) {
   const double scale = std::pow(10.0, decimals);
   if (std::round(std::fabs(value) * scale) == 0) value = 0;  // no "-0.00"
   if (!std::isfinite(value)) value = 0;
   char text[512];
-  std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
+  const int length = std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
+  out.append(text, std::size_t(std::clamp(length, 0, int(sizeof text) - 1)));
+}
+
+std::string FixedNumber(double value, int width, int decimals) {
+  std::string text;
+  AppendFixedNumber(text, value, width, decimals);
   return text;
 }
 

@@ -20,6 +20,8 @@ inline constexpr std::string_view kCrLf = "\r\n";
 // The value in fixed point with `decimals` decimals, right-aligned in at
 // least `width` characters; a value that rounds to zero has no minus sign.
 std::string FixedNumber(double value, int width, int decimals);
+// The same appended to `out`: the writers' pen lines, without a string per number.
+void AppendFixedNumber(std::string& out, double value, int width, int decimals);
 
 class WriterSink : public DrawingSink {
  public:

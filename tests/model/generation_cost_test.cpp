@@ -1,6 +1,7 @@
 // What an odd or crafted house costs the generator: courses that make no log
 // are not laid out, one very tall log does not widen the crossing search for
-// the others, and the tables stay those of the plain loops, cut for cut.
+// the others, a log's search stays near it in plan, and the tables stay
+// those of the plain loops, cut for cut.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -74,6 +75,21 @@ TEST(GenerationCost, ATallLogDoesNotWidenTheCrossingSearch) {
   EXPECT_LT(tall.crossingVisits, std::int64_t(indexed.count()) * indexed.count() / 4);
   GenerateLogs(house, plain, kAllPlain);
   ExpectSameTables(plain, indexed, "tall wall");
+}
+
+TEST(GenerationCost, ALogLooksOnlyAtTheLogsNearItInPlan) {
+  // 26 x 26 axes, 52 walls with a window and a door in every span, 8
+  // courses: 5,000 logs, each course of the house holding some 600. A log's
+  // crossing search looks at the logs near it in plan and height (about 9
+  // each), not at every log of the other class in its courses (about 400).
+  House house = test_support::GridHouse({.xAxes = 26, .yAxes = 26, .courses = 8});
+  LogTable plain, indexed;
+  SearchCounts counts;
+  GenerateLogs(house, indexed, {.counts = &counts});
+  ASSERT_EQ(indexed.count(), kMaxLogs);
+  EXPECT_LT(counts.crossingVisits, 40 * std::int64_t(indexed.count()));
+  GenerateLogs(house, plain, kAllPlain);
+  ExpectSameTables(plain, indexed, "wide house");
 }
 
 // Random houses made odd: many courses, gables that shrink the courses to

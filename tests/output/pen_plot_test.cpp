@@ -105,6 +105,37 @@ TEST(PenPlot, ADashedLineOfNoFiniteLengthIsDrawnSolid) {
   }
 }
 
+// The dashes of a line and their thick passes are bounded together: a short
+// thin line stays dashed, and a line whose dashes and passes would pass the
+// bound is one solid stroke and its passes (a drawing of a few such lines took
+// seconds and wrote tens of megabytes).
+TEST(PenPlot, ADashedLineOfTooManyStrokesIsDrawnSolid) {
+  struct Case {
+    int passes;
+    double periods;  // the line's length in periods of the pattern (4, 2)
+    bool dashed;
+  };
+  const double bound = kMaxDashStrokePeriods;
+  const Case cases[] = {
+      {0, bound - 1, true},           {0, bound + 1, false},
+      {4, bound / 9 - 1, true},       {4, bound / 9 + 1, false},
+      {50, bound / 101 - 1, true},    {50, bound / 101 + 1, false},
+      {4, 1.3e6 / 6, false},  // the fuzzer's find: 1.3 million units with 4 passes
+  };
+  for (const Case& c : cases) {
+    PenSettings s;
+    s.lineThickness[3] = c.passes;
+    Recorder r;
+    Plot(r, s, Polyline({{0, 0, 0}, {float(6 * c.periods), 0, 0}}), 3);
+    const std::size_t strokes = std::size_t(1 + 2 * c.passes);
+    if (c.dashed) {
+      EXPECT_GT(r.calls.size(), strokes * 2 * std::size_t(c.periods)) << c.passes << " passes, " << c.periods;
+    } else {
+      EXPECT_EQ(r.calls.size(), strokes * 2) << c.passes << " passes, " << c.periods;
+    }
+  }
+}
+
 TEST(OffsetPolyline, AClosedSquareStaysClosedWithMitredCorners) {
   const std::vector<Vec2> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
   const auto out = OffsetPolyline(square, 1);
