@@ -34,22 +34,6 @@ void DrawingRecord::AddDrawing(const Drawing& d) {
   drawings.push_back(s);
 }
 
-void AppendRecord(DrawingRecord& to, const DrawingRecord& from) {
-  const auto drawings = std::int32_t(to.drawings.size()), points = std::int32_t(to.points.size());
-  const auto objects = std::int32_t(to.objects.size()), texts = std::int32_t(to.texts.size());
-  for (DrawingRecord::Entry entry : from.steps) {
-    if (entry.step == DrawingRecord::Step::drawing) entry.value += drawings;
-    to.steps.push_back(entry);
-  }
-  for (DrawingRecord::Stored s : from.drawings) {
-    s.firstPoint += points, s.firstObject += objects, s.firstText += texts;
-    to.drawings.push_back(s);
-  }
-  to.points.insert(to.points.end(), from.points.begin(), from.points.end());
-  to.objects.insert(to.objects.end(), from.objects.begin(), from.objects.end());
-  to.texts.insert(to.texts.end(), from.texts.begin(), from.texts.end());
-}
-
 DrawingView ViewOf(const Drawing& d) {
   return {d.points, d.objects, d.texts, d.pointCount, d.objectCount, d.lastEnded};
 }

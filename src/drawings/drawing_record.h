@@ -44,10 +44,6 @@ struct DrawingRecord {
   void AddDrawing(const Drawing& d);
 };
 
-// Adds the steps and drawings of `from` after those of `to`, as if they had
-// been recorded there.
-void AppendRecord(DrawingRecord& to, const DrawingRecord& from);
-
 // A drawing as the elements are read from it, in the store or in a record.
 struct DrawingView {
   std::span<const Vec3> points;            // entry 0 unused

@@ -252,29 +252,35 @@ void DrawHouseLogs(DrawingSink& sink, Drawing& d, const House& house, const LogT
 
 // Records the logs' picture: each log's calls depend on that log alone, so
 // ranges of logs are recorded at once on the worker threads, each into a
-// record of its own, and the records are put together in table order. `d`
-// is left holding the last drawing recorded, as recording in one go leaves it.
-void RecordHouseLogs(DrawingRecord& record, OutputMode mode, Drawing& d, const House& house, const LogTable& logs,
-                     const ViewState& projection) {
+// record of its own, the records in table order; gives their count. `d` is
+// left holding the last drawing recorded, as recording in one go leaves it.
+std::size_t RecordHouseLogs(std::vector<DrawingRecord>& pieces, OutputMode mode, Drawing& d, const House& house,
+                            const LogTable& logs, const ViewState& projection) {
   constexpr std::size_t kLogsPerPart = 256;
   const std::size_t count = logs.logs.size();
   const int parts = int(std::min<std::size_t>((count + kLogsPerPart - 1) / kLogsPerPart,
                                               4 * std::size_t(WorkerThreads())));
-  record.clear();
+  if (pieces.size() < std::size_t(std::max(parts, 1))) pieces.resize(std::size_t(std::max(parts, 1)));
   if (parts <= 1) {
-    RecordingDrawingSink recorder(record, mode);
+    pieces[0].clear();
+    RecordingDrawingSink recorder(pieces[0], mode);
     DrawHouseLogs(recorder, d, house, logs, projection);
-    return;
+    return 1;
   }
-  std::vector<DrawingRecord> pieces(static_cast<std::size_t>(parts));
   RunParallel(parts, [&](int part) {
     Drawing scratch;
-    RecordingDrawingSink recorder(pieces[std::size_t(part)], mode);
+    DrawingRecord& piece = pieces[std::size_t(part)];
+    piece.clear();
+    RecordingDrawingSink recorder(piece, mode);
     DrawHouseLogs(recorder, scratch, house, logs, projection, count * std::size_t(part) / std::size_t(parts),
                   count * (std::size_t(part) + 1) / std::size_t(parts));
   });
-  for (const DrawingRecord& piece : pieces) AppendRecord(record, piece);
-  if (!record.drawings.empty()) RestoreDrawing(record, record.drawings.back(), d);
+  for (std::size_t k = std::size_t(parts); k-- > 0;)
+    if (!pieces[k].drawings.empty()) {
+      RestoreDrawing(pieces[k], pieces[k].drawings.back(), d);
+      break;
+    }
+  return std::size_t(parts);
 }
 
 void DrawHouseEnd(DrawingSink& sink) {
@@ -298,8 +304,7 @@ void DrawHouse(DrawingSink& sink, Drawing& d, HousePictureCache& cache, const Ho
   DrawHouseOutlines(outlines, d, house, projection);
   // The outlines and the logs go to the sink in one call, so that the screen
   // builds and draws them in one go.
-  const DrawingRecord* records[] = {&cache.outlines, &cache.logs};
-  std::size_t shown = 1;
+  std::vector<const DrawingRecord*> records{&cache.outlines};
   if (house.view.logDisplay > 0) {
     // A table GenerateLogs never filled has no generation to go by: recorded every time.
     const bool stale = !cache.valid || logs.generation == 0 || cache.table != &logs ||
@@ -307,16 +312,16 @@ void DrawHouse(DrawingSink& sink, Drawing& d, HousePictureCache& cache, const Ho
                        cache.currentWall != house.view.currentWall ||
                        cache.shadedView != (projection.shadedView != 0);
     if (stale) {
-      RecordHouseLogs(cache.logs, sink.Mode(), d, house, logs, projection);
+      cache.logPieces = RecordHouseLogs(cache.logs, sink.Mode(), d, house, logs, projection);
       cache.table = &logs;
       cache.generation = logs.generation;
       cache.currentWall = house.view.currentWall;
       cache.shadedView = projection.shadedView != 0;
       cache.valid = true;
     }
-    shown = 2;
+    for (std::size_t k = 0; k < cache.logPieces; ++k) records.push_back(&cache.logs[k]);
   }
-  sink.DrawRecorded(std::span<const DrawingRecord* const>(records, shown), d);
+  sink.DrawRecorded(records, d);
   DrawHouseEnd(sink);
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/house.h"
 #include "drawings/drawing.h"
@@ -24,7 +25,8 @@ void DrawHouse(DrawingSink& sink, Drawing& d, const House& house, const LogTable
 // and replayed by every redraw until one of them changes.
 struct HousePictureCache {
   DrawingRecord outlines;  // recorded again by every redraw (the axis labels follow the view)
-  DrawingRecord logs;
+  std::vector<DrawingRecord> logs;  // ranges of logs in table order, one record each
+  std::size_t logPieces = 0;        // how many of them the picture has
   const LogTable* table = nullptr;
   std::uint64_t generation = 0;
   int currentWall = 0, shadedView = 0;
