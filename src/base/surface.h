@@ -56,6 +56,15 @@ class Surface {
   virtual void DrawBatches(std::span<const RenderBatch> batches) {
     for (const RenderBatch& batch : batches) DrawBatch(batch);
   }
+  // Marks each pixel as the depth-tested line from its left neighbour draws
+  // it (in exclusive-or mode, the pixel alone), in order; a surface that can
+  // mark many pixels at once replaces this.
+  virtual void XorPixels(std::span<const Pixel> pixels) {
+    for (const Pixel& p : pixels) {
+      MoveTo3D(p.x - 1, p.y, 0);
+      LineTo3D(p.x, p.y, 0);
+    }
+  }
 
   virtual void ShowPointer() = 0;
   virtual void HidePointer() = 0;

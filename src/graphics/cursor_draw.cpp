@@ -9,7 +9,6 @@
 
 #include "base/cp866.h"
 #include "base/number_text.h"
-#include "base/render_batch.h"
 #include "base/worker_pool.h"
 
 namespace loghouse {
@@ -65,9 +64,9 @@ void DrawGrid(Graphics& g, int colour) {
   s.SetLineStyle(0, 0, 0);
   s.SetXorMode(1);
   // A dense grid has tens of thousands of marks. Their pixels are worked out
-  // on the worker threads, each column into its own place of one batch, and
-  // the batch goes to the surface in one call, which the renderer can draw
-  // in bands. A waiting key still stops the grid after the column it came in.
+  // on the worker threads, each column into its own place of one list, and
+  // the list goes to the surface in one call, which the renderer can mark in
+  // bands. A waiting key still stops the grid after the column it came in.
   const bool full = plan.density == GridDensity::full;
   // Without the full density only every fourth node in both directions has a mark.
   const int step = full ? 1 : 4;
@@ -87,25 +86,15 @@ void DrawGrid(Graphics& g, int colour) {
     else if (i == 0) marks += 4;
     columnStart[std::size_t(c) + 1] = columnStart[std::size_t(c)] + marks;
   }
-  RenderBatch own;
-  RenderBatch& batch = g.paintBatchTaken ? own : g.paintBatch;
-  batch.clear();
-  batch.points.resize(2 * columnStart.back());
-  batch.ops.resize(columnStart.back());
+  std::vector<Pixel>& marks = g.gridMarks;
+  marks.resize(columnStart.back());
   const float gx = g.cursor.gridStepX, gy = g.cursor.gridStepY;
   const int tasks = std::min(columns, 4 * WorkerThreads());
   RunParallel(tasks, [&](int task) {
     for (int c = int(std::int64_t(columns) * task / tasks); c < int(std::int64_t(columns) * (task + 1) / tasks); ++c) {
       const int i = firstI + c * step;
       std::size_t k = columnStart[std::size_t(c)];
-      // An exclusive-or pixel is written by a depth-tested line, which leaves
-      // out its first point: a line from the left neighbour writes exactly (x, y).
-      const auto mark = [&](int x, int y) {
-        const auto from = std::int32_t(2 * k);
-        batch.points[2 * k] = {x - 1, y, 0};
-        batch.points[2 * k + 1] = {x, y, 0};
-        batch.ops[k++] = {BatchOpKind::line3D, 0, from, from + 1, 0};
-      };
+      const auto mark = [&](int x, int y) { marks[k++] = {x, y}; };
       for (int j = firstJ; j <= plan.ny; j += step) {
         const Pixel p = PlaneToPixel(g.view, {plan.s0 + i * gx, plan.t0 + j * gy, 0});
         mark(p.x, p.y);
@@ -114,13 +103,13 @@ void DrawGrid(Graphics& g, int colour) {
       assert(k == columnStart[std::size_t(c) + 1]);
     }
   });
+  std::size_t shown = marks.size();
   for (int c = 0; c < columns; ++c) {
     if (!s.KeyPressed()) continue;
-    batch.ops.resize(columnStart[std::size_t(c) + 1]);
+    shown = columnStart[std::size_t(c) + 1];
     break;
   }
-  s.DrawBatch(batch);
-  batch.clear();
+  s.XorPixels(std::span<const Pixel>(marks.data(), shown));
   s.SetXorMode(0);
   s.SetColor(15);
 }

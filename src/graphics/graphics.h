@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/view.h"
 #include "drawings/drawing_sink.h"
@@ -62,6 +63,7 @@ struct Graphics : Canvas {
   CursorState cursor;  // the 3-D cursor, its steps and the grid
   PenSettings pen;  // line thicknesses and dashes of the plots, for the whole run
   SheetPlan printPlan;  // the printer dialog's sheets, scale and shifts, kept between prints
+  std::vector<Pixel> gridMarks;  // the grid's pixels, kept between redraws so that a redraw allocates nothing
 };
 
 // Makes `draw` what the screen shows (slots.drawScreen) for the life of this

@@ -1,10 +1,12 @@
 // 2-D lines, depth-tested 3-D lines and depth-tested spans, clipped to the
 // viewport and to the rows of the raster they are drawn on.
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
 
+#include "base/worker_pool.h"
 #include "platform/palette.h"
 #include "platform/raster.h"
 #include "platform/renderer.h"
@@ -356,6 +358,51 @@ void LineTo3D(RenderState& state, int x, int y, int depth) {
   MoveTo3D(state, x, y, depth);
   RasterLine3D(r, x1, y1, d1, x, y, depth);
   Finish(state, r);
+}
+
+void XorPixels(RenderState& state, std::span<const Pixel> pixels) {
+  if (pixels.empty()) return;
+  if (state.xorMode == 0 || state.lineStyle != kLineSolid) {
+    for (const Pixel& p : pixels) {
+      MoveTo3D(state, p.x - 1, p.y, 0);
+      LineTo3D(state, p.x, p.y, 0);
+    }
+    return;
+  }
+  // The line from the left neighbour writes the pixel alone, and only when
+  // both lie in the viewport (a line cut at the viewport's edge is left with
+  // no step); a band writes the pixels of its rows, in order.
+  const PixelRect& v = state.viewport;
+  const auto draw = [&](Raster& r) {
+    for (const Pixel& p : pixels) {
+      const std::int64_t x = std::int64_t(p.x) + v.left, y = std::int64_t(p.y) + v.top;
+      if (x - 1 < v.left || x > v.right || y < v.top || y > v.bottom || y < r.rowTop || y > r.rowBottom) continue;
+      PutXor(r, int(x), int(y));
+    }
+  };
+  constexpr std::size_t kPixelsInBands = 4096;  // fewer are marked on the calling thread
+  constexpr std::int64_t kMinBandRows = 4;
+  const std::int64_t top = std::max(v.top, 0), bottom = std::min(v.bottom, state.bufH - 1);
+  const int bands = int(std::clamp<std::int64_t>(
+      std::min<std::int64_t>(2 * std::int64_t(WorkerThreads()), (bottom - top + 1) / kMinBandRows), 1, 64));
+  if (pixels.size() < kPixelsInBands || bands == 1) {
+    Raster r = MakeRaster(state);
+    draw(r);
+    Finish(state, r);
+  } else {
+    const std::int64_t bandRows = (bottom - top + 1 + bands - 1) / bands;
+    std::array<char, 64> changed{};
+    RunParallel(bands, [&](int band) {
+      Raster r = MakeRaster(state);
+      r.rowTop = int(top + band * bandRows);
+      r.rowBottom = int(std::min(bottom, top + (band + 1) * bandRows - 1));
+      draw(r);
+      changed[std::size_t(band)] = r.windowChanged;
+    });
+    for (const char c : changed)
+      if (c) state.windowChanged = true;
+  }
+  MoveTo3D(state, pixels.back().x, pixels.back().y, 0);
 }
 
 void SpanXY(RenderState& state, int x1, int y, int depth1, int x2, int depth2) {

@@ -205,6 +205,10 @@ void InstallPlatform(PlatformOps& ops, Platform& platform) {
     DrawBatches(p->render, batches);
     ShowIfDue(*p);
   };
+  ops.XorPixels = [p](std::span<const Pixel> pixels) {
+    XorPixels(p->render, pixels);
+    ShowIfDue(*p);
+  };
   ops.PutPixel2D = Drawing(platform, &PutPixel2D);
   ops.PutPixel3D = Drawing(platform, &PutPixel3D);
   ops.PutPixelIndex = Drawing(platform, &PutPixelIndex);

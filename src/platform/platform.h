@@ -90,6 +90,7 @@ struct PlatformOps {
   std::function<void(const DepthSpan*, std::size_t)> SpansXY;  // SpanXY for each, in order
   std::function<void(const RenderBatch&)> DrawBatch;           // in bands on the worker threads
   std::function<void(std::span<const RenderBatch>)> DrawBatches;  // one after another, as one
+  std::function<void(std::span<const Pixel>)> XorPixels;          // in bands on the worker threads
   std::function<void(int, int)> PutPixel2D;
   std::function<void(int, int, int)> PutPixel3D;
   std::function<void(int, int, int)> PutPixelIndex;

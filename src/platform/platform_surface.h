@@ -34,6 +34,7 @@ class PlatformSurface : public Surface {
   void SpansXY(const DepthSpan* spans, std::size_t count) override { ops_.SpansXY(spans, count); }
   void DrawBatch(const RenderBatch& batch) override { ops_.DrawBatch(batch); }
   void DrawBatches(std::span<const RenderBatch> batches) override { ops_.DrawBatches(batches); }
+  void XorPixels(std::span<const Pixel> pixels) override { ops_.XorPixels(pixels); }
   void ShowPointer() override { ops_.ShowPointer(); }
   void HidePointer() override { ops_.HidePointer(); }
   bool KeyPressed() override { return ops_.KeyPressed(); }

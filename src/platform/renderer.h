@@ -124,6 +124,9 @@ void SpansXY(RenderState& state, const DepthSpan* spans, std::size_t count);
 void DrawBatch(RenderState& state, const RenderBatch& batch, int bands = 0);
 // The batches one after another, drawn as if they were one.
 void DrawBatches(RenderState& state, std::span<const RenderBatch> batches, int bands = 0);
+// MoveTo3D(x - 1, y, 0), LineTo3D(x, y, 0) for each pixel, in order; in
+// exclusive-or mode with solid lines, in bands on the worker threads.
+void XorPixels(RenderState& state, std::span<const Pixel> pixels);
 
 // The pixel that the window shows / the frame buffer holds at (x, y); 0 outside.
 std::uint32_t WindowPixel(const RenderState& state, int x, int y);
