@@ -7,15 +7,6 @@
 
 namespace loghouse {
 
-float Normalize3(float& x, float& y, float& z) {
-  const float length = static_cast<float>(std::sqrt(double(x) * x + double(y) * y + double(z) * z));
-  if (length != 0) {
-    x /= length;
-    y /= length;
-    z /= length;
-  }
-  return length;
-}
 
 float UnitVector3(float x, float y, float z, float& ux, float& uy, float& uz) {
   ux = x;
@@ -24,9 +15,6 @@ float UnitVector3(float x, float y, float z, float& ux, float& uy, float& uz) {
   return Normalize3(ux, uy, uz);
 }
 
-Vec3 Cross3(const Vec3& a, const Vec3& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
 
 Vec3 UnitCross3(const Vec3& a, const Vec3& b, float& length) {
   Vec3 c = Cross3(a, b);

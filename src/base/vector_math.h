@@ -11,7 +11,15 @@ struct Vec3 {
 };
 
 // Divides (x, y, z) by its length when the length is not zero; returns the length.
-float Normalize3(float& x, float& y, float& z);
+inline float Normalize3(float& x, float& y, float& z) {
+  const float length = static_cast<float>(std::sqrt(double(x) * x + double(y) * y + double(z) * z));
+  if (length != 0) {
+    x /= length;
+    y /= length;
+    z /= length;
+  }
+  return length;
+}
 
 // std::lround(x), halves away from zero, without the library call the
 // projection of every point would otherwise make.
@@ -23,7 +31,9 @@ inline long RoundHalfAway(double x) {
 }
 // The unit vector of (x, y, z) and its length; a zero vector gives zero and 0.
 float UnitVector3(float x, float y, float z, float& ux, float& uy, float& uz);
-Vec3 Cross3(const Vec3& a, const Vec3& b);
+inline Vec3 Cross3(const Vec3& a, const Vec3& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
 // The unit cross product; `length` gets the length before normalising.
 Vec3 UnitCross3(const Vec3& a, const Vec3& b, float& length);
 
