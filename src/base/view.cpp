@@ -56,18 +56,12 @@ void SetWindowGeometry(ViewState& view, int window) {
 
 void ApplyViewMatrix(ViewState& view) { view.projCoef = view.viewMatrix; }
 
-static double Row(const Matrix3& m, int row, float x, float y, float z) {
-  return m[row][0] * x + m[row][1] * y + m[row][2] * z;
-}
+static double Row(const Matrix3& m, int row, float x, float y, float z) { return MatrixRow(m, row, x, y, z); }
 
 Vec2 ProjectPoint(const ViewState& view, float x, float y, float z) {
   return {float(Row(view.projCoef, 0, x, y, z)), float(Row(view.projCoef, 1, x, y, z))};
 }
 
-Vec3 RotatePoint(const ViewState& view, float x, float y, float z) {
-  return {float(Row(view.projCoef, 0, x, y, z)), float(Row(view.projCoef, 1, x, y, z)),
-          float(Row(view.projCoef, 2, x, y, z))};
-}
 
 static int Nearest(double value) {
   return int(RoundHalfAway(std::clamp(value, -1e9, 1e9)));

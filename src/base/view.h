@@ -72,7 +72,14 @@ struct Vec2 {
   float u = 0, v = 0;
 };
 Vec2 ProjectPoint(const ViewState& view, float x, float y, float z);
-Vec3 RotatePoint(const ViewState& view, float x, float y, float z);
+// Row `row` of the matrix times (x, y, z).
+inline double MatrixRow(const Matrix3& m, int row, float x, float y, float z) {
+  return m[row][0] * x + m[row][1] * y + m[row][2] * z;
+}
+inline Vec3 RotatePoint(const ViewState& view, float x, float y, float z) {
+  return {float(MatrixRow(view.projCoef, 0, x, y, z)), float(MatrixRow(view.projCoef, 1, x, y, z)),
+          float(MatrixRow(view.projCoef, 2, x, y, z))};
+}
 struct Pixel {
   int x = 0, y = 0;
 };

@@ -62,14 +62,6 @@ void DrawPointMark(Canvas& g, int kind, float x, float y, float z) {
   }
 }
 
-int ShadeColor(const ViewState& view, int colorClass, const Vec3& n) {
-  if (colorClass <= 0 || colorClass > 7) return 0;
-  const auto r = RotatePoint(view, n.x, n.y, n.z);
-  const double light = 0.3 * r.x + 0.3 * r.y + 0.9 * r.z;
-  const int k = int(RoundHalfAway(50 * std::fabs(light)));
-  return 64 * colorClass + 27 + k;
-}
-
 static float Distance2(const Vec3& a, const Vec3& b) {
   return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z);
 }
@@ -101,14 +93,6 @@ class SpanBatch {
 };
 
 }  // namespace
-
-int TriangleShade(const ViewState& view, int colorClass, const Vec3& p1, const Vec3& p2, const Vec3& p3) {
-  if (colorClass <= 0 || colorClass > 7) return 0;
-  Vec3 a{p2.x - p1.x, p2.y - p1.y, p2.z - p1.z}, b{p3.x - p1.x, p3.y - p1.y, p3.z - p1.z};
-  Vec3 n = Cross3(a, b);
-  Normalize3(n.x, n.y, n.z);
-  return ShadeColor(view, colorClass, n);
-}
 
 void FaceRowLimits(const Canvas& g, int& top, int& bottom) {
   // Rows of the drawing viewport (pixel rows are relative to it).

@@ -2,6 +2,8 @@
 // flat sheet lines, and faces drawn as outlines or shaded fills.
 #pragma once
 
+#include <cmath>
+
 #include "output/canvas.h"
 
 namespace loghouse {
@@ -15,10 +17,23 @@ void LineToFlat(Canvas& g, float x, float y, float z);
 void DrawPointMark(Canvas& g, int kind, float x, float y, float z);
 
 // The fill colour of a face with unit normal n in the current colour class;
-// 0 for class 0 (not filled).
-int ShadeColor(const ViewState& view, int colorClass, const Vec3& n);
+// 0 for class 0 (not filled). Inline, as the shade of every face of a redraw is
+// worked out here.
+inline int ShadeColor(const ViewState& view, int colorClass, const Vec3& n) {
+  if (colorClass <= 0 || colorClass > 7) return 0;
+  const Vec3 r = RotatePoint(view, n.x, n.y, n.z);
+  const double light = 0.3 * r.x + 0.3 * r.y + 0.9 * r.z;
+  const int k = int(RoundHalfAway(50 * std::fabs(light)));
+  return 64 * colorClass + 27 + k;
+}
 // The shade of triangle p1 p2 p3 (of its normal) in the colour class; 0 for none.
-int TriangleShade(const ViewState& view, int colorClass, const Vec3& p1, const Vec3& p2, const Vec3& p3);
+inline int TriangleShade(const ViewState& view, int colorClass, const Vec3& p1, const Vec3& p2, const Vec3& p3) {
+  if (colorClass <= 0 || colorClass > 7) return 0;
+  Vec3 a{p2.x - p1.x, p2.y - p1.y, p2.z - p1.z}, b{p3.x - p1.x, p3.y - p1.y, p3.z - p1.z};
+  Vec3 n = Cross3(a, b);
+  Normalize3(n.x, n.y, n.z);
+  return ShadeColor(view, colorClass, n);
+}
 // The viewport rows that faces fill: those of the client area.
 void FaceRowLimits(const Canvas& g, int& top, int& bottom);
 void DrawTriangle3D(Canvas& g, const Vec3& p1, const Vec3& p2, const Vec3& p3);
