@@ -5,6 +5,7 @@
 // exclusive-or drawing, under a viewport that does not start at the corner.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -89,21 +90,28 @@ class BatchInBands : public ::testing::TestWithParam<BandCase> {
     MoveTo3D(r, 3, 4, 5);
     MoveTo(r, 6, 7);
   }
+  static std::unique_ptr<Platform> Prepared() {
+    auto platform = MakeHeadlessPlatform(kWidth, kHeight);
+    Prepare(platform->render);
+    return platform;
+  }
+  // The batch drawn call by call, through the platform's operation slots.
+  static std::unique_ptr<Platform> DrawnByCalls(const RenderBatch& batch) {
+    auto platform = Prepared();
+    PlatformOps ops;
+    InstallPlatform(ops, *platform);
+    PlatformSurface surface(ops);
+    ReplayBatch(surface, batch);
+    return platform;
+  }
 };
 
 TEST_P(BatchInBands, WritesWhatTheCallsWrite) {
   for (unsigned seed = 1; seed <= 4; ++seed) {
     const RenderBatch batch = RandomBatch(seed, 3000, GetParam().xorMode == 0);
-    // Call by call, through the platform's operation slots.
-    auto byCalls = MakeHeadlessPlatform(kWidth, kHeight);
-    PlatformOps ops;
-    InstallPlatform(ops, *byCalls);
-    PlatformSurface surface(ops);
-    Prepare(byCalls->render);
-    ReplayBatch(surface, batch);
+    auto byCalls = DrawnByCalls(batch);
     // In bands, whole or in three parts one after another.
-    auto banded = MakeHeadlessPlatform(kWidth, kHeight);
-    Prepare(banded->render);
+    auto banded = Prepared();
     if (seed % 2) {
       DrawBatch(banded->render, batch, GetParam().bands);
     } else {
@@ -156,14 +164,8 @@ TEST_P(BatchInBands, WorkCrowdedIntoAFewRowsIsDrawnExactly) {
     else
       batch.Add(BatchOpKind::triangle, a, b, point(), between(1, 500));
   }
-  auto byCalls = MakeHeadlessPlatform(kWidth, kHeight);
-  PlatformOps ops;
-  InstallPlatform(ops, *byCalls);
-  PlatformSurface surface(ops);
-  Prepare(byCalls->render);
-  ReplayBatch(surface, batch);
-  auto banded = MakeHeadlessPlatform(kWidth, kHeight);
-  Prepare(banded->render);
+  auto byCalls = DrawnByCalls(batch);
+  auto banded = Prepared();
   DrawBatch(banded->render, batch, GetParam().bands);
   EXPECT_TRUE(byCalls->render.frameBuffer == banded->render.frameBuffer);
   EXPECT_TRUE(byCalls->render.depthBuffer == banded->render.depthBuffer);
