@@ -89,7 +89,10 @@ void DrawGrid(Graphics& g, int colour) {
   std::vector<Pixel>& marks = g.gridMarks;
   marks.resize(columnStart.back());
   const float gx = g.cursor.gridStepX, gy = g.cursor.gridStepY;
-  const int tasks = std::min(columns, 4 * WorkerThreads());
+  // A few hundred marks are not worth waking the worker threads for.
+  constexpr std::size_t kMarksPerTask = 2048;
+  const int tasks = int(std::min<std::size_t>({std::size_t(columns), 4 * std::size_t(WorkerThreads()),
+                                               std::max<std::size_t>(1, marks.size() / kMarksPerTask)}));
   RunParallel(tasks, [&](int task) {
     for (int c = int(std::int64_t(columns) * task / tasks); c < int(std::int64_t(columns) * (task + 1) / tasks); ++c) {
       const int i = firstI + c * step;
