@@ -3,6 +3,7 @@
 // and dowel holes.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -103,7 +104,12 @@ struct PlanBox {
   float minX = 0, minY = 0, maxX = 0, maxY = 0;
 };
 
+// A log whose position or length is not finite may cross anything: its
+// rectangle is the whole plane.
 PlanBox LogPlanBox(const Log& log) {
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  if (!std::isfinite(log.x) || !std::isfinite(log.y) || !std::isfinite(log.length))
+    return {-kInfinity, -kInfinity, kInfinity, kInfinity};
   const double x1 = log.x, y1 = log.y;
   const double x2 = x1 + double(log.length) * log.dirX, y2 = y1 + double(log.length) * log.dirY;
   const double margin = 0.01 + 1e-5 * (std::fabs(x1) + std::fabs(y1) + std::fabs(double(log.length)));
@@ -129,8 +135,8 @@ bool Overlap(const PlanBox& a, const PlanBox& b) {
 // cell sorted by height: a rectangle that meets a log's rectangle touches one
 // of its cells, so a search looks only at the logs near it in plan and in
 // height, not at a whole course of the house.
-// Build returns false when a value is not finite: then only the plain loops
-// are sure to find every partner.
+// A log whose height, section or direction is not finite cannot be placed in
+// a list: it is looked at by every log, and looks at every log itself.
 struct CrossingIndex {
   struct Entry {
     float z;
@@ -163,15 +169,21 @@ struct CrossingIndex {
     int Row(double y) const { return Cell(y, originY, cellY, rows); }
 
     void BuildGrid() {
-      double minX = entries[0].box.minX, minY = entries[0].box.minY;
-      double maxX = entries[0].box.maxX, maxY = entries[0].box.maxY;
+      // The grid covers the rectangles that are finite; a log whose
+      // rectangle is not (it reaches to infinity) is kept apart.
+      auto finite = [](const PlanBox& b) {
+        return std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) && std::isfinite(b.maxY);
+      };
+      constexpr double kInfinity = std::numeric_limits<double>::infinity();
+      double minX = kInfinity, minY = kInfinity, maxX = -kInfinity, maxY = -kInfinity;
       for (const Entry& e : entries) {
+        if (!finite(e.box)) continue;
         minX = std::min(minX, double(e.box.minX)), minY = std::min(minY, double(e.box.minY));
         maxX = std::max(maxX, double(e.box.maxX)), maxY = std::max(maxY, double(e.box.maxY));
       }
-      // About sixteen logs to a cell; one cell when the rectangle is not finite.
+      // About sixteen logs to a cell.
       const int side = std::clamp(int(std::sqrt(double(entries.size()) / 16)), 1, 64);
-      if (std::isfinite(maxX - minX) && std::isfinite(maxY - minY)) {
+      if (minX <= maxX && minY <= maxY) {
         originX = minX, originY = minY;
         if (maxX > minX) columns = side, cellX = (maxX - minX) / side;
         if (maxY > minY) rows = side, cellY = (maxY - minY) / side;
@@ -179,7 +191,7 @@ struct CrossingIndex {
       cells.assign(std::size_t(columns) * std::size_t(rows), {});
       for (const Entry& e : entries) {
         const int c0 = Column(e.box.minX), c1 = Column(e.box.maxX), r0 = Row(e.box.minY), r1 = Row(e.box.maxY);
-        if ((c1 - c0 + 1) * (r1 - r0 + 1) > kMaxCellsPerLog) {
+        if (!finite(e.box) || (c1 - c0 + 1) * (r1 - r0 + 1) > kMaxCellsPerLog) {
           wide.push_back(e);
           continue;
         }
@@ -191,16 +203,23 @@ struct CrossingIndex {
     }
   };
   std::vector<SameHeight> lists;
-  std::vector<PlanBox> boxes;  // by table order
+  std::vector<PlanBox> boxes;     // by table order
+  std::vector<bool> listed;       // by table order: the log is in a list
+  std::vector<int> unlisted;      // the logs in no list, in table order
 
-  bool Build(const LogTable& table) {
+  void Build(const LogTable& table) {
     boxes.reserve(table.logs.size());
+    listed.assign(table.logs.size(), false);
     std::map<std::pair<float, int32_t>, std::size_t> listOfClass;
     for (int i = 0; i < table.count(); ++i) {
       const Log& log = table.logs[std::size_t(i)];
-      for (const float value : {log.x, log.y, log.z, log.dirX, log.dirY, log.length, log.height})
-        if (!std::isfinite(value)) return false;
       boxes.push_back(LogPlanBox(log));
+      if (!std::isfinite(log.z) || !std::isfinite(log.height) || !std::isfinite(log.dirX) ||
+          !std::isfinite(log.dirY)) {
+        unlisted.push_back(i);
+        continue;
+      }
+      listed[std::size_t(i)] = true;
       const float half = std::fabs(log.height) / 2;
       const auto [at, added] = listOfClass.try_emplace({half, log.direction}, lists.size());
       if (added) {
@@ -211,14 +230,15 @@ struct CrossingIndex {
       lists[at->second].entries.push_back({log.z, i, boxes.back()});
     }
     for (SameHeight& list : lists) list.BuildGrid();
-    return true;
   }
 
   // Every log of another class whose axis lies within its own half height of
-  // z (with a margin for rounding) and whose plan rectangle meets `box`, in
-  // table order. Counts the entries looked at into `visits`.
+  // z (with a margin for rounding) and whose plan rectangle meets `box`, and
+  // every log in no list, in table order. Counts the entries looked at into
+  // `visits`.
   void Candidates(float z, int32_t direction, const PlanBox& box, std::vector<int>& out, int64_t& visits) const {
-    out.clear();
+    out.assign(unlisted.begin(), unlisted.end());
+    visits += int64_t(unlisted.size());
     for (const SameHeight& list : lists) {
       if (list.direction == direction) continue;
       const double margin = 1e-3 + 1e-5 * (std::fabs(double(z)) + list.halfHeight);
@@ -244,6 +264,7 @@ struct CrossingIndex {
 
 // The indexed search relies on what generated logs always have: unit
 // directions, so that a log's plan rectangle holds every point of its axis.
+// Every partner looked at counts as a visit, in the plain loops too.
 void AddLogCuts(const House& house, LogTable& table, PairSearch search, SearchCounts* counts) {
   std::vector<Log>& logs = table.logs;
   const int32_t mode = house.settings.crossCutMode;
@@ -251,18 +272,20 @@ void AddLogCuts(const House& house, LogTable& table, PairSearch search, SearchCo
   for (std::size_t i = 0; i < logs.size(); ++i) constants[i] = AxisConstant(logs[i]);
 
   CrossingIndex index;
-  const bool indexed = search == PairSearch::indexed && index.Build(table);
+  const bool indexed = search == PairSearch::indexed;
+  if (indexed) index.Build(table);
   const std::vector<WallFrame> frames = WallFrames(house);
 
   // Each log gets its own cuts, from the other logs' axes and sections, which
   // no log's cutting changes: the logs are cut in ranges on the worker threads.
   const auto cutLog = [&](std::size_t f, std::vector<int>& candidates, int64_t& visits) {
     Log& log = logs[f];
-    if (indexed) {
+    if (indexed && index.listed[f]) {
       index.Candidates(log.z, log.direction, index.boxes[f], candidates, visits);
       for (const int e : candidates) AddCrossingNotch(mode, log, constants[f], logs[std::size_t(e)], constants[std::size_t(e)]);
     } else {
       for (std::size_t e = 0; e < logs.size(); ++e) AddCrossingNotch(mode, log, constants[f], logs[e], constants[e]);
+      visits += int64_t(logs.size());
     }
     if (!log.isBeam() && frames[std::size_t(log.wall)].valid) AddOpeningCuts(house, frames[std::size_t(log.wall)], log);
     SortCutsByLeftEdge(log.lowerCuts);

@@ -17,7 +17,7 @@ enum class PairSearch { plainLoops, indexed };
 struct SearchCounts {
   int64_t coursesLaidOut = 0;   // courses whose pieces were laid out
   int64_t openingTests = 0;     // openings tested against those courses
-  int64_t crossingVisits = 0;   // logs the indexed crossing search looked at
+  int64_t crossingVisits = 0;   // partners the crossing search looked at (every log, for each, in the plain loops)
 };
 
 struct GenerateOptions {

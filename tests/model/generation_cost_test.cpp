@@ -1,9 +1,11 @@
 // What an odd or crafted house costs the generator: courses that make no log
 // are not laid out, one very tall log does not widen the crossing search for
-// the others, a log's search stays near it in plan, and the tables stay
-// those of the plain loops, cut for cut.
+// the others, a log's search stays near it in plan (also beside logs of no
+// finite length), and the tables stay those of the plain loops, cut for cut.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "model/house_model.h"
@@ -90,6 +92,26 @@ TEST(GenerationCost, ALogLooksOnlyAtTheLogsNearItInPlan) {
   EXPECT_LT(counts.crossingVisits, 40 * std::int64_t(indexed.count()));
   GenerateLogs(house, plain, kAllPlain);
   ExpectSameTables(plain, indexed, "wide house");
+}
+
+TEST(GenerationCost, ALogWithoutFiniteLengthDoesNotMakeTheSearchPlain) {
+  // One wall of a 5,000-log house projects 3e38 beyond its ends: its logs'
+  // lengths overflow to infinity. Those logs may cross anything, so they look
+  // at every log of their heights and every log looks at them; but the
+  // search is not the plain loops' every log for every log (one such log
+  // used to make it so, and a 7 KB file took 0.2 s to generate).
+  House house = test_support::GridHouse();
+  house.wall(1).tiers[0].beginProjection = 3e38f;
+  house.wall(1).tiers[0].endProjection = 3e38f;
+  LogTable plain, indexed;
+  SearchCounts counts;
+  GenerateLogs(house, indexed, {.counts = &counts});
+  ASSERT_GT(indexed.count(), 4000);
+  ASSERT_TRUE(std::any_of(indexed.logs.begin(), indexed.logs.end(),
+                          [](const Log& log) { return std::isinf(log.length); }));
+  EXPECT_LT(counts.crossingVisits, std::int64_t(indexed.count()) * indexed.count() / 10);
+  GenerateLogs(house, plain, kAllPlain);
+  ExpectSameTables(plain, indexed, "infinite logs");
 }
 
 // Random houses made odd: many courses, gables that shrink the courses to
