@@ -39,6 +39,9 @@ RUN_ENV = {
     # What libdbus keeps for SDL's D-Bus connection is the one leak left alone.
     "LSAN_OPTIONS": "exitcode=%d:suppressions=%s" % (SANITIZER_STATUS, ROOT / ".ci" / "lsan.supp"),
     "LOGHOUSE_KEY_LOG": "1",  # every key read goes to standard error: the key count
+    # One script runs per core: two drawing threads each keep the parallel
+    # drawing in play without a core's worth of threads per script.
+    "LOGHOUSE_THREADS": "2",
     "SDL_VIDEODRIVER": "dummy",
     # The printer is reached through libcups: a socket where no scheduler
     # listens, so that a soak never prints (the dialogs say there is no printer).
