@@ -309,6 +309,11 @@ void DocumentPrintDialog(Graphics& g) {
       if (flag == 1 && std::isfinite(typed)) value = typed;
       return flag == 1 && std::isfinite(typed);
     };
+    // A scale or a sheet size: only a positive number is taken.
+    const auto askPositive = [&](const std::string& prompt, float& value) {
+      float typed = value;
+      if (ask(prompt, typed) && typed > 0) value = typed;
+    };
     switch (key) {
       case '1': {
         float size = width * scale;
@@ -322,28 +327,18 @@ void DocumentPrintDialog(Graphics& g) {
           scale = size / height;
         continue;
       }
-      case '3': {
-        float typed = scale;
-        if (ask(text("Масштаб"_cp866, "Scale", "Skala"), typed) && typed > 0) scale = typed;
-        continue;
-      }
+      case '3': askPositive(text("Масштаб"_cp866, "Scale", "Skala"), scale); continue;
       case '4': ask(text("Смещение по X, мм, = "_cp866, "X shift, mm, = ", "Przesuni~ecie w X = "), shiftX); continue;
       case '5': ask(text("Смещение по Y, мм, = "_cp866, "Y shift, mm, = ", "Przesuni~ecie w Y = "), shiftY); continue;
       case '6': plan.rotateX = 1 - plan.rotateX; continue;
-      case '7': {
-        float size = plan.sheetW;
-        if (ask(text("Ширина листа (max "_cp866, "Sheet width (max ", "Szeroko~s~c strony(max ") + mw + ")", size) &&
-            size > 0)
-          plan.sheetW = size;
+      case '7':
+        askPositive(text("Ширина листа (max "_cp866, "Sheet width (max ", "Szeroko~s~c strony(max ") + mw + ")",
+                    plan.sheetW);
         continue;
-      }
-      case '8': {
-        float size = plan.sheetL;
-        if (ask(text("Длина листа (max "_cp866, "Sheet length (max ", "D~lugo~s~c strony(max ") + ml + ")", size) &&
-            size > 0)
-          plan.sheetL = size;
+      case '8':
+        askPositive(text("Длина листа (max "_cp866, "Sheet length (max ", "D~lugo~s~c strony(max ") + ml + ")",
+                    plan.sheetL);
         continue;
-      }
       case '9': {
         if (!page.found) {
           // Nothing would arrive anywhere: say so rather than print into the void.
