@@ -37,10 +37,11 @@ soak:
 	python3 soak/run.py --binary build-soak/loghouse --minutes $(MINUTES) --jobs $(JOBS) --out build-soak/out \
 	  $(SOAK_ARGS)
 
-# Every fuzz target for MINUTES minutes on JOBS cores, then the slowest inputs of each.
+# Every fuzz target (or those named in TARGETS) for MINUTES minutes on JOBS
+# cores, then the slowest inputs of each.
 fuzz:
 	bash scripts/install-deps run fuzz
-	FUZZ_SECONDS=$$(( $(MINUTES) * 60 )) FUZZ_JOBS=$(JOBS) FUZZ_SLOWEST=1 bash .ci/fuzz
+	FUZZ_SECONDS=$$(( $(MINUTES) * 60 )) FUZZ_JOBS=$(JOBS) FUZZ_SLOWEST=1 FUZZ_TARGETS="$(TARGETS)" bash .ci/fuzz
 
 clean:
 	rm -rf $(BUILD)
