@@ -1,8 +1,10 @@
 // Outlines of the plan grid, walls, openings, dowels and beams, and DrawHouse.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 #include <numbers>
+#include <span>
 
 #include "model/house_model.h"
 #include "drawings/house_view.h"
@@ -178,42 +180,72 @@ void OutlineBeam(Drawing& d, const House& house, int number, int colour) {
 
 namespace {
 
-// The plan grid, walls, beams, openings and dowels.
-void DrawHouseOutlines(DrawingSink& sink, Drawing& d, const House& house, const ViewState& projection) {
+// One step of the outlines: a colour, or one element of a kind, in the
+// colour the step before it set.
+struct OutlineStep {
+  enum class Kind : std::uint8_t { colour, axis, axisLabel, node, wall, beam, opening, dowel };
+  Kind kind;
+  int value;  // the colour, or the element's number
+};
+
+// The plan grid, walls, beams, openings and dowels, as the steps that draw them.
+std::vector<OutlineStep> OutlineSteps(const House& house) {
+  using Kind = OutlineStep::Kind;
   const auto& view = house.view;
-  auto colour = [&](int c) { sink.SetColor(c); };
+  std::vector<OutlineStep> steps;
+  auto colour = [&](int c) { steps.push_back({Kind::colour, c}); };
+  auto add = [&](Kind kind, int value) { steps.push_back({kind, value}); };
   auto shown = [&](int wall) { return view.currentWall == 0 || view.currentWall == wall; };
   const int axes = house.yAxisCount() + house.xAxisCount();
   if (view.showAxes == 1) {
     colour(13);
-    for (int a = 1; a <= axes; ++a) OutlineAxis(d, house, a, 13), DrawDrawing(sink, d);
+    for (int a = 1; a <= axes; ++a) add(Kind::axis, a);
     colour(12);
-    for (int a = 1; a <= axes; ++a)
-      OutlineAxisLabel(d, house, a, projection.projCoef, projection.scaleX, 12), DrawDrawing(sink, d);
-    for (int n = 1; n <= house.xAxisCount() * house.yAxisCount(); ++n)
-      OutlineNode(d, house, n, 12), DrawDrawing(sink, d);
+    for (int a = 1; a <= axes; ++a) add(Kind::axisLabel, a);
+    for (int n = 1; n <= house.xAxisCount() * house.yAxisCount(); ++n) add(Kind::node, n);
   }
   colour(10);
   if (view.showWalls == 1)
     for (int w = 1; w <= house.wallCount(); ++w)
-      if (shown(w)) OutlineWall(d, house, w, 10), DrawDrawing(sink, d);
+      if (shown(w)) add(Kind::wall, w);
   if (view.showWalls == 1) {
     colour(11);
-    for (int b = 1; b <= house.beamCount(); ++b) OutlineBeam(d, house, b, 11), DrawDrawing(sink, d);
+    for (int b = 1; b <= house.beamCount(); ++b) add(Kind::beam, b);
   }
   colour(12);
   if (view.showOpenings == 1)
     for (int w = 1; w <= house.wallCount(); ++w)
       if (shown(w))
-        for (int k = 1; k <= house.wall(w).openingCount(); ++k)
-          OutlineOpening(d, house, OpeningIndex(w, k), 12), DrawDrawing(sink, d);
+        for (int k = 1; k <= house.wall(w).openingCount(); ++k) add(Kind::opening, OpeningIndex(w, k));
   if (view.showWalls == 1) {
     colour(14);
     for (int w = 1; w <= house.wallCount(); ++w)
       if (shown(w))
-        for (int k = 1; k <= house.wall(w).dowelCount(); ++k)
-          OutlineDowel(d, house, DowelIndex(w, k), 14), DrawDrawing(sink, d);
+        for (int k = 1; k <= house.wall(w).dowelCount(); ++k) add(Kind::dowel, DowelIndex(w, k));
   }
+  return steps;
+}
+
+void DrawOutlineSteps(DrawingSink& sink, Drawing& d, const House& house, const ViewState& projection,
+                      std::span<const OutlineStep> steps) {
+  using Kind = OutlineStep::Kind;
+  for (const OutlineStep& step : steps) {
+    switch (step.kind) {
+      case Kind::colour: sink.SetColor(step.value); continue;
+      case Kind::axis: OutlineAxis(d, house, step.value, 13); break;
+      case Kind::axisLabel: OutlineAxisLabel(d, house, step.value, projection.projCoef, projection.scaleX, 12); break;
+      case Kind::node: OutlineNode(d, house, step.value, 12); break;
+      case Kind::wall: OutlineWall(d, house, step.value, 10); break;
+      case Kind::beam: OutlineBeam(d, house, step.value, 11); break;
+      case Kind::opening: OutlineOpening(d, house, step.value, 12); break;
+      case Kind::dowel: OutlineDowel(d, house, step.value, 14); break;
+    }
+    DrawDrawing(sink, d);
+  }
+}
+
+void DrawHouseOutlines(DrawingSink& sink, Drawing& d, const House& house, const ViewState& projection) {
+  DrawOutlineSteps(sink, d, house, projection, OutlineSteps(house));
 }
 
 // The logs, outlined and labelled or shaded.
@@ -250,21 +282,20 @@ void DrawHouseLogs(DrawingSink& sink, Drawing& d, const House& house, const LogT
   DrawHouseLogs(sink, d, house, logs, projection, 0, logs.logs.size());
 }
 
-// Records the logs' picture: each log's calls depend on that log alone, so
-// ranges of logs are recorded at once on the worker threads, each into a
-// record of its own, the records in table order; gives their count. `d` is
-// left holding the last drawing recorded, as recording in one go leaves it.
-std::size_t RecordHouseLogs(std::vector<DrawingRecord>& pieces, OutputMode mode, Drawing& d, const House& house,
-                            const LogTable& logs, const ViewState& projection) {
-  constexpr std::size_t kLogsPerPart = 256;
-  const std::size_t count = logs.logs.size();
-  const int parts = int(std::min<std::size_t>((count + kLogsPerPart - 1) / kLogsPerPart,
-                                              4 * std::size_t(WorkerThreads())));
+// Records a picture of `count` steps whose calls each depend on that step
+// alone: ranges of about `perPart` steps are recorded at once on the worker
+// threads, each by record(sink, drawing, begin, end) into a record of its own,
+// the records in order; gives their count. `d` is left holding the last
+// drawing recorded, as recording in one go leaves it.
+template <typename RecordRange>
+std::size_t RecordInParts(std::vector<DrawingRecord>& pieces, OutputMode mode, Drawing& d, std::size_t count,
+                          std::size_t perPart, RecordRange record) {
+  const int parts = int(std::min<std::size_t>((count + perPart - 1) / perPart, 4 * std::size_t(WorkerThreads())));
   if (pieces.size() < std::size_t(std::max(parts, 1))) pieces.resize(std::size_t(std::max(parts, 1)));
   if (parts <= 1) {
     pieces[0].clear();
     RecordingDrawingSink recorder(pieces[0], mode);
-    DrawHouseLogs(recorder, d, house, logs, projection);
+    record(recorder, d, std::size_t(0), count);
     return 1;
   }
   RunParallel(parts, [&](int part) {
@@ -272,8 +303,8 @@ std::size_t RecordHouseLogs(std::vector<DrawingRecord>& pieces, OutputMode mode,
     DrawingRecord& piece = pieces[std::size_t(part)];
     piece.clear();
     RecordingDrawingSink recorder(piece, mode);
-    DrawHouseLogs(recorder, scratch, house, logs, projection, count * std::size_t(part) / std::size_t(parts),
-                  count * (std::size_t(part) + 1) / std::size_t(parts));
+    record(recorder, scratch, count * std::size_t(part) / std::size_t(parts),
+           count * (std::size_t(part) + 1) / std::size_t(parts));
   });
   for (std::size_t k = std::size_t(parts); k-- > 0;)
     if (!pieces[k].drawings.empty()) {
@@ -299,12 +330,18 @@ void DrawHouse(DrawingSink& sink, Drawing& d, const House& house, const LogTable
 
 void DrawHouse(DrawingSink& sink, Drawing& d, HousePictureCache& cache, const House& house,
                const LogTable& logs, const ViewState& projection) {
-  cache.outlines.clear();
-  RecordingDrawingSink outlines(cache.outlines, sink.Mode());
-  DrawHouseOutlines(outlines, d, house, projection);
+  // The outlines follow the view (the axis labels keep their size on the
+  // screen), so they are recorded by every redraw, in parts at once as the logs.
+  const std::vector<OutlineStep> steps = OutlineSteps(house);
+  cache.outlinePieces = RecordInParts(
+      cache.outlines, sink.Mode(), d, steps.size(), 256,
+      [&](DrawingSink& recorder, Drawing& drawing, std::size_t begin, std::size_t end) {
+        DrawOutlineSteps(recorder, drawing, house, projection, std::span(steps).subspan(begin, end - begin));
+      });
   // The outlines and the logs go to the sink in one call, so that the screen
   // builds and draws them in one go.
-  std::vector<const DrawingRecord*> records{&cache.outlines};
+  std::vector<const DrawingRecord*> records;
+  for (std::size_t k = 0; k < cache.outlinePieces; ++k) records.push_back(&cache.outlines[k]);
   if (house.view.logDisplay > 0) {
     // A table GenerateLogs never filled has no generation to go by: recorded every time.
     const bool stale = !cache.valid || logs.generation == 0 || cache.table != &logs ||
@@ -312,7 +349,12 @@ void DrawHouse(DrawingSink& sink, Drawing& d, HousePictureCache& cache, const Ho
                        cache.currentWall != house.view.currentWall ||
                        cache.shadedView != (projection.shadedView != 0);
     if (stale) {
-      cache.logPieces = RecordHouseLogs(cache.logs, sink.Mode(), d, house, logs, projection);
+      // Each log's calls depend on that log alone.
+      cache.logPieces = RecordInParts(cache.logs, sink.Mode(), d, logs.logs.size(), 256,
+                                      [&](DrawingSink& recorder, Drawing& drawing, std::size_t begin,
+                                          std::size_t end) {
+                                        DrawHouseLogs(recorder, drawing, house, logs, projection, begin, end);
+                                      });
       cache.table = &logs;
       cache.generation = logs.generation;
       cache.currentWall = house.view.currentWall;

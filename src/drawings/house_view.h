@@ -24,7 +24,8 @@ void DrawHouse(DrawingSink& sink, Drawing& d, const House& house, const LogTable
 // log table and the settings it depends on (the wall shown, shaded or not),
 // and replayed by every redraw until one of them changes.
 struct HousePictureCache {
-  DrawingRecord outlines;  // recorded again by every redraw (the axis labels follow the view)
+  std::vector<DrawingRecord> outlines;  // recorded again by every redraw (the axis labels follow the view)
+  std::size_t outlinePieces = 0;        // how many of them the picture has
   std::vector<DrawingRecord> logs;  // ranges of logs in table order, one record each
   std::size_t logPieces = 0;        // how many of them the picture has
   const LogTable* table = nullptr;
