@@ -3,8 +3,10 @@
 // and dowel holes.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "base/vector_math.h"
@@ -154,7 +156,10 @@ struct CrossingIndex {
     // The grid: columns x rows cells over the rectangle of all entries.
     double originX = 0, originY = 0, cellX = 1, cellY = 1;
     int columns = 1, rows = 1;
-    std::vector<std::vector<Entry>> cells;  // row by row, each by height
+    // The cells row by row, each a stretch of cellEntries sorted by height:
+    // cell k holds entries cellStart[k] .. cellStart[k + 1] - 1.
+    std::vector<Entry> cellEntries;
+    std::vector<std::uint32_t> cellStart;
     std::vector<Entry> wide;                // by height: the logs kept in no cell
 
     // The cell column of x: monotone in x, and within the grid for any x.
@@ -188,17 +193,35 @@ struct CrossingIndex {
         if (maxX > minX) columns = side, cellX = (maxX - minX) / side;
         if (maxY > minY) rows = side, cellY = (maxY - minY) / side;
       }
-      cells.assign(std::size_t(columns) * std::size_t(rows), {});
-      for (const Entry& e : entries) {
+      // Counted first, then filled: one array for all cells in place of a
+      // vector each, which would cost thousands of allocations a generation.
+      const std::size_t cellCount = std::size_t(columns) * std::size_t(rows);
+      cellStart.assign(cellCount + 1, 0);
+      std::vector<bool> inCells(entries.size(), false);
+      for (std::size_t k = 0; k < entries.size(); ++k) {
+        const Entry& e = entries[k];
         const int c0 = Column(e.box.minX), c1 = Column(e.box.maxX), r0 = Row(e.box.minY), r1 = Row(e.box.maxY);
         if (!finite(e.box) || (c1 - c0 + 1) * (r1 - r0 + 1) > kMaxCellsPerLog) {
           wide.push_back(e);
           continue;
         }
+        inCells[k] = true;
         for (int r = r0; r <= r1; ++r)
-          for (int c = c0; c <= c1; ++c) cells[std::size_t(r) * std::size_t(columns) + std::size_t(c)].push_back(e);
+          for (int c = c0; c <= c1; ++c) ++cellStart[std::size_t(r) * std::size_t(columns) + std::size_t(c) + 1];
       }
-      for (auto& cell : cells) std::sort(cell.begin(), cell.end(), ByHeight);
+      for (std::size_t k = 0; k < cellCount; ++k) cellStart[k + 1] += cellStart[k];
+      cellEntries.resize(cellStart[cellCount]);
+      std::vector<std::uint32_t> filled(cellStart.begin(), cellStart.end() - 1);
+      for (std::size_t k = 0; k < entries.size(); ++k) {
+        if (!inCells[k]) continue;
+        const Entry& e = entries[k];
+        const int c0 = Column(e.box.minX), c1 = Column(e.box.maxX), r0 = Row(e.box.minY), r1 = Row(e.box.maxY);
+        for (int r = r0; r <= r1; ++r)
+          for (int c = c0; c <= c1; ++c)
+            cellEntries[filled[std::size_t(r) * std::size_t(columns) + std::size_t(c)]++] = e;
+      }
+      for (std::size_t k = 0; k < cellCount; ++k)
+        std::sort(cellEntries.begin() + cellStart[k], cellEntries.begin() + cellStart[k + 1], ByHeight);
       std::sort(wide.begin(), wide.end(), ByHeight);
     }
   };
@@ -244,7 +267,7 @@ struct CrossingIndex {
       const double margin = 1e-3 + 1e-5 * (std::fabs(double(z)) + list.halfHeight);
       const float low = float(double(z) - list.halfHeight - margin);
       const float high = float(double(z) + list.halfHeight + margin);
-      auto search = [&](const std::vector<Entry>& byHeight) {
+      auto search = [&](std::span<const Entry> byHeight) {
         auto it = std::partition_point(byHeight.begin(), byHeight.end(), [low](const Entry& e) { return e.z < low; });
         for (; it != byHeight.end() && it->z <= high; ++it, ++visits)
           if (Overlap(box, it->box)) out.push_back(it->index);
@@ -252,7 +275,10 @@ struct CrossingIndex {
       search(list.wide);
       const int c0 = list.Column(box.minX), c1 = list.Column(box.maxX), r0 = list.Row(box.minY), r1 = list.Row(box.maxY);
       for (int r = r0; r <= r1; ++r)
-        for (int c = c0; c <= c1; ++c) search(list.cells[std::size_t(r) * std::size_t(list.columns) + std::size_t(c)]);
+        for (int c = c0; c <= c1; ++c) {
+          const std::size_t cell = std::size_t(r) * std::size_t(list.columns) + std::size_t(c);
+          search(std::span(list.cellEntries).subspan(list.cellStart[cell], list.cellStart[cell + 1] - list.cellStart[cell]));
+        }
     }
     // A log kept in several cells is found once for each.
     std::sort(out.begin(), out.end());
@@ -309,16 +335,26 @@ void AddLogCuts(const House& house, LogTable& table, PairSearch search, SearchCo
 
 void AddDowelHoles(const House& house, LogTable& table) {
   const std::vector<WallFrame> frames = WallFrames(house);
-  for (Log& log : table.logs) {
-    if (log.isBeam() || !frames[std::size_t(log.wall)].valid) continue;
-    const double s0 = StartAlong(log);
-    for (const Dowel& dowel : house.wall(log.wall).dowels) {
-      const double at = frames[std::size_t(log.wall)].along + dowel.offset;
-      if (dowel.fromHeight <= log.z && log.z <= dowel.toHeight && s0 <= at && at <= s0 + log.length &&
-          log.holes.size() < kMaxLogHoles)
-        log.holes.push_back(float(at - s0));
+  // Each log's holes depend on that log alone: ranges of logs at once on the worker threads.
+  std::vector<Log>& logs = table.logs;
+  constexpr std::size_t kLogsPerTask = 512;
+  const int tasks = int(std::min<std::size_t>((logs.size() + kLogsPerTask - 1) / kLogsPerTask,
+                                              4 * std::size_t(WorkerThreads())));
+  RunParallel(tasks, [&](int task) {
+    const std::size_t begin = logs.size() * std::size_t(task) / std::size_t(tasks);
+    const std::size_t end = logs.size() * (std::size_t(task) + 1) / std::size_t(tasks);
+    for (std::size_t i = begin; i < end; ++i) {
+      Log& log = logs[i];
+      if (log.isBeam() || !frames[std::size_t(log.wall)].valid) continue;
+      const double s0 = StartAlong(log);
+      for (const Dowel& dowel : house.wall(log.wall).dowels) {
+        const double at = frames[std::size_t(log.wall)].along + dowel.offset;
+        if (dowel.fromHeight <= log.z && log.z <= dowel.toHeight && s0 <= at && at <= s0 + log.length &&
+            log.holes.size() < kMaxLogHoles)
+          log.holes.push_back(float(at - s0));
+      }
     }
-  }
+  });
 }
 
 }  // namespace loghouse

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <iterator>
+#include <vector>
 
+#include "base/worker_pool.h"
 #include "model/course_span.h"
 #include "model/house_model.h"
 
@@ -185,58 +188,94 @@ class TierCourses {
 
 }  // namespace
 
-void AddWallLogs(House& house, LogTable& table, PairSearch courses, SearchCounts* counts) {
+namespace {
+
+// The logs of wall w, appended to `table` while it has room.
+void AddLogsOfWall(House& house, int w, LogTable& table, PairSearch courses, SearchCounts* counts) {
   const HouseSettings& settings = house.settings;
-  for (int w = 1; w <= house.wallCount(); ++w) {
-    Wall& wall = house.wall(w);
-    // A wall that names a missing axis (only possible from a damaged file) has no logs.
-    if (!WallAxesValid(house, wall) || wall.tiers.empty()) continue;
+  Wall& wall = house.wall(w);
+  // A wall that names a missing axis (only possible from a damaged file) has no logs.
+  if (!WallAxesValid(house, wall) || wall.tiers.empty()) return;
 
-    const WallGeometry g = GetWallGeometry(house, w);
-    double ux = g.ux, uy = g.uy;
-    if (g.length == 0) {  // a wall through one node runs along +Y (class 1) or +X (class 2)
-      const bool odd = wall.direction % 2 != 0;
-      ux = odd ? 0 : 1;
-      uy = odd ? 1 : 0;
-    }
-    SortOpeningsByOffset(wall.openings);
+  const WallGeometry g = GetWallGeometry(house, w);
+  double ux = g.ux, uy = g.uy;
+  if (g.length == 0) {  // a wall through one node runs along +Y (class 1) or +X (class 2)
+    const bool odd = wall.direction % 2 != 0;
+    ux = odd ? 0 : 1;
+    uy = odd ? 1 : 0;
+  }
+  SortOpeningsByOffset(wall.openings);
 
-    wall.lowerCourse = wall.tiers.front().lowerCourse;
-    wall.upperCourse = wall.tiers.front().upperCourse;
-    for (const Tier& tier : wall.tiers) {
-      wall.lowerCourse = std::min(wall.lowerCourse, tier.lowerCourse);
-      wall.upperCourse = std::max(wall.upperCourse, tier.upperCourse);
-    }
-    const bool firstClass = SameCourseParity(wall.direction, settings.firstCourseDirection);
-    const double along = (double(g.xe) - g.xb) * ux + (double(g.ye) - g.yb) * uy;
+  wall.lowerCourse = wall.tiers.front().lowerCourse;
+  wall.upperCourse = wall.tiers.front().upperCourse;
+  for (const Tier& tier : wall.tiers) {
+    wall.lowerCourse = std::min(wall.lowerCourse, tier.lowerCourse);
+    wall.upperCourse = std::max(wall.upperCourse, tier.upperCourse);
+  }
+  const bool firstClass = SameCourseParity(wall.direction, settings.firstCourseDirection);
+  const double along = (double(g.xe) - g.xb) * ux + (double(g.ye) - g.yb) * uy;
 
-    for (int t = 1; t <= wall.tierCount(); ++t) {
-      const Tier& tier = wall.tiers[std::size_t(t - 1)];
-      TierCourses tierCourses(house, wall, firstClass, tier, along, courses == PairSearch::indexed);
-      // A full table takes no more logs, so the remaining courses are skipped
-      // (the counter is wide so that a course range ending at the largest
-      // number cannot overflow it).
-      for (int64_t course = tier.lowerCourse; course <= tier.upperCourse && table.count() < kMaxLogs; ++course) {
-        const std::vector<const Opening*>* openings = tierCourses.OpeningsOf(course);
-        if (!openings) continue;
-        if (counts) ++counts->coursesLaidOut, counts->openingTests += int64_t(openings->size());
-        const int k = int(course);
-        Log proto;
-        proto.wall = w;
-        proto.tier = t;
-        proto.course = k;
-        proto.direction = wall.direction;
-        proto.dirX = float(ux);
-        proto.dirY = float(uy);
-        proto.height = wall.logHeight;
-        proto.width = wall.logWidth;
-        proto.z = CourseZ(wall, firstClass, course);
-        if (k == wall.lowerCourse && firstClass && settings.bottomLogHalf == 1) proto.half = +1;
-        else if (k == wall.upperCourse && !firstClass && settings.topLogHalf == 1) proto.half = -1;
-        AddCourseLogs(house, table, wall, proto, g, ux, uy, tier, k, *openings);
-      }
+  for (int t = 1; t <= wall.tierCount(); ++t) {
+    const Tier& tier = wall.tiers[std::size_t(t - 1)];
+    TierCourses tierCourses(house, wall, firstClass, tier, along, courses == PairSearch::indexed);
+    // A full table takes no more logs, so the remaining courses are skipped
+    // (the counter is wide so that a course range ending at the largest
+    // number cannot overflow it).
+    for (int64_t course = tier.lowerCourse; course <= tier.upperCourse && table.count() < kMaxLogs; ++course) {
+      const std::vector<const Opening*>* openings = tierCourses.OpeningsOf(course);
+      if (!openings) continue;
+      if (counts) ++counts->coursesLaidOut, counts->openingTests += int64_t(openings->size());
+      const int k = int(course);
+      Log proto;
+      proto.wall = w;
+      proto.tier = t;
+      proto.course = k;
+      proto.direction = wall.direction;
+      proto.dirX = float(ux);
+      proto.dirY = float(uy);
+      proto.height = wall.logHeight;
+      proto.width = wall.logWidth;
+      proto.z = CourseZ(wall, firstClass, course);
+      if (k == wall.lowerCourse && firstClass && settings.bottomLogHalf == 1) proto.half = +1;
+      else if (k == wall.upperCourse && !firstClass && settings.topLogHalf == 1) proto.half = -1;
+      AddCourseLogs(house, table, wall, proto, g, ux, uy, tier, k, *openings);
     }
   }
+}
+
+}  // namespace
+
+void AddWallLogs(House& house, LogTable& table, PairSearch courses, SearchCounts* counts) {
+  // Each wall's logs depend on that wall alone: ranges of walls are laid out
+  // at once on the worker threads, each into a table of its own, and joined
+  // in wall order. Only a table that fills up needs the walls in turn, since
+  // then the walls after the one that fills it lay out no course.
+  constexpr int kWallsPerTask = 4;
+  const int walls = house.wallCount();
+  const int tasks = std::min((walls + kWallsPerTask - 1) / kWallsPerTask, 4 * WorkerThreads());
+  if (tasks > 1) {
+    std::vector<LogTable> parts(static_cast<std::size_t>(tasks));
+    std::vector<SearchCounts> partCounts(static_cast<std::size_t>(tasks));
+    RunParallel(tasks, [&](int task) {
+      const int end = walls * (task + 1) / tasks;
+      for (int w = walls * task / tasks + 1; w <= end; ++w)
+        AddLogsOfWall(house, w, parts[std::size_t(task)], courses, &partCounts[std::size_t(task)]);
+    });
+    std::size_t total = table.logs.size();
+    for (const LogTable& part : parts) total += part.logs.size();
+    if (total < std::size_t(kMaxLogs)) {
+      table.logs.reserve(total);
+      for (std::size_t k = 0; k < parts.size(); ++k) {
+        std::move(parts[k].logs.begin(), parts[k].logs.end(), std::back_inserter(table.logs));
+        if (counts) {
+          counts->coursesLaidOut += partCounts[k].coursesLaidOut;
+          counts->openingTests += partCounts[k].openingTests;
+        }
+      }
+      return;
+    }
+  }
+  for (int w = 1; w <= walls; ++w) AddLogsOfWall(house, w, table, courses, counts);
 }
 
 void AddBeamLogs(const House& house, LogTable& table) {
@@ -282,6 +321,18 @@ void AddBeamLogs(const House& house, LogTable& table) {
 void GenerateLogs(House& house, LogTable& table, const GenerateOptions& options) {
   static std::atomic<std::uint64_t> generations{0};
   table.generation = ++generations;
+  // The old logs' cuts and holes are given back in ranges at once on the
+  // worker threads (one thread freeing some ten thousand small blocks, most
+  // of them allocated by other threads, takes a good part of a generation).
+  std::vector<Log>& old = table.logs;
+  constexpr std::size_t kLogsPerTask = 512;
+  const int tasks = int(std::min<std::size_t>((old.size() + kLogsPerTask - 1) / kLogsPerTask,
+                                              4 * std::size_t(WorkerThreads())));
+  RunParallel(tasks, [&](int task) {
+    const std::size_t end = old.size() * (std::size_t(task) + 1) / std::size_t(tasks);
+    for (std::size_t i = old.size() * std::size_t(task) / std::size_t(tasks); i < end; ++i)
+      old[i] = Log{};
+  });
   table.logs.clear();
   AddWallLogs(house, table, options.courses, options.counts);
   AddBeamLogs(house, table);

@@ -1,8 +1,12 @@
 // Identical logs: each group is counted once in the log documents. The first
 // log of a group carries the group's size, the others point back to it.
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
+
+#include "base/worker_pool.h"
 
 #include "model/log_generation.h"
 
@@ -63,10 +67,21 @@ void GroupIdenticalLogs(LogTable& table, PairSearch search) {
   // Exact equality is an equivalence (a log that is not equal to itself, with a
   // NaN length, stays alone either way), so each log joins the first earlier
   // log it equals: the same groups the plain loops find.
+  // The keys first, in ranges at once on the worker threads; the groups
+  // then in table order.
+  std::vector<std::size_t> keys(logs.size());
+  constexpr std::size_t kLogsPerTask = 1024;
+  const int tasks = int(std::min<std::size_t>((logs.size() + kLogsPerTask - 1) / kLogsPerTask,
+                                              4 * std::size_t(WorkerThreads())));
+  RunParallel(tasks, [&](int task) {
+    const std::size_t end = logs.size() * (std::size_t(task) + 1) / std::size_t(tasks);
+    for (std::size_t i = logs.size() * std::size_t(task) / std::size_t(tasks); i < end; ++i)
+      keys[i] = LogKeyHash(logs[i]);
+  });
   std::unordered_multimap<std::size_t, std::size_t> firstOfGroup;
   firstOfGroup.reserve(logs.size());
   for (std::size_t i = 0; i < logs.size(); ++i) {
-    const std::size_t key = LogKeyHash(logs[i]);
+    const std::size_t key = keys[i];
     bool joined = false;
     auto [begin, end] = firstOfGroup.equal_range(key);
     for (auto it = begin; it != end && !joined; ++it) {
