@@ -32,6 +32,10 @@ constexpr std::size_t kEstimatedOps = 131072;  // fewer operations are drawn in 
 // The estimate of work: a row of a face costs its width in pixels and this
 // much for the span; a row of a line the pixels it steps through and this much.
 constexpr std::int64_t kSpanCost = 16, kLineRowCost = 8;
+// The estimate looks at every third operation only (and counts it three
+// times): neighbouring operations draw much the same, and the estimate only
+// shares out the rows.
+constexpr std::size_t kEstimateStride = 3;
 
 
 void DrawLine(Raster& r, const RenderBatch& batch, const BatchOp& op) {
@@ -165,7 +169,7 @@ void EstimateRowCosts(const Run& run, std::int64_t top, std::int64_t bottom, std
   const RenderBatch& batch = *run.batch;
   const auto& p = batch.points;
   cost.assign(std::size_t(bottom - top + 2), 0);
-  for (std::size_t i = run.begin; i < run.end; ++i) {
+  for (std::size_t i = run.begin; i < run.end; i += kEstimateStride) {
     const BatchOp& op = batch.ops[i];
     if (op.kind == BatchOpKind::color || op.kind == BatchOpKind::lineStyle) continue;
     std::int64_t low = 0, high = 0;
@@ -180,6 +184,7 @@ void EstimateRowCosts(const Run& run, std::int64_t top, std::int64_t bottom, std
       const std::int64_t dy = std::llabs(std::int64_t(p[op.b].y) - p[op.a].y);
       perRow = std::min<std::int64_t>(dx / std::max<std::int64_t>(dy, 1) + 1, 1 << 16) + kLineRowCost;
     }
+    perRow *= std::int64_t(kEstimateStride);
     cost[std::size_t(low - top)] += perRow;
     cost[std::size_t(high - top + 1)] -= perRow;
   }
