@@ -191,4 +191,13 @@ void RunParallel(int tasks, const std::function<void(int)>& work) {
   pool.Run(tasks, work);
 }
 
+int TaskCount(std::size_t count, std::size_t perTask) {
+  const std::size_t wanted = (count + perTask - 1) / perTask;
+  if (wanted <= 1) return int(wanted);
+  const std::size_t threads = std::size_t(WorkerThreads());
+  if (threads == 1) return 1;
+  const std::size_t tasks = std::min(wanted, 4 * threads);
+  return int(std::min(count, (tasks + threads - 1) / threads * threads));
+}
+
 }  // namespace loghouse

@@ -5,6 +5,7 @@
 // are done.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 namespace loghouse {
@@ -21,5 +22,12 @@ void SetWorkerThreads(int threads);
 // order; returns when every call has returned. Called from one thread at a
 // time; called from inside a task, it runs the tasks there, one by one.
 void RunParallel(int tasks, const std::function<void(int task)>& work);
+
+// How many tasks to cut `count` items into: about `perTask` items each (none
+// for no items, one when that is all they make or there is one thread), at
+// most four a thread, and a whole number of rounds of the threads: the threads
+// take equal tasks in turn, so twenty of them on fifteen threads take as long
+// as thirty.
+int TaskCount(std::size_t count, std::size_t perTask);
 
 }  // namespace loghouse

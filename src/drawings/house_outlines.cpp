@@ -290,7 +290,7 @@ void DrawHouseLogs(DrawingSink& sink, Drawing& d, const House& house, const LogT
 template <typename RecordRange>
 std::size_t RecordInParts(std::vector<DrawingRecord>& pieces, OutputMode mode, Drawing& d, std::size_t count,
                           std::size_t perPart, RecordRange record) {
-  const int parts = int(std::min<std::size_t>((count + perPart - 1) / perPart, 4 * std::size_t(WorkerThreads())));
+  const int parts = TaskCount(count, perPart);
   if (pieces.size() < std::size_t(std::max(parts, 1))) pieces.resize(std::size_t(std::max(parts, 1)));
   if (parts <= 1) {
     pieces[0].clear();

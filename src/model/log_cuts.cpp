@@ -318,8 +318,7 @@ void AddLogCuts(const House& house, LogTable& table, PairSearch search, SearchCo
     SortCutsByLeftEdge(log.upperCuts);
   };
   constexpr std::size_t kLogsPerTask = 256;
-  const int tasks = int(std::min<std::size_t>((logs.size() + kLogsPerTask - 1) / kLogsPerTask,
-                                              4 * std::size_t(WorkerThreads())));
+  const int tasks = TaskCount(logs.size(), kLogsPerTask);
   std::vector<int64_t> visits(std::size_t(std::max(tasks, 1)), 0);
   RunParallel(tasks, [&](int task) {
     std::vector<int> candidates;
@@ -338,8 +337,7 @@ void AddDowelHoles(const House& house, LogTable& table) {
   // Each log's holes depend on that log alone: ranges of logs at once on the worker threads.
   std::vector<Log>& logs = table.logs;
   constexpr std::size_t kLogsPerTask = 512;
-  const int tasks = int(std::min<std::size_t>((logs.size() + kLogsPerTask - 1) / kLogsPerTask,
-                                              4 * std::size_t(WorkerThreads())));
+  const int tasks = TaskCount(logs.size(), kLogsPerTask);
   RunParallel(tasks, [&](int task) {
     const std::size_t begin = logs.size() * std::size_t(task) / std::size_t(tasks);
     const std::size_t end = logs.size() * (std::size_t(task) + 1) / std::size_t(tasks);

@@ -252,7 +252,7 @@ void AddWallLogs(House& house, LogTable& table, PairSearch courses, SearchCounts
   // then the walls after the one that fills it lay out no course.
   constexpr int kWallsPerTask = 4;
   const int walls = house.wallCount();
-  const int tasks = std::min((walls + kWallsPerTask - 1) / kWallsPerTask, 4 * WorkerThreads());
+  const int tasks = TaskCount(std::size_t(walls), kWallsPerTask);
   if (tasks > 1) {
     std::vector<LogTable> parts(static_cast<std::size_t>(tasks));
     std::vector<SearchCounts> partCounts(static_cast<std::size_t>(tasks));
@@ -326,8 +326,7 @@ void GenerateLogs(House& house, LogTable& table, const GenerateOptions& options)
   // of them allocated by other threads, takes a good part of a generation).
   std::vector<Log>& old = table.logs;
   constexpr std::size_t kLogsPerTask = 512;
-  const int tasks = int(std::min<std::size_t>((old.size() + kLogsPerTask - 1) / kLogsPerTask,
-                                              4 * std::size_t(WorkerThreads())));
+  const int tasks = TaskCount(old.size(), kLogsPerTask);
   RunParallel(tasks, [&](int task) {
     const std::size_t end = old.size() * (std::size_t(task) + 1) / std::size_t(tasks);
     for (std::size_t i = old.size() * std::size_t(task) / std::size_t(tasks); i < end; ++i)

@@ -71,8 +71,7 @@ void GroupIdenticalLogs(LogTable& table, PairSearch search) {
   // then in table order.
   std::vector<std::size_t> keys(logs.size());
   constexpr std::size_t kLogsPerTask = 1024;
-  const int tasks = int(std::min<std::size_t>((logs.size() + kLogsPerTask - 1) / kLogsPerTask,
-                                              4 * std::size_t(WorkerThreads())));
+  const int tasks = TaskCount(logs.size(), kLogsPerTask);
   RunParallel(tasks, [&](int task) {
     const std::size_t end = logs.size() * (std::size_t(task) + 1) / std::size_t(tasks);
     for (std::size_t i = logs.size() * std::size_t(task) / std::size_t(tasks); i < end; ++i)

@@ -177,10 +177,10 @@ void ClearViewport(RenderState& state) {
   const int x1 = std::max(v.left, 0), x2 = std::min(v.right, state.bufW - 1);
   const int top = std::max(std::min(v.top, wt), 0), bottom = std::min(std::max(v.bottom, wb), state.bufH - 1);
   if (top > bottom) return;
-  constexpr int kRowsPerTask = 64;
-  const int tasks = (bottom - top) / kRowsPerTask + 1;
+  const int rows = bottom - top + 1;
+  const int tasks = TaskCount(std::size_t(rows), 32);
   RunParallel(tasks, [&](int task) {
-    const int y1 = top + task * kRowsPerTask, y2 = std::min(bottom, y1 + kRowsPerTask - 1);
+    const int y1 = top + int(std::int64_t(rows) * task / tasks), y2 = top + int(std::int64_t(rows) * (task + 1) / tasks) - 1;
     if (window) ScreenBarRows(state, wl, wt, wr, wb, y1, y2);
     BufferBarRows(state, v.left, v.top, v.right, v.bottom, y1, y2);
     for (int y = std::max(y1, v.top); y <= std::min(y2, v.bottom) && x1 <= x2; ++y) {

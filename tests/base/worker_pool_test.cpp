@@ -1,5 +1,6 @@
 // The worker threads: every task runs exactly once whatever the thread count,
-// a run asked for inside a task runs there, and the count follows the setting.
+// a run asked for inside a task runs there, the count follows the setting,
+// and work is cut into whole rounds of the threads.
 #include "base/worker_pool.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,27 @@ TEST_P(WorkerPool, ARunInsideATaskRunsThere) {
 
 INSTANTIATE_TEST_SUITE_P(Threads, WorkerPool, ::testing::Values(1, 2, 5, 16),
                          [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
+
+TEST(WorkerPoolTasks, AreWholeRoundsOfTheThreads) {
+  struct Case {
+    int threads;
+    std::size_t count, perTask;
+    int tasks;
+  };
+  const Case cases[] = {
+      {15, 4872, 256, 30},  // 20 tasks would take two rounds as well
+      {15, 100000, 256, 60},  // at most four a thread
+      {15, 0, 256, 0},     {15, 200, 256, 1}, {15, 300, 256, 15},
+      {15, 20, 1, 20},      // no more tasks than items
+      {1, 4872, 256, 1},    // one thread cuts nothing
+      {4, 4872, 256, 16},
+  };
+  for (const Case& c : cases) {
+    SetWorkerThreads(c.threads);
+    EXPECT_EQ(TaskCount(c.count, c.perTask), c.tasks) << c.threads << " threads, " << c.count << " items";
+  }
+  SetWorkerThreads(0);
+}
 
 TEST(WorkerPoolSetting, IsClampedToSixteen) {
   SetWorkerThreads(40);
