@@ -49,6 +49,13 @@ class TruncatedSteps {
   // Goes on as if Next had been called k times.
   void Skip(std::int64_t k) {
     if (k <= 0) return;
+    // In 64 bits where the product fits (a 128-bit division is a library call).
+    if (k <= INT32_MAX && size_ <= INT32_MAX) {
+      const std::int64_t total = k * size_;
+      quotient_ = total / steps_;
+      remainder_ = total % steps_;
+      return;
+    }
     const Wide total = Wide(k) * size_;
     quotient_ = std::int64_t(total / steps_);
     remainder_ = std::int64_t(total % steps_);
@@ -112,12 +119,23 @@ bool ClipToViewport(const PixelRect& v, LinePoint& a, LinePoint& b) {
   return true;
 }
 
+// Both in 64 bits where the numbers fit (a 128-bit division is a library call).
+bool Fits64(Wide value) { return value >= Wide(INT64_MIN) && value <= Wide(INT64_MAX); }
+
 Wide CeilDivide(Wide value, Wide divisor) {  // divisor > 0
+  if (Fits64(value) && Fits64(divisor)) {
+    const std::int64_t v = std::int64_t(value), d = std::int64_t(divisor), q = v / d;
+    return q * d < v ? q + 1 : q;
+  }
   const Wide q = value / divisor;
   return q * divisor < value ? q + 1 : q;
 }
 
 Wide FloorDivide(Wide value, Wide divisor) {  // divisor > 0
+  if (Fits64(value) && Fits64(divisor)) {
+    const std::int64_t v = std::int64_t(value), d = std::int64_t(divisor), q = v / d;
+    return q * d > v ? q - 1 : q;
+  }
   const Wide q = value / divisor;
   return q * divisor > value ? q - 1 : q;
 }
