@@ -195,10 +195,14 @@ void EstimateRowCosts(const Run& run, std::int64_t top, std::int64_t bottom, std
 // the first row of each band (the last entry one past the bottom); gives the count.
 int CutBands(const std::vector<std::vector<std::int64_t>>& costs, std::size_t runs, std::int64_t rows, int bands,
              std::vector<std::int32_t>& bandOfRow, std::array<std::int64_t, kMaxBands + 1>& bandTop) {
+  // The runs' changes added up run by run (each run's array read straight
+  // through), then summed along the rows.
   std::vector<std::int64_t> rowCost(std::size_t(rows), 0);
+  for (std::size_t r = 0; r < runs; ++r)
+    for (std::int64_t k = 0; k < rows; ++k) rowCost[std::size_t(k)] += costs[r][std::size_t(k)];
   std::int64_t running = 0, total = 0;
   for (std::int64_t k = 0; k < rows; ++k) {
-    for (std::size_t r = 0; r < runs; ++r) running += costs[r][std::size_t(k)];
+    running += rowCost[std::size_t(k)];
     rowCost[std::size_t(k)] = running + 1;  // an empty row still costs a little
     total += rowCost[std::size_t(k)];
   }
