@@ -11,36 +11,14 @@
 #include "model/house_model.h"
 #include "model/log_generation.h"
 #include "support/grid_house.h"
+#include "support/log_tables.h"
 
 namespace loghouse {
 namespace {
 
 constexpr GenerateOptions kAllPlain{PairSearch::plainLoops, PairSearch::plainLoops, PairSearch::plainLoops};
 
-bool SameCuts(const std::vector<LogCut>& a, const std::vector<LogCut>& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (a[i].position != b[i].position || a[i].angle != b[i].angle || a[i].width != b[i].width ||
-        a[i].depth != b[i].depth || a[i].kind != b[i].kind)
-      return false;
-  return true;
-}
-
-// Every field of every log, compared exactly (NaN equal to NaN).
-void ExpectSameTables(const LogTable& plain, const LogTable& indexed, const std::string& what) {
-  ASSERT_EQ(plain.count(), indexed.count()) << what;
-  auto same = [](float a, float b) { return a == b || (a != a && b != b); };
-  for (std::size_t i = 0; i < plain.logs.size(); ++i) {
-    const Log& a = plain.logs[i];
-    const Log& b = indexed.logs[i];
-    ASSERT_TRUE(same(a.x, b.x) && same(a.y, b.y) && same(a.z, b.z) && same(a.length, b.length) &&
-                a.wall == b.wall && a.tier == b.tier && a.course == b.course && a.piece == b.piece &&
-                a.beginEnd == b.beginEnd && a.endEnd == b.endEnd && a.half == b.half && a.group == b.group &&
-                a.holes == b.holes)
-        << what << " log " << i + 1;
-    ASSERT_TRUE(SameCuts(a.lowerCuts, b.lowerCuts) && SameCuts(a.upperCuts, b.upperCuts)) << what << " log " << i + 1;
-  }
-}
+using test_support::ExpectSameTables;
 
 TEST(GenerationCost, CoursesThatMakeNoLogAreNotLaidOut) {
   // 100 walls x 32 tiers over courses -1000..1000: 6.4 million courses.

@@ -10,18 +10,10 @@
 #include "base/worker_pool.h"
 #include "model/log_generation.h"
 #include "support/grid_house.h"
+#include "support/log_tables.h"
 
 namespace loghouse {
 namespace {
-
-bool SameCuts(const std::vector<LogCut>& a, const std::vector<LogCut>& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (a[i].position != b[i].position || a[i].angle != b[i].angle || a[i].width != b[i].width ||
-        a[i].depth != b[i].depth || a[i].kind != b[i].kind)
-      return false;
-  return true;
-}
 
 struct Generated {
   LogTable table;
@@ -44,16 +36,8 @@ Generated Generate(House house, int threads) {
 }
 
 void ExpectSame(const Generated& one, const Generated& many, const std::string& name) {
-  ASSERT_EQ(one.table.count(), many.table.count()) << name;
-  for (std::size_t i = 0; i < one.table.logs.size(); ++i) {
-    const Log& a = one.table.logs[i];
-    const Log& b = many.table.logs[i];
-    ASSERT_TRUE(a.x == b.x && a.y == b.y && a.z == b.z && a.length == b.length && a.wall == b.wall &&
-                a.tier == b.tier && a.course == b.course && a.piece == b.piece && a.beginEnd == b.beginEnd &&
-                a.endEnd == b.endEnd && a.half == b.half && a.group == b.group && a.holes == b.holes)
-        << name << " log " << i + 1;
-    ASSERT_TRUE(SameCuts(a.lowerCuts, b.lowerCuts) && SameCuts(a.upperCuts, b.upperCuts)) << name << " log " << i + 1;
-  }
+  test_support::ExpectSameTables(one.table, many.table, name);
+  if (::testing::Test::HasFatalFailure()) return;
   EXPECT_EQ(one.counts.coursesLaidOut, many.counts.coursesLaidOut) << name;
   EXPECT_EQ(one.counts.openingTests, many.counts.openingTests) << name;
   EXPECT_EQ(one.counts.crossingVisits, many.counts.crossingVisits) << name;
