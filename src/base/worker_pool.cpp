@@ -200,4 +200,11 @@ int TaskCount(std::size_t count, std::size_t perTask) {
   return int(std::min(count, (tasks + threads - 1) / threads * threads));
 }
 
+void RunInRanges(int tasks, std::size_t count,
+                 const std::function<void(int task, std::size_t begin, std::size_t end)>& work) {
+  RunParallel(tasks, [&](int task) {
+    work(task, count * std::size_t(task) / std::size_t(tasks), count * (std::size_t(task) + 1) / std::size_t(tasks));
+  });
+}
+
 }  // namespace loghouse

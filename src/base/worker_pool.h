@@ -30,4 +30,9 @@ void RunParallel(int tasks, const std::function<void(int task)>& work);
 // as thirty.
 int TaskCount(std::size_t count, std::size_t perTask);
 
+// Items 0 .. count - 1 cut into `tasks` ranges of about equal size:
+// work(task, begin, end) for each, as RunParallel runs them.
+void RunInRanges(int tasks, std::size_t count,
+                 const std::function<void(int task, std::size_t begin, std::size_t end)>& work);
+
 }  // namespace loghouse

@@ -298,13 +298,12 @@ std::size_t RecordInParts(std::vector<DrawingRecord>& pieces, OutputMode mode, D
     record(recorder, d, std::size_t(0), count);
     return 1;
   }
-  RunParallel(parts, [&](int part) {
+  RunInRanges(parts, count, [&](int part, std::size_t begin, std::size_t end) {
     Drawing scratch;
     DrawingRecord& piece = pieces[std::size_t(part)];
     piece.clear();
     RecordingDrawingSink recorder(piece, mode);
-    record(recorder, scratch, count * std::size_t(part) / std::size_t(parts),
-           count * (std::size_t(part) + 1) / std::size_t(parts));
+    record(recorder, scratch, begin, end);
   });
   for (std::size_t k = std::size_t(parts); k-- > 0;)
     if (!pieces[k].drawings.empty()) {

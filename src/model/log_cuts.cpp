@@ -320,11 +320,9 @@ void AddLogCuts(const House& house, LogTable& table, PairSearch search, SearchCo
   constexpr std::size_t kLogsPerTask = 256;
   const int tasks = TaskCount(logs.size(), kLogsPerTask);
   std::vector<int64_t> visits(std::size_t(std::max(tasks, 1)), 0);
-  RunParallel(tasks, [&](int task) {
+  RunInRanges(tasks, logs.size(), [&](int task, std::size_t begin, std::size_t end) {
     std::vector<int> candidates;
     int64_t taskVisits = 0;  // counted here: neighbouring tasks' counters share a cache line
-    const std::size_t begin = logs.size() * std::size_t(task) / std::size_t(tasks);
-    const std::size_t end = logs.size() * (std::size_t(task) + 1) / std::size_t(tasks);
     for (std::size_t f = begin; f < end; ++f) cutLog(f, candidates, taskVisits);
     visits[std::size_t(task)] = taskVisits;
   });
@@ -338,9 +336,7 @@ void AddDowelHoles(const House& house, LogTable& table) {
   std::vector<Log>& logs = table.logs;
   constexpr std::size_t kLogsPerTask = 512;
   const int tasks = TaskCount(logs.size(), kLogsPerTask);
-  RunParallel(tasks, [&](int task) {
-    const std::size_t begin = logs.size() * std::size_t(task) / std::size_t(tasks);
-    const std::size_t end = logs.size() * (std::size_t(task) + 1) / std::size_t(tasks);
+  RunInRanges(tasks, logs.size(), [&](int, std::size_t begin, std::size_t end) {
     for (std::size_t i = begin; i < end; ++i) {
       Log& log = logs[i];
       if (log.isBeam() || !frames[std::size_t(log.wall)].valid) continue;

@@ -256,10 +256,9 @@ void AddWallLogs(House& house, LogTable& table, PairSearch courses, SearchCounts
   if (tasks > 1) {
     std::vector<LogTable> parts(static_cast<std::size_t>(tasks));
     std::vector<SearchCounts> partCounts(static_cast<std::size_t>(tasks));
-    RunParallel(tasks, [&](int task) {
-      const int end = walls * (task + 1) / tasks;
-      for (int w = walls * task / tasks + 1; w <= end; ++w)
-        AddLogsOfWall(house, w, parts[std::size_t(task)], courses, &partCounts[std::size_t(task)]);
+    RunInRanges(tasks, std::size_t(walls), [&](int task, std::size_t begin, std::size_t end) {
+      for (std::size_t w = begin + 1; w <= end; ++w)
+        AddLogsOfWall(house, int(w), parts[std::size_t(task)], courses, &partCounts[std::size_t(task)]);
     });
     std::size_t total = table.logs.size();
     for (const LogTable& part : parts) total += part.logs.size();
@@ -327,10 +326,8 @@ void GenerateLogs(House& house, LogTable& table, const GenerateOptions& options)
   std::vector<Log>& old = table.logs;
   constexpr std::size_t kLogsPerTask = 512;
   const int tasks = TaskCount(old.size(), kLogsPerTask);
-  RunParallel(tasks, [&](int task) {
-    const std::size_t end = old.size() * (std::size_t(task) + 1) / std::size_t(tasks);
-    for (std::size_t i = old.size() * std::size_t(task) / std::size_t(tasks); i < end; ++i)
-      old[i] = Log{};
+  RunInRanges(tasks, old.size(), [&](int, std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) old[i] = Log{};
   });
   table.logs.clear();
   AddWallLogs(house, table, options.courses, options.counts);

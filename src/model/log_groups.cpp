@@ -72,10 +72,8 @@ void GroupIdenticalLogs(LogTable& table, PairSearch search) {
   std::vector<std::size_t> keys(logs.size());
   constexpr std::size_t kLogsPerTask = 1024;
   const int tasks = TaskCount(logs.size(), kLogsPerTask);
-  RunParallel(tasks, [&](int task) {
-    const std::size_t end = logs.size() * (std::size_t(task) + 1) / std::size_t(tasks);
-    for (std::size_t i = logs.size() * std::size_t(task) / std::size_t(tasks); i < end; ++i)
-      keys[i] = LogKeyHash(logs[i]);
+  RunInRanges(tasks, logs.size(), [&](int, std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) keys[i] = LogKeyHash(logs[i]);
   });
   std::unordered_multimap<std::size_t, std::size_t> firstOfGroup;
   firstOfGroup.reserve(logs.size());

@@ -179,8 +179,8 @@ void ClearViewport(RenderState& state) {
   if (top > bottom) return;
   const int rows = bottom - top + 1;
   const int tasks = TaskCount(std::size_t(rows), 32);
-  RunParallel(tasks, [&](int task) {
-    const int y1 = top + int(std::int64_t(rows) * task / tasks), y2 = top + int(std::int64_t(rows) * (task + 1) / tasks) - 1;
+  RunInRanges(tasks, std::size_t(rows), [&](int, std::size_t begin, std::size_t end) {
+    const int y1 = top + int(begin), y2 = top + int(end) - 1;
     if (window) ScreenBarRows(state, wl, wt, wr, wb, y1, y2);
     BufferBarRows(state, v.left, v.top, v.right, v.bottom, y1, y2);
     for (int y = std::max(y1, v.top); y <= std::min(y2, v.bottom) && x1 <= x2; ++y) {
