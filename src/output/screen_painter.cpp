@@ -12,7 +12,11 @@ namespace loghouse {
 
 namespace {
 
-constexpr std::size_t kCheckpointsPerBatch = 16384;  // a waiting key is asked for between batches
+// A waiting key is asked for between batches of this many checkpoints (a
+// log each) per worker thread: one thread draws about a thousand logs in a
+// frame's time, so a key cuts a long redraw short within about a frame, and
+// the threads together still get batches large enough to share out.
+constexpr std::size_t kCheckpointsPerThread = 1024;
 constexpr std::size_t kMinDrawingsPerPart = 16;
 
 }  // namespace
@@ -169,9 +173,10 @@ bool ScreenPainter::BuildInParts(std::span<const RecordStretch> stretches) {
 void ScreenPainter::DrawRecorded(std::span<const DrawingRecord* const> records, Drawing&) {
   PaintScope scope(*this);
   if (Interrupted()) return;
-  // The records' steps in chunks of kCheckpointsPerBatch checkpoints, a
-  // chunk reaching from one record into the next; each chunk is built and
-  // drawn in one go, and a waiting key is asked for between chunks.
+  // The records' steps in chunks of kCheckpointsPerThread checkpoints per
+  // thread, a chunk reaching from one record into the next; each chunk is
+  // built and drawn in one go, and a waiting key is asked for between chunks.
+  const std::size_t checkpointsPerChunk = kCheckpointsPerThread * std::size_t(WorkerThreads());
   std::vector<RecordStretch> chunk;
   std::size_t checkpoints = 0;
   const auto drawChunk = [&] {
@@ -185,11 +190,11 @@ void ScreenPainter::DrawRecorded(std::span<const DrawingRecord* const> records, 
     std::size_t begin = 0;
     while (begin < record.steps.size()) {
       std::size_t end = begin;
-      while (end < record.steps.size() && checkpoints < kCheckpointsPerBatch)
+      while (end < record.steps.size() && checkpoints < checkpointsPerChunk)
         if (record.steps[end++].step == DrawingRecord::Step::checkpoint) ++checkpoints;
       chunk.push_back({&record, begin, end});
       begin = end;
-      if (checkpoints < kCheckpointsPerBatch) continue;
+      if (checkpoints < checkpointsPerChunk) continue;
       drawChunk();
       const bool more = begin < record.steps.size() || r + 1 < records.size();
       if (more && Interrupted()) return;

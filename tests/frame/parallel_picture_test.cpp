@@ -2,7 +2,8 @@
 // draws, pixel for pixel, in the window, the frame buffer and the depths: the
 // new house and the grid house of about 5,000 logs, wire-frame and shaded, the
 // first redraw (which records the logs' picture) and the next (which replays
-// it); and the whole program with four windows, run once with each.
+// it); and the whole program with four windows, run once with each. A
+// waiting key cuts the grid house's redraw short.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,6 +18,7 @@
 #include "platform/platform.h"
 #include "platform/platform_surface.h"
 #include "support/grid_house.h"
+#include "support/headless_surface.h"
 #include "support/program_run.h"
 
 namespace loghouse {
@@ -80,6 +82,44 @@ INSTANTIATE_TEST_SUITE_P(House, ParallelPicture,
                                            PictureCase{"GridHouseWire", true, 0},
                                            PictureCase{"GridHouseShaded", true, 1}),
                          [](const ::testing::TestParamInfo<PictureCase>& info) { return info.param.name; });
+
+// The grid house redrawn with a key waiting after `checks` questions for a
+// key (-1: never): the 3-D lines drawn (each batch counted as the calls it
+// stands for).
+int LinesUntilAKey(int threads, int checks) {
+  SetWorkerThreads(threads);
+  House house = test_support::GridHouse();
+  LogTable logs;
+  GenerateLogs(house, logs);
+  test_support::HeadlessSurface surface(1280, 720);
+  Graphics g(surface);
+  Drawing drawing;
+  OpenGraphics(g);
+  InstallHousePicture(g, drawing, house, logs);
+  StartHouseView(g);
+  RedrawAll(g);  // records the logs' picture
+  surface.lines3D = 0;
+  surface.keyPressedCalls = 0;
+  surface.keyPressedAfter = checks;
+  RedrawAll(g);
+  SetWorkerThreads(0);
+  return surface.lines3D;
+}
+
+// A key that waits when the redraw begins stops it before the logs on any
+// number of threads; on one thread, a key that comes later stops the redraw of
+// the 4,872 logs part way, and later still further on.
+TEST(ParallelPictureKeys, AWaitingKeyCutsTheRedrawShort) {
+  const int whole = LinesUntilAKey(1, -1);
+  ASSERT_GT(whole, 100000);
+  EXPECT_EQ(LinesUntilAKey(6, -1), whole);
+  EXPECT_LT(LinesUntilAKey(1, 0), 100);
+  EXPECT_LT(LinesUntilAKey(6, 0), 100);
+  const int afterOne = LinesUntilAKey(1, 1), afterTwo = LinesUntilAKey(1, 2);
+  EXPECT_GT(afterOne, whole / 10);
+  EXPECT_LT(afterOne, afterTwo);
+  EXPECT_LT(afterTwo, whole);
+}
 
 // The program with two and four windows, turned, shaded, the screenshots of a
 // run with LOGHOUSE_THREADS=1 against those of a run with 7 threads.
