@@ -137,13 +137,17 @@ void SortIntoBands(Run& run, std::vector<BandEntry>* bin, int bands, std::int64_
   for (int b = 0; b < bands; ++b) bin[b].clear();
   int c = 0, s = 0;
   bool colourOfRun = true, styleOfRun = true;
+  // The last lines are noted here and put in `run` at the end: the runs lie
+  // side by side, sorted by other threads at the same time, and a store to
+  // `run` for every line made the threads fight over the cache lines.
+  std::ptrdiff_t last3D = -1, last2D = -1;
   for (std::size_t i = run.begin; i < run.end; ++i) {
     const BatchOp& op = batch.ops[i];
     switch (op.kind) {
       case BatchOpKind::color: c = op.a, colourOfRun = false; continue;
       case BatchOpKind::lineStyle: s = op.a, styleOfRun = false; continue;
-      case BatchOpKind::line3D: run.last3D = std::ptrdiff_t(i); break;
-      case BatchOpKind::line2D: run.last2D = std::ptrdiff_t(i); break;
+      case BatchOpKind::line3D: last3D = std::ptrdiff_t(i); break;
+      case BatchOpKind::line2D: last2D = std::ptrdiff_t(i); break;
       case BatchOpKind::triangle: break;
     }
     const bool triangle = op.kind == BatchOpKind::triangle;
@@ -158,6 +162,7 @@ void SortIntoBands(Run& run, std::vector<BandEntry>* bin, int bands, std::int64_
     }
     if (triangle) c = op.colour, s = kLineSolid, colourOfRun = styleOfRun = false;
   }
+  run.last3D = last3D, run.last2D = last2D;
   run.setsColour = !colourOfRun, run.colour = c;
   run.setsStyle = !styleOfRun, run.style = s;
 }
