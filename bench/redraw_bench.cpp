@@ -100,7 +100,8 @@ void Redraw(benchmark::State& state, House house, int shaded, bool edit = false)
   Graphics g(surface);
   Drawing drawing;
   OpenGraphics(g);
-  InstallHousePicture(g, drawing, house, logs);
+  const HouseViewSettings shown;
+  InstallHousePicture(g, drawing, house, shown, logs);
   StartHouseView(g);
   g.view.shadedView = shaded;
   RedrawAll(g);

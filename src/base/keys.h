@@ -20,7 +20,7 @@ inline constexpr Key kExtendedPrefix = 0;
 // Control characters and Space.
 inline constexpr Key kCtrlA = 1, kCtrlB = 2, kCtrlD = 4, kCtrlE = 5, kCtrlG = 7, kBackspace = 8,
                      kTab = 9, kCtrlK = 11, kCtrlL = 12, kEnter = 13, kCtrlN = 14, kCtrlQ = 17,
-                     kCtrlR = 18, kCtrlV = 22, kCtrlZ = 26, kEsc = 27, kSpace = 32;
+                     kCtrlR = 18, kCtrlV = 22, kCtrlY = 25, kCtrlZ = 26, kEsc = 27, kSpace = 32;
 // Extended codes, as they follow the prefix.
 inline constexpr Key kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77, kEnd = 79,
                      kDown = 80, kPgDn = 81, kZoomIn = 41, kZoomOut = 40;

@@ -189,9 +189,8 @@ struct OutlineStep {
 };
 
 // The plan grid, walls, beams, openings and dowels, as the steps that draw them.
-std::vector<OutlineStep> OutlineSteps(const House& house) {
+std::vector<OutlineStep> OutlineSteps(const House& house, const HouseViewSettings& view) {
   using Kind = OutlineStep::Kind;
-  const auto& view = house.view;
   std::vector<OutlineStep> steps;
   auto colour = [&](int c) { steps.push_back({Kind::colour, c}); };
   auto add = [&](Kind kind, int value) { steps.push_back({kind, value}); };
@@ -244,15 +243,15 @@ void DrawOutlineSteps(DrawingSink& sink, Drawing& d, const House& house, const V
   }
 }
 
-void DrawHouseOutlines(DrawingSink& sink, Drawing& d, const House& house, const ViewState& projection) {
-  DrawOutlineSteps(sink, d, house, projection, OutlineSteps(house));
+void DrawHouseOutlines(DrawingSink& sink, Drawing& d, const House& house, const HouseViewSettings& view,
+                       const ViewState& projection) {
+  DrawOutlineSteps(sink, d, house, projection, OutlineSteps(house, view));
 }
 
 // The logs, outlined and labelled or shaded.
 // Logs begin..end-1 of the table.
-void DrawHouseLogs(DrawingSink& sink, Drawing& d, const House& house, const LogTable& logs,
+void DrawHouseLogs(DrawingSink& sink, Drawing& d, const HouseViewSettings& view, const LogTable& logs,
                    const ViewState& projection, std::size_t begin, std::size_t end) {
-  const auto& view = house.view;
   auto colour = [&](int c) { sink.SetColor(c); };
   auto shown = [&](int wall) { return view.currentWall == 0 || view.currentWall == wall; };
   for (std::size_t i = begin; i < end; ++i) {
@@ -277,9 +276,9 @@ void DrawHouseLogs(DrawingSink& sink, Drawing& d, const House& house, const LogT
   }
 }
 
-void DrawHouseLogs(DrawingSink& sink, Drawing& d, const House& house, const LogTable& logs,
+void DrawHouseLogs(DrawingSink& sink, Drawing& d, const HouseViewSettings& view, const LogTable& logs,
                    const ViewState& projection) {
-  DrawHouseLogs(sink, d, house, logs, projection, 0, logs.logs.size());
+  DrawHouseLogs(sink, d, view, logs, projection, 0, logs.logs.size());
 }
 
 // Records a picture of `count` steps whose calls each depend on that step
@@ -320,18 +319,18 @@ void DrawHouseEnd(DrawingSink& sink) {
 
 }  // namespace
 
-void DrawHouse(DrawingSink& sink, Drawing& d, const House& house, const LogTable& logs,
-               const ViewState& projection) {
-  DrawHouseOutlines(sink, d, house, projection);
-  if (house.view.logDisplay > 0) DrawHouseLogs(sink, d, house, logs, projection);
+void DrawHouse(DrawingSink& sink, Drawing& d, const House& house, const HouseViewSettings& view,
+               const LogTable& logs, const ViewState& projection) {
+  DrawHouseOutlines(sink, d, house, view, projection);
+  if (view.logDisplay > 0) DrawHouseLogs(sink, d, view, logs, projection);
   DrawHouseEnd(sink);
 }
 
 void DrawHouse(DrawingSink& sink, Drawing& d, HousePictureCache& cache, const House& house,
-               const LogTable& logs, const ViewState& projection) {
+               const HouseViewSettings& view, const LogTable& logs, const ViewState& projection) {
   // The outlines follow the view (the axis labels keep their size on the
   // screen), so they are recorded by every redraw, in parts at once as the logs.
-  const std::vector<OutlineStep> steps = OutlineSteps(house);
+  const std::vector<OutlineStep> steps = OutlineSteps(house, view);
   cache.outlinePieces = RecordInParts(
       cache.outlines, sink.Mode(), d, steps.size(), 256,
       [&](DrawingSink& recorder, Drawing& drawing, std::size_t begin, std::size_t end) {
@@ -341,22 +340,22 @@ void DrawHouse(DrawingSink& sink, Drawing& d, HousePictureCache& cache, const Ho
   // builds and draws them in one go.
   std::vector<const DrawingRecord*> records;
   for (std::size_t k = 0; k < cache.outlinePieces; ++k) records.push_back(&cache.outlines[k]);
-  if (house.view.logDisplay > 0) {
+  if (view.logDisplay > 0) {
     // A table GenerateLogs never filled has no generation to go by: recorded every time.
     const bool stale = !cache.valid || logs.generation == 0 || cache.table != &logs ||
                        cache.generation != logs.generation ||
-                       cache.currentWall != house.view.currentWall ||
+                       cache.currentWall != view.currentWall ||
                        cache.shadedView != (projection.shadedView != 0);
     if (stale) {
       // Each log's calls depend on that log alone.
       cache.logPieces = RecordInParts(cache.logs, sink.Mode(), d, logs.logs.size(), 256,
                                       [&](DrawingSink& recorder, Drawing& drawing, std::size_t begin,
                                           std::size_t end) {
-                                        DrawHouseLogs(recorder, drawing, house, logs, projection, begin, end);
+                                        DrawHouseLogs(recorder, drawing, view, logs, projection, begin, end);
                                       });
       cache.table = &logs;
       cache.generation = logs.generation;
-      cache.currentWall = house.view.currentWall;
+      cache.currentWall = view.currentWall;
       cache.shadedView = projection.shadedView != 0;
       cache.valid = true;
     }

@@ -15,10 +15,10 @@
 namespace loghouse {
 
 // The picture of the house program: every element built in `d` and handed to
-// `sink`. The view gives the axis labels their size and says whether logs are
+// `sink`, showing what `view` asks for. The projection gives the axis labels their size and says whether logs are
 // drawn shaded.
-void DrawHouse(DrawingSink& sink, Drawing& d, const House& house, const LogTable& logs,
-               const ViewState& projection);
+void DrawHouse(DrawingSink& sink, Drawing& d, const House& house, const HouseViewSettings& view,
+               const LogTable& logs, const ViewState& projection);
 
 // The logs' part of the house picture, recorded once for a generation of the
 // log table and the settings it depends on (the wall shown, shaded or not),
@@ -37,7 +37,7 @@ struct HousePictureCache {
 // the outlines recorded and replayed in one piece too: the sink receives the
 // same calls, and the screen takes each record whole.
 void DrawHouse(DrawingSink& sink, Drawing& d, HousePictureCache& cache, const House& house,
-               const LogTable& logs, const ViewState& projection);
+               const HouseViewSettings& view, const LogTable& logs, const ViewState& projection);
 
 // Outline operations: each clears `d` and builds one element (colour as given).
 void OutlineNode(Drawing& d, const House& house, int node, int colour);

@@ -35,6 +35,11 @@ constexpr AxisTexts kYTexts{
 
 void Prompt(HouseEditor& e, int line, std::string_view triString) { ShowPrompt(e.g.ui, e.g.menuOps, line, triString); }
 
+// The names of the axes' changes: "ось X=Const 3;axis X=Const 3;o~s X=Const 3".
+std::string AxisName(std::string_view triString, bool xConst, int number) {
+  return NumberedName(EachVariantWith(triString, xConst ? " X=Const" : " Y=Const"), number);
+}
+
 // Creates axes of one set where the user points or types, until refused.
 void CreateAxes(HouseEditor& e, bool xConst) {
   const AxisTexts& t = xConst ? kXTexts : kYTexts;
@@ -46,10 +51,14 @@ void CreateAxes(HouseEditor& e, bool xConst) {
     if (picked == -2) return;
     float position = xConst ? point.x : point.y;
     if (picked == -1 && InputNumber(e.g.ui, e.g.menuOps, t.typed, position) < 0) return;
-    int number = 0;
-    const EditResult r = InsertAxis(e.house, xConst, position, number);
-    if (!r) return ShowRefusal(e, r);
-    Regenerate(e);
+    // The new axis's number is known once it is in place.
+    const EditResult r = Change(e, [&](House& h, std::string& name) {
+      int number = 0;
+      const EditResult inserted = InsertAxis(h, xConst, position, number);
+      name = AxisName("ось;axis;o~s"_cp866, xConst, number);
+      return inserted;
+    });
+    if (!r) return;
   }
 }
 
@@ -89,6 +98,10 @@ WallAxis& AxisOf(House& house, const PickedAxis& axis) {
   return (axis.xConst ? house.xAxes : house.yAxes)[std::size_t(axis.number - 1)];
 }
 
+std::string AxisName(std::string_view triString, const PickedAxis& axis) {
+  return AxisName(triString, axis.xConst, axis.number);
+}
+
 void ChangeAxisPosition(HouseEditor& e) {
   PickedAxis axis;
   if (!PickAxis(e, " Изменить положение оси стены; Change wall axe position; Zmie~n po~o~zenie osi ~sciany"_cp866, axis))
@@ -102,8 +115,10 @@ void ChangeAxisPosition(HouseEditor& e) {
   float position = axis.xConst ? point.x : point.y;
   if (picked == -1 && InputNumber(e.g.ui, e.g.menuOps, t.typedNew, position) < 0) return;
   // The axes keep their numbers, even when one is moved past its neighbour.
-  AxisOf(e.house, axis).coord = position;
-  Regenerate(e);
+  Change(e, AxisName("положение оси;position of axis;po~lo~zenie osi"_cp866, axis), [&](House& h) {
+    AxisOf(h, axis).coord = position;
+    return kEditDone;
+  });
 }
 
 void DeleteAxisCommand(HouseEditor& e) {
@@ -112,9 +127,8 @@ void DeleteAxisCommand(HouseEditor& e) {
   if (WallEndsOnAxis(e.house, axis.xConst, axis.number) > 0) return ShowRefusal(e, {false, kAxisHasWalls});
   if (BeamsOnAxis(e.house, axis.xConst, axis.number) > 0) return ShowRefusal(e, {false, kAxisHasBeams});
   if (!AskYes(e, " Удалить ось стены? (Y/N); Delete wall axe? (Y/N); Usu~n o~s ~sciany? (Y/N)"_cp866)) return;
-  const EditResult r = DeleteAxis(e.house, axis.xConst, axis.number);
-  if (!r) return ShowRefusal(e, r);
-  Regenerate(e);
+  Change(e, AxisName("удаление оси;deleting axis;usuni~ecie osi"_cp866, axis),
+         [&](House& h) { return DeleteAxis(h, axis.xConst, axis.number); });
 }
 
 void WallPlacement(HouseEditor& e) {
@@ -125,8 +139,11 @@ void WallPlacement(HouseEditor& e) {
   for (;;) {
     Prompt(e, 0, " Пробел - изменить,  ] - оставить; Space - change,  ] - cansel; Spacja - zmie~n, ] - pozostaw"_cp866);
     if (ReadAnyKey(e.g.menuOps) != keys::kSpace) return;
-    StepAxisSide(AxisOf(e.house, axis));
-    Regenerate(e);
+    Change(e, AxisName("прилегание стены к оси;wall side of axis;przyleganie ~sciany do osi"_cp866, axis),
+           [&](House& h) {
+             StepAxisSide(AxisOf(h, axis));
+             return kEditDone;
+           });
   }
 }
 
@@ -140,7 +157,10 @@ bool SectionWidthMenu(HouseEditor& e, unsigned char& key) {
     SetMenuItem(ui, 2, "Изменить толщину стены;Change wall width;Zmie~n grubo~s~c ~sciany"_cp866);
     key = ShowMenu(ui, e.g.menuOps, 2);
     if (key == '1') {
-      e.house.settings.defaultLogWidth = GetMenuNumber(ui, 1);
+      Change(e, "ширина сечения бревна;log width;szeroko~s~c przekroju bala"_cp866, [&](House& h) {
+        h.settings.defaultLogWidth = GetMenuNumber(ui, 1);
+        return kEditDone;
+      });
       continue;
     }
     if (key != '2') return true;
@@ -152,8 +172,10 @@ bool SectionWidthMenu(HouseEditor& e, unsigned char& key) {
     float width = e.house.wall(wall).logWidth;
     if (InputNumber(ui, e.g.menuOps, "Ширина сечения бревна;Wall width;Szeroko~s~c przekroju bala"_cp866, width) < 0)
       continue;
-    e.house.walls[std::size_t(wall - 1)].logWidth = width;
-    Regenerate(e);
+    Change(e, NumberedName("ширина стены;width of wall;grubo~s~c ~sciany"_cp866, wall), [&](House& h) {
+      h.wall(wall).logWidth = width;
+      return kEditDone;
+    });
   }
 }
 
@@ -179,9 +201,8 @@ void NewProject(HouseEditor& e) {
   float lengthY = lengthX;
   if (InputNumber(ui, ops, "Длина по Y;Length along Y;D~lugo~s~c по Y"_cp866, lengthY) < 0) return;
   if (!AskAxisCount(e, "Стен Y=Const;Walls Y=Const;~Scian Y=Const"_cp866, ny)) return;
-  const EditResult r = NewProjectGrid(e.house, lengthX, nx, lengthY, ny);
-  if (!r) return ShowRefusal(e, r);
-  HouseSettings& s = e.house.settings;
+  // AskAxisCount took only counts the grid accepts.
+  HouseSettings s = e.house.settings;
   // A refused prompt keeps the value it started from.
   InputNumber(ui, ops, "Ширина сечения бревна;Log width;Grubo~s~c przekroju bala"_cp866, s.defaultLogWidth);
   InputNumber(ui, ops, "Высота сечения бревна;Log height;Wysoko~s~c przekroju bala"_cp866, s.defaultLogHeight);
@@ -191,7 +212,13 @@ void NewProject(HouseEditor& e) {
                "Liczba wie~nc~ow w pierwszym stosie ~scian"_cp866,
                s.defaultUpperCourse);
   if (!CourseNumberAccepted(e, s.defaultUpperCourse)) s.defaultUpperCourse = kDefaultCoursesInFirstTier;
-  Regenerate(e);
+  // The grid first: its course height follows the section height it was asked with.
+  const EditResult r = Change(e, "новый проект;new project;nowy projekt"_cp866, [&](House& h) {
+    const EditResult grid = NewProjectGrid(h, lengthX, nx, lengthY, ny);
+    if (grid) h.settings = s;
+    return grid;
+  });
+  if (r) e.view.currentWall = 0;
 }
 
 void SetAxesMenuItems(HouseEditor& e) {
@@ -231,22 +258,36 @@ void AxesEditor(HouseEditor& e, unsigned char& key) {
         if (!SectionWidthMenu(e, key)) return;
         break;
       case '6': {
-        SetSectionHeight(e.house, GetMenuNumber(ui, 6));
-        SetCursorSteps(e.g.cursor, e.house.defaultCursorStep);
+        Change(e, "высота сечения бревна;log height;wysoko~s~c przekroju bala"_cp866, [&](House& h) {
+          SetSectionHeight(h, GetMenuNumber(ui, 6));
+          return kEditDone;
+        });
+        SetCursorSteps(e.g.cursor, kHouseCursorStep);
         e.g.cursor.stepZ = e.house.courseHeight;
-        Regenerate(e);
         break;
       }
       case '7':
-        e.house.settings.defaultLogEndProjection = GetMenuNumber(ui, 7);
-        Regenerate(e);
+        Change(e, "выпуск бревен;log end length;wyst~ep ko~nc~ow bali"_cp866, [&](House& h) {
+          h.settings.defaultLogEndProjection = GetMenuNumber(ui, 7);
+          return kEditDone;
+        });
         break;
       case '8': NewProject(e); break;
       case '9':
+      {
         ui.uiLanguage = NextLanguage(ui.uiLanguage);
-        e.house.axisLetters = ui.uiLanguage == 0 ? RussianAxisLetters() : LatinAxisLetters();
-        Regenerate(e);
+        const std::string letters = ui.uiLanguage == 0 ? RussianAxisLetters() : LatinAxisLetters();
+        // English and Polish share the letters: the picture is drawn again all the same.
+        if (letters == e.house.axisLetters) {
+          RedrawAll(e.g);
+          break;
+        }
+        Change(e, "буквы осей;axis letters;litery osi"_cp866, [&](House& h) {
+          h.axisLetters = letters;
+          return kEditDone;
+        });
         break;
+      }
       default: return;
     }
   }

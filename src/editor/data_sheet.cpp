@@ -15,12 +15,18 @@
 namespace loghouse {
 namespace {
 
-// Asks a new position for an axis; the logs follow.
-void AskAxisPosition(HouseEditor& e, std::string_view prompt, WallAxis& axis) {
-  float position = axis.coord;
+// Asks a new position for X=Const (xConst) or Y=Const axis `number`; the logs follow.
+void AskAxisPosition(HouseEditor& e, std::string_view prompt, bool xConst, int number) {
+  float position = (xConst ? e.house.xAxes : e.house.yAxes)[std::size_t(number - 1)].coord;
   if (InputNumber(e.g.ui, e.g.menuOps, prompt, position) != 1) return;
-  axis.coord = position;  // the axes keep their numbers, as when moved in the axes editor
-  Regenerate(e);
+  const std::string name = NumberedName(xConst ? "положение оси X=Const;position of axis X=Const;po~lo~zenie osi X=Const"_cp866
+                                               : "положение оси Y=Const;position of axis Y=Const;po~lo~zenie osi Y=Const"_cp866,
+                                        number);
+  Change(e, name, [&](House& h) {
+    // The axes keep their numbers, as when moved in the axes editor.
+    (xConst ? h.xAxes : h.yAxes)[std::size_t(number - 1)].coord = position;
+    return kEditDone;
+  });
 }
 
 void NodeSheet(HouseEditor& e, int node, unsigned char& key) {
@@ -28,15 +34,15 @@ void NodeSheet(HouseEditor& e, int node, unsigned char& key) {
   const NodeAxes axes = GridNodeAxes(e.house, node);
   if (axes.xAxis < 1 || axes.xAxis > e.house.xAxisCount() || axes.yAxis < 1 || axes.yAxis > e.house.yAxisCount()) return;
   for (;;) {
-    WallAxis& x = e.house.xAxes[std::size_t(axes.xAxis - 1)];
-    WallAxis& y = e.house.yAxes[std::size_t(axes.yAxis - 1)];
+    const WallAxis& x = e.house.xAxes[std::size_t(axes.xAxis - 1)];
+    const WallAxis& y = e.house.yAxes[std::size_t(axes.yAxis - 1)];
     SetMenuItem(ui, 0, std::string("Узел "_cp866) + FormatNumber(float(node), 4, 0));
     SetMenuValueItem(ui, 1, "X", x.coord, 4, 2);
     SetMenuValueItem(ui, 2, "Y", y.coord, 4, 2);
     key = ShowMenu(ui, e.g.menuOps, 2);
     // Moving the node's axis moves every node on it; the logs follow.
-    if (key == '1') AskAxisPosition(e, " X=", x);
-    else if (key == '2') AskAxisPosition(e, " Y=", y);
+    if (key == '1') AskAxisPosition(e, " X=", true, axes.xAxis);
+    else if (key == '2') AskAxisPosition(e, " Y=", false, axes.yAxis);
     else return;
   }
 }
@@ -46,12 +52,12 @@ void AxisSheet(HouseEditor& e, int combined, unsigned char& key) {
   const AxisRef ref = SplitCombinedAxis(e.house, combined);
   if (!CombinedAxis(e.house, combined)) return;
   for (;;) {
-    WallAxis& axis = (ref.isXConst ? e.house.xAxes : e.house.yAxes)[std::size_t(ref.number - 1)];
+    const WallAxis& axis = (ref.isXConst ? e.house.xAxes : e.house.yAxes)[std::size_t(ref.number - 1)];
     SetMenuItem(ui, 0, EachVariantWith("Ось стены ;Wall axis ;O~s ~sciany "_cp866, FormatNumber(float(combined), 4, 0)));
     SetMenuValueItem(ui, 1, ref.isXConst ? "X=" : "Y=", axis.coord, 4, 2);
     key = ShowMenu(ui, e.g.menuOps, 1);
     if (key != '1') return;
-    AskAxisPosition(e, ref.isXConst ? "X=" : "Y=", axis);
+    AskAxisPosition(e, ref.isXConst ? "X=" : "Y=", ref.isXConst, ref.number);
   }
 }
 
@@ -94,7 +100,7 @@ void DataSheet(HouseEditor& e, unsigned char& key) {
       case 'W': case 'w':
         if (index > e.house.wallCount()) return;
         TierDialog(e, index, key);
-        Regenerate(e);
+        RedrawAll(e.g);  // the picked wall's mark goes
         break;
       case 'Q': case 'q': OpeningDialog(e, index, key); break;
       case 'L': case 'l':

@@ -3,10 +3,12 @@
 // dialogs of one dowel and one beam.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "base/cp866.h"
 #include "editor/house_editor.h"
+#include "editor/opening_place.h"
 #include "editor/wall_plane.h"
 #include "graphics/menu.h"
 #include "graphics/redraw.h"
@@ -48,27 +50,31 @@ float DowelOffset(const House& house, int wall, const Vec3& p) {
          ((p.x - xAxis.coord) - float(xAxis.side) * half) * geometry.ux;
 }
 
-// The wall's plane for a command; false when the wall has none.
-bool EnterWall(HouseEditor& e, int wall, WallPlaneSave& save) {
-  if (!EnterWallPlane(e.g, e.house, wall, save)) return false;
-  e.house.view.currentWall = wall;
-  RedrawAll(e.g);
-  return true;
+std::string DowelName(std::string_view triString, int wall, int dowel) {
+  return JoinedNames(NumberedName(triString, dowel), NumberedName(" стены; of wall; ~sciany"_cp866, wall));
 }
 
-void LeaveWall(HouseEditor& e, WallPlaneSave& save) {
-  RestoreCursorSteps(e);
-  e.house.view.currentWall = 0;
-  LeaveWallPlane(e.g, save);
-  RedrawAll(e.g);
+// A change of dowel `item` through the edit path.
+void ChangeDowel(HouseEditor& e, const WallItem& item, const std::function<void(Dowel&)>& change) {
+  Change(e, DowelName("нагель;dowel;tybel"_cp866, item.wall, item.item), [&](House& h) {
+    change(h.wall(item.wall).dowels[std::size_t(item.item - 1)]);
+    return kEditDone;
+  });
+}
+
+void ChangeBeam(HouseEditor& e, int number, const std::function<void(Beam&)>& change) {
+  Change(e, NumberedName("балка;beam;belka"_cp866, number), [&](House& h) {
+    change(h.beams[std::size_t(number - 1)]);
+    return kEditDone;
+  });
 }
 
 void CreateDowels(HouseEditor& e) {
   Vec3 point;
   const int wall = Pick(e, " Нагель. Укажите стену; Dowel. Show the wall; Tybel. Poka~z ~scian~e"_cp866, kPickWall, point);
   if (wall <= 0 || wall > e.house.wallCount()) return;
-  WallPlaneSave save;
-  if (!EnterWall(e, wall, save)) return;
+  PlacingWall plane(e, wall);
+  if (!plane.entered()) return;
   for (;;) {
     Vec3 base;
     if (!PickPoint(e, " Нагель. Базовая точка; Dowel. Base point; Tybel. Punkt bazowy"_cp866, base)) break;
@@ -78,14 +84,14 @@ void CreateDowels(HouseEditor& e) {
       if (!PickPoint(e, " Нагель. Начало; Dowel. Start; Tybel. Pocz~atek"_cp866, p1)) break;
       if (!PickPoint(e, " Нагель. Конец; Dowel. End; Tybel koniec"_cp866, p2)) break;
       const Dowel dowel{DowelOffset(e.house, wall, p1), std::min(p1.z, p2.z), std::max(p1.z, p2.z)};
-      if (!AddDowel(e.house.walls[std::size_t(wall - 1)], dowel)) {
-        ShowRefusal(e, {false, kTooManyDowels});
-        break;
-      }
-      Regenerate(e);
+      const EditResult r =
+          Change(e, DowelName("нагель;dowel;tybel"_cp866, wall, e.house.wall(wall).dowelCount() + 1), [&](House& h) {
+            return AddDowel(h.wall(wall), dowel) ? kEditDone : EditResult{false, kTooManyDowels};
+          });
+      if (!r) break;
     }
   }
-  LeaveWall(e, save);
+  plane.Leave();
 }
 
 void ChangeDowels(HouseEditor& e) {
@@ -94,8 +100,8 @@ void ChangeDowels(HouseEditor& e) {
       Pick(e, " Изменить нагель. Укажите стену; Change dowel. Show the wall; Zmie~n tybel. Poka~z ~scian~e"_cp866,
            kPickWall, point);
   if (wall <= 0 || wall > e.house.wallCount()) return;
-  WallPlaneSave save;
-  if (!EnterWall(e, wall, save)) return;
+  PlacingWall plane(e, wall);
+  if (!plane.entered()) return;
   for (;;) {
     Vec3 base;
     const int index = Pick(e, " Изменить нагель; Change dowel; Zmie~n tybel"_cp866, kPickDowel, base);
@@ -110,12 +116,13 @@ void ChangeDowels(HouseEditor& e) {
                    p2, &answer))
       break;
     const WallItem item = SplitDowelIndex(index);
-    Dowel& dowel = e.house.walls[std::size_t(item.wall - 1)].dowels[std::size_t(item.item - 1)];
-    dowel.offset = DowelOffset(e.house, item.wall, p1);
-    if (answer != -1) dowel.fromHeight = std::min(p1.z, p2.z), dowel.toHeight = std::max(p1.z, p2.z);
-    Regenerate(e);
+    const float offset = DowelOffset(e.house, item.wall, p1);
+    ChangeDowel(e, item, [&](Dowel& dowel) {
+      dowel.offset = offset;
+      if (answer != -1) dowel.fromHeight = std::min(p1.z, p2.z), dowel.toHeight = std::max(p1.z, p2.z);
+    });
   }
-  LeaveWall(e, save);
+  plane.Leave();
 }
 
 void DeleteDowels(HouseEditor& e) {
@@ -125,9 +132,12 @@ void DeleteDowels(HouseEditor& e) {
     if (index < 1) return;
     if (!AskYes(e, " Удалить нагель? (Y/N); Delete dowel? (Y/N); Usu~n tybla? (Y/N)"_cp866)) return;
     const WallItem item = SplitDowelIndex(index);
-    auto& dowels = e.house.walls[std::size_t(item.wall - 1)].dowels;
-    dowels.erase(dowels.begin() + (item.item - 1));
-    Regenerate(e);
+    Change(e, DowelName("удаление нагеля;deleting dowel;usuni~ecie tybla"_cp866, item.wall, item.item),
+           [&](House& h) {
+             auto& dowels = h.wall(item.wall).dowels;
+             dowels.erase(dowels.begin() + (item.item - 1));
+             return kEditDone;
+           });
   }
 }
 
@@ -161,14 +171,13 @@ void CreateBeams(HouseEditor& e) {
     if (!PickPoint(e, " Положение балки;Position;Po~lo~zenie belki"_cp866, p)) break;
     const Beam beam{.direction = direction, .position = direction == 1 ? p.x : p.y, .height = p.z,
                     .axisBegin = start, .axisEnd = end};
-    if (!AddBeam(e.house, beam)) {
-      ShowRefusal(e, {false, kTooManyBeams});
-      break;
-    }
-    Regenerate(e);
+    const EditResult r = Change(e, NumberedName("балка;beam;belka"_cp866, e.house.beamCount() + 1), [&](House& h) {
+      return AddBeam(h, beam) ? kEditDone : EditResult{false, kTooManyBeams};
+    });
+    if (!r) break;
   }
   LeaveWallPlane(e.g, save);
-  Regenerate(e);
+  RedrawAll(e.g);
 }
 
 // Deletes beams until a pick or the question is refused.
@@ -178,8 +187,10 @@ void DeleteBeams(HouseEditor& e) {
     const int beam = Pick(e, " Удалить балку; Delete beam; Usun~a~c belk~e"_cp866, kPickBeam, point);
     if (beam < 1 || beam > e.house.beamCount()) return;
     if (!AskYes(e, " Удалить балку? (Y/N); Delete beam? (Y/N); Usun~a~c belk~e? (Y/N)"_cp866)) return;
-    e.house.beams.erase(e.house.beams.begin() + (beam - 1));
-    Regenerate(e);
+    Change(e, NumberedName("удаление балки;deleting beam;usuni~ecie belki"_cp866, beam), [&](House& h) {
+      h.beams.erase(h.beams.begin() + (beam - 1));
+      return kEditDone;
+    });
   }
 }
 
@@ -217,7 +228,7 @@ bool BeamsMenu(HouseEditor& e, unsigned char& key) {
         if (beam <= 0 || beam > e.house.beamCount()) break;
         BeamDialog(e, beam, key);
         if (IsMenuReturnKey(key)) break;
-        Regenerate(e);
+        RedrawAll(e.g);  // the picked beam's mark goes
         return false;
       }
       case '3': DeleteBeams(e); break;
@@ -230,8 +241,8 @@ void DowelDialog(HouseEditor& e, int index, unsigned char& key) {
   MenuUi& ui = e.g.ui;
   WallItem item = SplitDowelIndex(index);
   for (;;) {
-    Wall& wall = e.house.walls[std::size_t(item.wall - 1)];
-    Dowel& dowel = wall.dowels[std::size_t(item.item - 1)];
+    const Wall& wall = e.house.wall(item.wall);
+    const Dowel& dowel = wall.dowels[std::size_t(item.item - 1)];
     SetMenuValueItem(ui, 0, "Нагель;Dowel;Tubel"_cp866, float(wall.dowelCount()), 6, 0);
     SetMenuNumberItem(ui, 1, "Стена;Wall;~Sciana"_cp866, float(item.wall), 4, 0);
     SetMenuNumberItem(ui, 2, "Нагель;Dowel;Tubel"_cp866, float(item.item), 4, 0);
@@ -265,20 +276,22 @@ void DowelDialog(HouseEditor& e, int index, unsigned char& key) {
         item.item = k;
         break;
       }
-      case '3': dowel.offset = GetMenuNumber(ui, 3); break;
-      case '4': dowel.fromHeight = GetMenuNumber(ui, 4); break;
-      case '5': dowel.toHeight = GetMenuNumber(ui, 5); break;
+      case '3': case '4': case '5': {
+        static constexpr float Dowel::*kFields[] = {&Dowel::offset, &Dowel::fromHeight, &Dowel::toHeight};
+        const float value = GetMenuNumber(ui, key - '0');
+        ChangeDowel(e, item, [&](Dowel& d) { d.*kFields[key - '3'] = value; });
+        break;
+      }
       case '6': continue;
       default: return;
     }
-    Regenerate(e);
   }
 }
 
 void BeamDialog(HouseEditor& e, int number, unsigned char& key) {
   MenuUi& ui = e.g.ui;
   for (;;) {
-    Beam& beam = e.house.beams[std::size_t(number - 1)];
+    const Beam& beam = e.house.beams[std::size_t(number - 1)];
     SetMenuItem(ui, 0, "Балка;Beam;Belka"_cp866);
     SetMenuNumberItem(ui, 1, "Ось начала;Start axis;O~s pocz~atku"_cp866, float(beam.axisBegin), 4, 1);
     SetMenuNumberItem(ui, 2, "Ось конца;End axis;O~s ko~nca"_cp866, float(beam.axisEnd), 4, 1);
@@ -297,32 +310,37 @@ void BeamDialog(HouseEditor& e, int number, unsigned char& key) {
           ShowRefusal(e, {false, kAxisNotOfBeam});
           continue;
         }
-        (key == '1' ? beam.axisBegin : beam.axisEnd) = axis;
+        ChangeBeam(e, number, [&](Beam& b) { (key == '1' ? b.axisBegin : b.axisEnd) = axis; });
         break;
       }
       case '3': RedrawAll(e.g); continue;
-      case '4': beam.height = GetMenuNumber(ui, 4); break;
-      case '5': beam.position = GetMenuNumber(ui, 5); break;
+      case '4': case '5': {
+        const float value = GetMenuNumber(ui, key - '0');
+        ChangeBeam(e, number, [&](Beam& b) { (key == '4' ? b.height : b.position) = value; });
+        break;
+      }
       case '6': {
         WallPlaneSave save;
         if (!EnterWallPlane(e.g, e.house, -beam.axisBegin, save)) continue;
         RedrawAll(e.g);
         Vec3 p;
         const bool placed = PickPoint(e, " Положение балки; Beam position; Po~lozenie belk~e"_cp866, p);
-        if (placed) beam.position = beam.direction == 1 ? p.x : p.y, beam.height = p.z;
         LeaveWallPlane(e.g, save);
-        Regenerate(e);
+        RedrawAll(e.g);
+        if (placed) ChangeBeam(e, number, [&](Beam& b) { b.position = b.direction == 1 ? p.x : p.y, b.height = p.z; });
         if (!placed) {
           key = keys::kEsc;
           return;
         }
         continue;
       }
-      case '7': beam.projectionBegin = GetMenuNumber(ui, 7); break;
-      case '8': beam.projectionEnd = GetMenuNumber(ui, 8); break;
+      case '7': case '8': {
+        const float value = GetMenuNumber(ui, key - '0');
+        ChangeBeam(e, number, [&](Beam& b) { (key == '7' ? b.projectionBegin : b.projectionEnd) = value; });
+        break;
+      }
       default: return;
     }
-    Regenerate(e);
   }
 }
 

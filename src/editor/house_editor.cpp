@@ -15,11 +15,12 @@
 
 namespace loghouse {
 
-HouseEditor MakeHouseEditor(Graphics& g, House& house, LogTable& logs, Drawing& scratch) {
-  HouseEditor e{g, house, logs, {}};
-  e.pick = [&g, &house, &logs, &scratch](int kind, Vec3& point, unsigned char& key) {
+HouseEditor MakeHouseEditor(EditPath& edits, Drawing& scratch) {
+  HouseEditor e{edits.g, edits.house, edits.logs, edits.view, edits, {}};
+  e.pick = [&edits, &scratch](int kind, Vec3& point, unsigned char& key) {
     Key whole = 0;
-    const PickResult result = PickHouseObject(g, house, logs, scratch, PickKind(kind), point, whole);
+    const PickResult result = PickHouseObject(edits.g, edits.house, edits.logs, edits.view.currentWall, scratch,
+                                              PickKind(kind), point, whole);
     key = IsExtendedKey(whole) ? 0 : static_cast<unsigned char>(whole);
     // The letter typed decides what is picked; an editor that asked for one
     // kind takes the index as one of that kind, so an object of another kind
@@ -30,10 +31,11 @@ HouseEditor MakeHouseEditor(Graphics& g, House& house, LogTable& logs, Drawing& 
   return e;
 }
 
-void Regenerate(HouseEditor& e) {
-  GenerateLogs(e.house, e.logs);
-  RedrawAll(e.g);
+EditResult Change(HouseEditor& e, std::string_view name, const HouseChange& change) {
+  return ApplyChange(e.edits, name, change);
 }
+
+EditResult Change(HouseEditor& e, const NamedHouseChange& change) { return ApplyChange(e.edits, change); }
 
 void ShowRefusal(HouseEditor& e, const EditResult& result) {
   if (result.done || result.message.empty()) return;
@@ -64,7 +66,7 @@ void AskCursorStep(HouseEditor& e, const Vec3& base) {
 }
 
 void RestoreCursorSteps(HouseEditor& e) {
-  SetCursorSteps(e.g.cursor, e.house.defaultCursorStep);
+  SetCursorSteps(e.g.cursor, kHouseCursorStep);
   e.g.cursor.stepZ = e.house.courseHeight;
 }
 

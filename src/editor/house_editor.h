@@ -1,6 +1,7 @@
 // What every house editor works with: the interface state, the house and its
-// logs, picking with the cursor, and the regeneration that follows each
-// change; and the small dialog steps the editors share.
+// logs, the edit path every change goes through, picking with the cursor; and
+// the small dialog steps the editors share. Editors read the house directly
+// and change it only through ApplyChange.
 #pragma once
 
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include "base/vector_math.h"
 #include "drawings/drawing.h"
+#include "editor/edit_path.h"
 #include "graphics/graphics.h"
 #include "model/house.h"
 #include "model/house_edits.h"
@@ -21,8 +23,10 @@ inline constexpr int kPickAny = 0, kPickNode = 1, kPickAxis = 2, kPickWall = 3, 
 
 struct HouseEditor {
   Graphics& g;
-  House& house;
-  LogTable& logs;
+  const House& house;
+  const LogTable& logs;
+  HouseViewSettings& view;  // what the house view shows
+  EditPath& edits;
   // PickHouseObject: asks for an object of `kind` with the cursor and gives
   // its index (-2 refused, -1 nothing, 0 a free point), the point and the key
   // that ended the cursor step.
@@ -30,10 +34,11 @@ struct HouseEditor {
 };
 
 // The editor over the real cursor: PickHouseObject, its outlines measured in `scratch`.
-HouseEditor MakeHouseEditor(Graphics& g, House& house, LogTable& logs, Drawing& scratch);
+HouseEditor MakeHouseEditor(EditPath& edits, Drawing& scratch);
 
-// Logs generated again and the picture redrawn after a change.
-void Regenerate(HouseEditor& e);
+// ApplyChange through the editor's edit path.
+EditResult Change(HouseEditor& e, std::string_view name, const HouseChange& change);
+EditResult Change(HouseEditor& e, const NamedHouseChange& change);
 // A refused change: its message on prompt line 0, then a key.
 void ShowRefusal(HouseEditor& e, const EditResult& result);
 // A yes/no question on prompt line 0: only "Y" or "y" says yes.

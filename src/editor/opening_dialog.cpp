@@ -1,6 +1,7 @@
 // The dialog of one opening: its wall and number, its kind and type row, the
 // sub-menu of its own fields, its size, and its place typed or moved with the
 // cursor in the wall's plane.
+#include <functional>
 #include <string>
 
 #include "base/cp866.h"
@@ -19,12 +20,22 @@ bool SameOpening(const Opening& a, const Opening& b) {
          a.height == b.height && a.cornerStep == b.cornerStep;
 }
 
-// The logs are generated again after a change. The generation keeps each
-// wall's openings in the order of their places, so the changed opening may
-// have moved: the dialog follows it to its new number.
-void RegenerateFollowing(HouseEditor& e, WallItem& item) {
-  const Opening changed = e.house.wall(item.wall).openings[std::size_t(item.item - 1)];
-  Regenerate(e);
+const Opening& OpeningOf(const House& house, const WallItem& item) {
+  return house.wall(item.wall).openings[std::size_t(item.item - 1)];
+}
+
+// A change of the opening through the edit path. The generation that follows
+// keeps each wall's openings in the order of their places, so the changed
+// opening may have moved: the dialog follows it to its new number.
+void ChangeOpening(HouseEditor& e, WallItem& item, const std::function<void(Opening&)>& change) {
+  Opening changed = OpeningOf(e.house, item);
+  change(changed);
+  const std::string name = JoinedNames(NumberedName("проем;opening;otw~or"_cp866, item.item),
+                                       NumberedName(" стены; of wall; ~sciany"_cp866, item.wall));
+  Change(e, name, [&](House& h) {
+    h.wall(item.wall).openings[std::size_t(item.item - 1)] = changed;
+    return kEditDone;
+  });
   const auto& openings = e.house.wall(item.wall).openings;
   if (SameOpening(openings[std::size_t(item.item - 1)], changed)) return;
   for (std::size_t k = 0; k < openings.size(); ++k)
@@ -36,13 +47,16 @@ void RegenerateFollowing(HouseEditor& e, WallItem& item) {
 
 // Item 3 (and item 1 of the sub-menu): free and figured openings swap, a
 // typed one takes another row of the table; a log split stays a log split.
-void ChangeKind(HouseEditor& e, Opening& opening) {
-  if (opening.type == kFreeOpening || opening.type == kFiguredOpening) {
-    opening.type = -1 - opening.type;
-  } else if (opening.type >= 1) {
-    const int row = ChooseOpeningType(e, opening.type);
-    if (row != 0) opening.type = row;
+void ChangeKind(HouseEditor& e, WallItem& item) {
+  const int32_t type = OpeningOf(e.house, item).type;
+  int32_t kind = type;
+  if (type == kFreeOpening || type == kFiguredOpening) {
+    kind = -1 - type;
+  } else if (type >= 1) {
+    const int row = ChooseOpeningType(e, type);
+    if (row != 0) kind = row;
   }
+  ChangeOpening(e, item, [kind](Opening& o) { o.type = kind; });
 }
 
 std::string_view KindText(const House& house, const Opening& opening, std::string& name) {
@@ -65,7 +79,7 @@ void OwnFieldsMenu(HouseEditor& e, WallItem& item, std::string_view title) {
   MenuUi& ui = e.g.ui;
   const std::string heading(title);
   for (;;) {
-    Opening& opening = e.house.walls[std::size_t(item.wall - 1)].openings[std::size_t(item.item - 1)];
+    const Opening& opening = OpeningOf(e.house, item);
     SetMenuItem(ui, 0, heading);
     SetMenuValueItem(ui, 1, "Тип проема;Opening type;Typ otworu"_cp866, 0, 4, 0);
     SetMenuNumberItem(ui, 2, "Смещение вдоль;Length displacement;Przesuni~ecie do do~lu"_cp866, opening.offset, 4, 2);
@@ -74,25 +88,24 @@ void OwnFieldsMenu(HouseEditor& e, WallItem& item, std::string_view title) {
     SetMenuNumberItem(ui, 5, "Высота;Height;Wysoko~s~c"_cp866, opening.height, 4, 2);
     SetMenuNumberItem(ui, 6, "Ступенька в углах;Corner step"_cp866, opening.cornerStep, 4, 2);
     const unsigned char key = ShowMenu(ui, e.g.menuOps, 6);
-    switch (key) {
-      case '1': ChangeKind(e, opening); break;
-      case '2': opening.offset = GetMenuNumber(ui, 2); break;
-      case '3': opening.sill = GetMenuNumber(ui, 3); break;
-      case '4': opening.width = GetMenuNumber(ui, 4); break;
-      case '5': opening.height = GetMenuNumber(ui, 5); break;
-      case '6': opening.cornerStep = GetMenuNumber(ui, 6); break;
-      default: return RegenerateFollowing(e, item);
+    if (key == '1') {
+      ChangeKind(e, item);
+      continue;
     }
-    RegenerateFollowing(e, item);
+    static constexpr float Opening::*kFields[] = {&Opening::offset, &Opening::sill, &Opening::width,
+                                                   &Opening::height, &Opening::cornerStep};
+    if (key < '2' || key > '6') return;
+    const float value = GetMenuNumber(ui, key - '0');
+    ChangeOpening(e, item, [&](Opening& o) { o.*kFields[key - '2'] = value; });
   }
 }
 
 // Item 7: the opening moved with the cursor, its start edge at the cursor;
 // a refused pick leaves it where it was.
-void MoveWithCursor(HouseEditor& e, const WallItem& item) {
-  WallPlaneSave save;
-  if (!EnterOpeningWall(e, item.wall, save)) return;
-  Opening& opening = e.house.walls[std::size_t(item.wall - 1)].openings[std::size_t(item.item - 1)];
+void MoveWithCursor(HouseEditor& e, WallItem& item) {
+  PlacingWall wallPlane(e, item.wall);
+  if (!wallPlane.entered()) return;
+  const Opening& opening = OpeningOf(e.house, item);
   const WallGeometry w = GetWallGeometry(e.house, item.wall);
   // The plane's origin at the start edge, the cursor at its lower corner.
   WorkPlane& plane = e.g.view.plane;
@@ -109,11 +122,14 @@ void MoveWithCursor(HouseEditor& e, const WallItem& item) {
   unsigned char key = 0;
   const bool placed = e.pick(kPickAny, p, key) != -2;
   ClearCursorPreview(e.g);
-  if (placed) {
-    opening.offset = DistanceAlongWall(e.house, item.wall, p);
-    opening.sill = p.z;
-  }
-  LeaveOpeningWall(e, save);
+  // The picture of the whole house again first, then the opening moved in it.
+  wallPlane.Leave();
+  if (!placed) return;
+  const float offset = DistanceAlongWall(e.house, item.wall, p);
+  ChangeOpening(e, item, [&](Opening& o) {
+    o.offset = offset;
+    o.sill = p.z;
+  });
 }
 
 }  // namespace
@@ -126,7 +142,7 @@ void OpeningDialog(HouseEditor& e, int index, unsigned char& key) {
     return;
   }
   for (;;) {
-    Opening& opening = e.house.walls[std::size_t(item.wall - 1)].openings[std::size_t(item.item - 1)];
+    const Opening& opening = OpeningOf(e.house, item);
     const OpeningSize size = EffectiveOpeningSize(e.house, opening);
     std::string name;
     const std::string kindText(KindText(e.house, opening, name));
@@ -143,20 +159,25 @@ void OpeningDialog(HouseEditor& e, int index, unsigned char& key) {
     key = ShowMenu(ui, e.g.menuOps, 9);
     switch (key) {
       case '1': case '2': break;
-      case '3': ChangeKind(e, opening); break;
-      case '4': OwnFieldsMenu(e, item, kindText); continue;
-      case '5':
-        InputNumber(ui, e.g.menuOps, "Ширина проема ;Opening width ;Szeroko~s~c "_cp866, opening.width);
+      case '3': ChangeKind(e, item); break;
+      case '4': OwnFieldsMenu(e, item, kindText); break;
+      case '5': case '6': {
+        float value = key == '5' ? opening.width : opening.height;
+        InputNumber(ui, e.g.menuOps,
+                    key == '5' ? "Ширина проема ;Opening width ;Szeroko~s~c "_cp866
+                               : "Высота проема ;Opening height ;Wysoko~s~c "_cp866,
+                    value);
+        ChangeOpening(e, item, [&](Opening& o) { (key == '5' ? o.width : o.height) = value; });
         break;
-      case '6':
-        InputNumber(ui, e.g.menuOps, "Высота проема ;Opening height ;Wysoko~s~c "_cp866, opening.height);
-        break;
+      }
       case '7': MoveWithCursor(e, item); break;
-      case '8': opening.offset = GetMenuNumber(ui, 8); break;
-      case '9': opening.sill = GetMenuNumber(ui, 9); break;
+      case '8': case '9': {
+        const float value = GetMenuNumber(ui, key - '0');
+        ChangeOpening(e, item, [&](Opening& o) { (key == '8' ? o.offset : o.sill) = value; });
+        break;
+      }
       default: return;
     }
-    RegenerateFollowing(e, item);
   }
 }
 

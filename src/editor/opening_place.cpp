@@ -13,19 +13,27 @@ const std::string_view kTooManyOpenings =
     " Слишком много проемов в стене (не больше 200); Too many openings in the wall (200 at most);"
     " Za du~zo otwor~ow w ~scianie (najwy~zej 200)"_cp866;
 
-bool EnterOpeningWall(HouseEditor& e, int wall, WallPlaneSave& save) {
-  if (!EnterWallPlane(e.g, e.house, wall, save)) return false;
-  e.house.view.currentWall = wall;
+PlacingWall::PlacingWall(HouseEditor& e, int wall) : e_(e) {
+  if (!EnterWallPlane(e.g, e.house, wall, save_)) return;
+  e.view.currentWall = wall;
   RedrawAll(e.g);
-  return true;
 }
 
-void LeaveOpeningWall(HouseEditor& e, WallPlaneSave& save) {
-  ClearCursorPreview(e.g);
-  RestoreCursorSteps(e);
-  e.house.view.currentWall = 0;
-  LeaveWallPlane(e.g, save);
-  RedrawAll(e.g);
+// Nothing here draws: it also runs while an undo unwinds the command.
+void PlacingWall::Restore() {
+  if (!save_.saved) return;
+  ClearCursorPreview(e_.g);
+  RestoreCursorSteps(e_);
+  e_.view.currentWall = 0;
+  LeaveWallPlane(e_.g, save_);
+}
+
+PlacingWall::~PlacingWall() { Restore(); }
+
+void PlacingWall::Leave() {
+  const bool wasIn = entered();
+  Restore();
+  if (wasIn) RedrawAll(e_.g);
 }
 
 float DistanceAlongWall(const House& house, int wall, const Vec3& p) {

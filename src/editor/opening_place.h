@@ -1,4 +1,4 @@
-// What the openings commands share: the wall's plane for the length of a
+// What the openings and dowels commands share: the wall's plane for the length of a
 // command, the distance along a wall, the effective size of an opening, the
 // outlines drawn at the cursor while an opening is placed, and the one
 // refusal of a full wall.
@@ -13,11 +13,25 @@ namespace loghouse {
 
 extern const std::string_view kTooManyOpenings;
 
-// Enters wall `wall`'s plane (only its logs drawn) and redraws; false when
-// the wall has no plane.
-bool EnterOpeningWall(HouseEditor& e, int wall, WallPlaneSave& save);
-// Leaves it: the house's cursor steps, every wall drawn, the saved plane and view.
-void LeaveOpeningWall(HouseEditor& e, WallPlaneSave& save);
+// Wall `wall`'s plane for the length of a command, only its logs drawn. The
+// house's cursor steps, every wall drawn, the saved plane and view come back
+// when it ends, however it ends (an undo may end the command at any prompt).
+class PlacingWall {
+ public:
+  // Enters the plane and redraws, unless the wall has no plane (entered() false).
+  PlacingWall(HouseEditor& e, int wall);
+  ~PlacingWall();
+  PlacingWall(const PlacingWall&) = delete;
+  PlacingWall& operator=(const PlacingWall&) = delete;
+  bool entered() const { return save_.saved; }
+  // Leaves the plane and redraws.
+  void Leave();
+
+ private:
+  void Restore();
+  HouseEditor& e_;
+  WallPlaneSave save_;
+};
 
 // The distance along wall `wall` of world point p from the wall's begin point.
 float DistanceAlongWall(const House& house, int wall, const Vec3& p);

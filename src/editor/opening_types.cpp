@@ -2,6 +2,7 @@
 // made or changed, and the table's own menu with the sub-menu of one row
 // (its name, width and height).
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "base/cp866.h"
@@ -51,7 +52,13 @@ namespace {
 void OpeningTypeRow(HouseEditor& e, int k) {
   MenuUi& ui = e.g.ui;
   for (;;) {
-    OpeningType& type = e.house.openingTypes[std::size_t(k - 1)];
+    const OpeningType& type = e.house.openingTypes[std::size_t(k - 1)];
+    const auto changeType = [&](const std::function<void(OpeningType&)>& change) {
+      Change(e, NumberedName("тип проема;opening type;typ otworu"_cp866, k), [&](House& h) {
+        change(h.openingTypes[std::size_t(k - 1)]);
+        return kEditDone;
+      });
+    };
     SetMenuValueItem(ui, 0, "Проем тип;Opening type;Typ otworu"_cp866, float(k), 3, 0);
     SetMenuItem(ui, 1, NameLabel(type.name));
     SetMenuNumberItem(ui, 2, "Ширина проема;Opening width;Szeroko~s~c"_cp866, type.width, 5, 1);
@@ -65,10 +72,10 @@ void OpeningTypeRow(HouseEditor& e, int k) {
       InputTextLine(ui, e.g.menuOps, " Название; Name"_cp866, name);
       ui.alphabetMode = alphabet;
       if (name.size() > std::size_t(kMaxOpeningTypeName)) name.resize(kMaxOpeningTypeName);
-      type.name = name;
+      changeType([&](OpeningType& t) { t.name = name; });
     } else if (key == '2' || key == '3') {
-      (key == '2' ? type.width : type.height) = GetMenuNumber(ui, key - '0');
-      GenerateLogs(e.house, e.logs);
+      const float size = GetMenuNumber(ui, key - '0');
+      changeType([&](OpeningType& t) { (key == '2' ? t.width : t.height) = size; });
     } else {
       return;
     }
@@ -91,7 +98,11 @@ void OpeningTypeTable(HouseEditor& e, unsigned char& key) {
     if (key < '1' || key > '9') return;
     const int k = key - '0';
     // A row beyond the defined ones defines every row up to it.
-    if (k > e.house.openingTypeCount()) e.house.openingTypes.resize(std::size_t(k));
+    if (k > e.house.openingTypeCount())
+      Change(e, NumberedName("тип проема;opening type;typ otworu"_cp866, k), [k](House& h) {
+        h.openingTypes.resize(std::size_t(k));
+        return kEditDone;
+      });
     OpeningTypeRow(e, k);
   }
 }

@@ -36,15 +36,16 @@ int PickWall(HouseEditor& e, std::string_view prompt) {
   return wall >= 1 && wall <= e.house.wallCount() ? wall : 0;
 }
 
-// Adds the opening to the wall and regenerates; false (nothing changed, the
-// refusal shown) when the wall holds 200 already.
+// Adds the opening to the wall; false (nothing changed, the refusal shown)
+// when the wall holds 200 already.
 bool AddToWall(HouseEditor& e, int wall, const Opening& opening) {
-  if (!AddOpening(e.house.walls[std::size_t(wall - 1)], opening)) {
-    ShowRefusal(e, {false, kTooManyOpenings});
-    return false;
-  }
-  Regenerate(e);
-  return true;
+  const std::string_view kind = opening.type == kLogSplit ? "разрез бревна;log split;dzielenie bala"_cp866
+                                                           : "проем;opening;otw~or"_cp866;
+  const std::string name = JoinedNames(NumberedName(kind, e.house.wall(wall).openingCount() + 1),
+                                       NumberedName(" стены; of wall; ~sciany"_cp866, wall));
+  return bool(Change(e, name, [&](House& h) {
+    return AddOpening(h.wall(wall), opening) ? kEditDone : EditResult{false, kTooManyOpenings};
+  }));
 }
 
 // Item 1: openings of a type chosen from the table, placed by their start
@@ -136,16 +137,15 @@ void PlaceOpenings(HouseEditor& e, Placing what) {
                                      "Dzielenie bala. Poka~z ~scian~e"_cp866
                                    : "Проем. Укажите стену;Opening. Show the wall;Otw~or. Poka~z ~scian~e"_cp866);
   if (wall == 0) return;
-  WallPlaneSave save;
-  if (!EnterOpeningWall(e, wall, save)) return;
+  PlacingWall plane(e, wall);
+  if (!plane.entered()) return;
   switch (what) {
     case Placing::typed: CreateTypedOpenings(e, wall); break;
     case Placing::free: CreateCornerOpenings(e, wall, kFreeOpening); break;
     case Placing::figured: CreateCornerOpenings(e, wall, kFiguredOpening); break;
     case Placing::split: CreateLogSplits(e, wall); break;
   }
-  LeaveOpeningWall(e, save);
-  Regenerate(e);
+  plane.Leave();
 }
 
 // The opening a pick of kind 4 gave, as its index, or 0.
@@ -163,9 +163,13 @@ void DeleteOpening(HouseEditor& e) {
   if (index == 0) return;
   if (!AskYes(e, " Удалить проем? (Y/N); Delete opening? (Y/N); Usu~n otwo~or? (Y/N)"_cp866)) return;
   const WallItem item = SplitOpeningIndex(index);
-  auto& openings = e.house.walls[std::size_t(item.wall - 1)].openings;
-  openings.erase(openings.begin() + (item.item - 1));
-  Regenerate(e);
+  Change(e, JoinedNames(NumberedName("удаление проема;deleting opening;usuni~ecie otworu"_cp866, item.item),
+                        NumberedName(" стены; of wall; ~sciany"_cp866, item.wall)),
+         [&](House& h) {
+           auto& openings = h.wall(item.wall).openings;
+           openings.erase(openings.begin() + (item.item - 1));
+           return kEditDone;
+         });
 }
 
 void SetOpeningsMenuItems(MenuUi& ui) {
@@ -196,14 +200,14 @@ void OpeningsEditor(HouseEditor& e, unsigned char& key) {
             PickOpening(e, " Изменить положение проема; Change opening position; Zmie~n po~lo~zenie otworu"_cp866);
         if (index == 0) break;
         OpeningDialog(e, index, key);
-        Regenerate(e);
+        RedrawAll(e.g);  // the picked opening's mark goes
         if (!IsMenuReturnKey(key)) return;
         break;
       }
       case '3': DeleteOpening(e); break;
       case '4':
         OpeningTypeTable(e, key);
-        Regenerate(e);
+        RedrawAll(e.g);
         if (!IsMenuReturnKey(key)) return;
         break;
       case '5': PlaceOpenings(e, Placing::free); break;

@@ -49,12 +49,12 @@ std::string_view PickHint(PickKind kind) {
   return kHints[k >= 0 && k <= 7 ? k : 0];
 }
 
-PickResult PickHouseObject(Graphics& g, const House& house, const LogTable& logs, Drawing& scratch,
+PickResult PickHouseObject(Graphics& g, const House& house, const LogTable& logs, int shownWall, Drawing& scratch,
                            PickKind kind, Vec3& point, Key& key) {
   ShowPrompt(g, 1, PickHint(kind));
   point = CursorInput(g, key);
   if (key == keys::kSpace && kind != PickKind::any) key = PickLetter(kind);
-  if (key == keys::kEsc || key == '[') return kPickRefused;
+  if (key == keys::kEsc || key == '[' || IsHistoryKey(key)) return kPickRefused;
   if (key == keys::kSpace) return kPickFreePoint;
   if (key == 'G' || key == 'g' || key == 'K' || key == 'k') {
     InputNumber(g.ui, g.menuOps, "X = ", point.x);
@@ -66,7 +66,7 @@ PickResult PickHouseObject(Graphics& g, const House& house, const LogTable& logs
   if (letter == PickKind::any) return kPickNothing;
 
   const Vec2 s = ProjectPoint(g.view, point.x, point.y, point.z);
-  const PickScan scan = ScanNearestObject(scratch, house, logs, g.view, letter, s.u, s.v);
+  const PickScan scan = ScanNearestObject(scratch, house, logs, shownWall, g.view, letter, s.u, s.v);
   if (scan.index <= 0) return kPickNothing;
   Flash(g, scratch, house, logs, letter, scan.index);
   if (letter != PickKind::axis && letter != PickKind::wall && scan.object > 0) {

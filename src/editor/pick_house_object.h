@@ -19,8 +19,9 @@ std::string_view PickHint(PickKind kind);
 // point on the object for nodes, openings, dowels, beams and logs (the cursor
 // moves there; for a log, to the height of its underside). `key` gets the key
 // that ended the cursor input, after Space was replaced by the kind's letter.
-// `scratch` holds the outlines while they are measured.
-PickResult PickHouseObject(Graphics& g, const House& house, const LogTable& logs, Drawing& scratch,
+// `scratch` holds the outlines while they are measured. With `shownWall` set
+// (the wall the view shows) only that wall's logs are picked.
+PickResult PickHouseObject(Graphics& g, const House& house, const LogTable& logs, int shownWall, Drawing& scratch,
                            PickKind kind, Vec3& point, Key& key);
 
 }  // namespace loghouse

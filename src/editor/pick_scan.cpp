@@ -41,7 +41,7 @@ void BuildPickOutline(Drawing& d, const House& house, const LogTable& logs, cons
   }
 }
 
-PickScan ScanNearestObject(Drawing& d, const House& house, const LogTable& logs, const ViewState& view,
+PickScan ScanNearestObject(Drawing& d, const House& house, const LogTable& logs, int shownWall, const ViewState& view,
                            PickKind kind, float sx, float sy) {
   PickScan scan;
   const float width = ViewWidth(view);
@@ -81,7 +81,7 @@ PickScan ScanNearestObject(Drawing& d, const House& house, const LogTable& logs,
       break;
     case PickKind::log:
       for (int l = 1; l <= logs.count(); ++l)
-        if (house.view.currentWall == 0 || logs.logs[std::size_t(l - 1)].wall == house.view.currentWall) measure(l);
+        if (shownWall == 0 || logs.logs[std::size_t(l - 1)].wall == shownWall) measure(l);
       break;
     case PickKind::any: break;
   }

@@ -37,8 +37,8 @@ struct PickScan {
 };
 // Scans the objects of `kind` in their order and returns the nearest to (sx, sy);
 // an object at the same distance as the best so far replaces it. With
-// `currentWall` set only the logs of that wall take part.
-PickScan ScanNearestObject(Drawing& d, const House& house, const LogTable& logs, const ViewState& view,
-                           PickKind kind, float sx, float sy);
+// `shownWall` set (the wall the view shows, 0 all) only the logs of that wall take part.
+PickScan ScanNearestObject(Drawing& d, const House& house, const LogTable& logs, int shownWall,
+                           const ViewState& view, PickKind kind, float sx, float sy);
 
 }  // namespace loghouse

@@ -1,6 +1,7 @@
 // The tier dialog of one wall: the current tier, its course range, log-end
 // projections, gable steps and end shapes, new and deleted tiers, and the
 // wall's colour.
+#include <functional>
 #include <string>
 
 #include "base/cp866.h"
@@ -20,9 +21,23 @@ std::string TierPrompt(int language, int count) {
   return std::string("Ярусов"_cp866) + n + std::string(" Ярус (0-удалить)"_cp866);
 }
 
+// The name of a change of tier `tier` of wall `wall`.
+std::string TierName(int wall, int tier) {
+  return JoinedNames(NumberedName("стена;wall;~sciana"_cp866, wall), NumberedName(", ярус;, row;, stos"_cp866, tier));
+}
+
+// A change of one tier of a wall, made through the edit path.
+void ChangeTier(HouseEditor& e, int wall, int tier, const std::function<void(Tier&)>& change) {
+  Change(e, TierName(wall, tier), [&](House& h) {
+    change(h.wall(wall).tiers[std::size_t(tier - 1)]);
+    return kEditDone;
+  });
+}
+
 // Item 1: another tier, a new one above the last, or one deleted.
-void ChooseTier(HouseEditor& e, Wall& wall, int& current) {
+void ChooseTier(HouseEditor& e, int wallNumber, int& current) {
   MenuUi& ui = e.g.ui;
+  const Wall& wall = e.house.wall(wallNumber);
   int number = current;
   if (InputInteger(ui, e.g.menuOps, TierPrompt(ui.uiLanguage, wall.tierCount()), number) != 1) return;
   if (number >= 1 && number <= wall.tierCount()) {
@@ -31,8 +46,10 @@ void ChooseTier(HouseEditor& e, Wall& wall, int& current) {
   }
   if (number > wall.tierCount()) {
     if (!AskYes(e, " Новый ярус? (Y/N); New row? (Y/N); Nowa stos? (Y/N)"_cp866)) return;
-    const EditResult r = AddTierAbove(wall, number, e.house.settings.defaultLogEndProjection);
-    if (!r) return ShowRefusal(e, r);
+    const EditResult r = Change(e, TierName(wallNumber, number), [&](House& h) {
+      return AddTierAbove(h.wall(wallNumber), number, h.settings.defaultLogEndProjection);
+    });
+    if (!r) return;
     current = number;
     return;
   }
@@ -40,14 +57,18 @@ void ChooseTier(HouseEditor& e, Wall& wall, int& current) {
   int doomed = current;
   if (InputInteger(ui, e.g.menuOps, " Удалить ярус; Delete row; Usu~n stos"_cp866, doomed) != 1) return;
   if (!AskYes(e, " Удалить ярус? (Y/N); Delete row? (Y/N); Usu~n stos? (Y/N)"_cp866)) return;
-  const EditResult r = DeleteTier(wall, doomed);
-  if (!r) return ShowRefusal(e, r);
-  current = wall.tierCount();
+  const EditResult r =
+      Change(e, JoinedNames(NumberedName("стена;wall;~sciana"_cp866, wallNumber),
+                            NumberedName(", удаление яруса;, deleting row;, usuni~ecie stosu"_cp866, doomed)),
+             [&](House& h) { return DeleteTier(h.wall(wallNumber), doomed); });
+  if (!r) return;
+  current = e.house.wall(wallNumber).tierCount();
 }
 
-void GableMenu(HouseEditor& e, Tier& tier) {
+void GableMenu(HouseEditor& e, int wall, int current) {
   MenuUi& ui = e.g.ui;
   for (;;) {
+    const Tier& tier = e.house.wall(wall).tiers[std::size_t(current - 1)];
     SetMenuItem(ui, 0, "Фронтон;Gable;Wyst~ep"_cp866);
     SetMenuNumberItem(ui, 1, "Шаг фронтона;Gable step;Wyst~ep"_cp866, tier.beginGableStep, 4, 2);
     SetMenuNumberItem(ui, 2, "Шаг начала фронтона;Gable step at the start;Wyst~ep pocz~atku"_cp866,
@@ -55,15 +76,16 @@ void GableMenu(HouseEditor& e, Tier& tier) {
     SetMenuNumberItem(ui, 3, "Шаг конца фронтона;Gable step at the end;Wyst~ep ko~nca"_cp866,
                       tier.endGableStep, 4, 2);
     const unsigned char key = ShowMenu(ui, e.g.menuOps, 3);
-    if (key == '1') tier.beginGableStep = tier.endGableStep = GetMenuNumber(ui, 1);
-    else if (key == '2') tier.beginGableStep = GetMenuNumber(ui, 2);
-    else if (key == '3') tier.endGableStep = GetMenuNumber(ui, 3);
-    else return;
-    Regenerate(e);
+    if (key < '1' || key > '3') return;
+    const float step = GetMenuNumber(ui, key - '0');
+    ChangeTier(e, wall, current, [&](Tier& t) {
+      if (key != '3') t.beginGableStep = step;
+      if (key != '2') t.endGableStep = step;
+    });
   }
 }
 
-void EndShapeMenu(HouseEditor& e, Tier& tier) {
+void EndShapeMenu(HouseEditor& e, int wall, int current) {
   MenuUi& ui = e.g.ui;
   struct Row {
     std::string_view text;
@@ -78,12 +100,12 @@ void EndShapeMenu(HouseEditor& e, Tier& tier) {
       {"Нижние конец;Low end;Dolny koniec"_cp866, &Tier::lowerEndEnd},
   };
   for (;;) {
+    const Tier& tier = e.house.wall(wall).tiers[std::size_t(current - 1)];
     SetMenuItem(ui, 0, "Законцовки бревен;Ends of logs;Ko~nce bali"_cp866);
     for (int i = 0; i < 6; ++i) SetMenuValueItem(ui, i + 1, kRows[i].text, float(tier.*kRows[i].code), 4, 0);
     const unsigned char key = ShowMenu(ui, e.g.menuOps, 6);
     if (key < '1' || key > '6') return;
-    StepEndShape(tier.*kRows[key - '1'].code);
-    Regenerate(e);
+    ChangeTier(e, wall, current, [&](Tier& t) { StepEndShape(t.*kRows[key - '1'].code); });
   }
 }
 
@@ -93,8 +115,8 @@ void TierDialog(HouseEditor& e, int number, unsigned char& key) {
   MenuUi& ui = e.g.ui;
   int current = e.house.wall(number).tierCount();
   for (;;) {
-    Wall& wall = e.house.walls[std::size_t(number - 1)];
-    Tier& tier = wall.tiers[std::size_t(current - 1)];
+    const Wall& wall = e.house.wall(number);
+    const Tier& tier = wall.tiers[std::size_t(current - 1)];
     SetMenuValueItem(ui, 0,
                      std::string("Стена "_cp866) + std::to_string(number) +
                          std::string(". Число ярусов в стене;Number of rows;Liczba stos~ow w ~scianie"_cp866),
@@ -111,24 +133,30 @@ void TierDialog(HouseEditor& e, int number, unsigned char& key) {
     SetMenuItem(ui, 8, "Законцовки бревен;Ends of logs;Ko~nce bali"_cp866);
     key = ShowMenu(ui, e.g.menuOps, 8);
     switch (key) {
-      case '1': ChooseTier(e, wall, current); break;
+      case '1': ChooseTier(e, number, current); break;
       // Course numbers a project file can hold, so that a save reads back.
-      case '2':
-        if (!CourseNumberAccepted(e, GetMenuInteger(ui, 2))) continue;
-        tier.lowerCourse = GetMenuInteger(ui, 2);
+      case '2': case '3': {
+        const int course = GetMenuInteger(ui, key - '0');
+        if (!CourseNumberAccepted(e, course)) continue;
+        ChangeTier(e, number, current, [&](Tier& t) { (key == '2' ? t.lowerCourse : t.upperCourse) = course; });
         break;
-      case '3':
-        if (!CourseNumberAccepted(e, GetMenuInteger(ui, 3))) continue;
-        tier.upperCourse = GetMenuInteger(ui, 3);
+      }
+      case '4': case '5': {
+        const float projection = GetMenuNumber(ui, key - '0');
+        ChangeTier(e, number, current,
+                   [&](Tier& t) { (key == '4' ? t.beginProjection : t.endProjection) = projection; });
         break;
-      case '4': tier.beginProjection = GetMenuNumber(ui, 4); break;
-      case '5': tier.endProjection = GetMenuNumber(ui, 5); break;
-      case '6': GableMenu(e, tier); break;
-      case '7': ToggleWallColour(wall); break;
-      case '8': EndShapeMenu(e, tier); break;
+      }
+      case '6': GableMenu(e, number, current); break;
+      case '7':
+        Change(e, NumberedName("цвет стены;colour of wall;kolor ~sciany"_cp866, number), [&](House& h) {
+          ToggleWallColour(h.wall(number));
+          return kEditDone;
+        });
+        break;
+      case '8': EndShapeMenu(e, number, current); break;
       default: return;
     }
-    Regenerate(e);
   }
 }
 

@@ -13,7 +13,7 @@ static const std::string_view kColourOutOfRange =
 
 void ViewSettings(HouseEditor& e, unsigned char& key) {
   MenuUi& ui = e.g.ui;
-  HouseViewSettings& settings = e.house.view;
+  HouseViewSettings& settings = e.view;
   ViewState& view = e.g.view;
   for (;;) {
     SetMenuItem(ui, 0, "Изображение;View;Widok"_cp866);

@@ -59,7 +59,7 @@ bool EnterWallPlane(Graphics& g, const House& house, int n, WallPlaneSave& save)
   ViewState& v = g.view;
   save = {true, v.plane, v.viewMatrix, v.scaleX, v.scaleY, v.scaleZ, v.panX, v.panY, g.cursor.pos};
   v.plane = plane;
-  SetCursorSteps(g.cursor, house.defaultCursorStep);
+  SetCursorSteps(g.cursor, kHouseCursorStep);
   if (house.courseHeight > 0) g.cursor.stepZ = house.courseHeight;
   v.viewMatrix = plane.axes;
   ApplyViewMatrix(v);

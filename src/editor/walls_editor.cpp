@@ -29,15 +29,14 @@ void CreateWalls(HouseEditor& e) {
     if (start <= 0) return;
     const int end = PickNode(e, "Стена. Укажите узел конца;Wall. Show the end node;~Sciana. Poka~z w~egie~l ko~nca"_cp866);
     if (end <= 0) return;
+    // The typed count becomes the house's default with the wall it is typed for.
+    int courses = e.house.settings.defaultUpperCourse;
     if (InputInteger(e.g.ui, ops,
                      "Число венцов в первом ярусе стены;Courses in the first row of the wall;"
                      "Liczba wie~nc~ow w pierwszym stosie ~sciany"_cp866,
-                     e.house.settings.defaultUpperCourse) < 0)
+                     courses) < 0)
       return;
-    if (!CourseNumberAccepted(e, e.house.settings.defaultUpperCourse)) {
-      e.house.settings.defaultUpperCourse = kDefaultCoursesInFirstTier;
-      return;
-    }
+    if (!CourseNumberAccepted(e, courses)) return;
     const NodeWall nodes = NodeWallOf(e.house, start, end);
     int wallClass = 0;
     if (nodes.pair == NodePair::sameNode) {
@@ -52,10 +51,14 @@ void CreateWalls(HouseEditor& e) {
       if (key != '1' && key != '2') continue;  // no wall, and the next one is asked for
       wallClass = key - '0';
     }
-    int number = 0;
-    const EditResult r = AddAxisWallOfNodes(e.house, nodes, wallClass, number);
-    if (!r) return ShowRefusal(e, r);
-    Regenerate(e);
+    const EditResult r = Change(e, [&](House& h, std::string& name) {
+      h.settings.defaultUpperCourse = courses;
+      int number = 0;
+      const EditResult added = AddAxisWallOfNodes(h, nodes, wallClass, number);
+      name = NumberedName("стена;wall;~sciana"_cp866, number);
+      return added;
+    });
+    if (!r) return;
   }
 }
 
@@ -71,8 +74,9 @@ void DeleteWallCommand(HouseEditor& e) {
   const int wall = PickWall(e, " Удалить стену; Delete wall; Usu~n ~scian~e"_cp866);
   if (wall <= 0) return;
   if (!AskYes(e, " Удалить стену? (Y/N); Delete wall? (Y/N); Usu~n ~scian~e? (Y/N)"_cp866)) return;
-  DeleteWall(e.house, wall);
-  Regenerate(e);
+  const EditResult r = Change(e, NumberedName("удаление стены;deleting wall;usuni~ecie ~sciany"_cp866, wall),
+                             [&](House& h) { return DeleteWall(h, wall); });
+  if (r) FollowDeletedWall(e.view, wall);
 }
 
 void SetWallsMenuItems(HouseEditor& e) {
@@ -102,7 +106,13 @@ void WallsEditor(HouseEditor& e, unsigned char& key) {
     e.g.view.shadedView = 0;
     RedrawAll(e.g);
   }
-  HouseSettings& s = e.house.settings;
+  // The four switches of the corner construction, each one change.
+  const auto toggle = [&e](std::string_view name, void (*flip)(HouseSettings&)) {
+    Change(e, name, [flip](House& h) {
+      flip(h.settings);
+      return kEditDone;
+    });
+  };
   for (;;) {
     SetWallsMenuItems(e);
     key = ShowMenu(e.g.ui, e.g.menuOps, 9);
@@ -112,7 +122,7 @@ void WallsEditor(HouseEditor& e, unsigned char& key) {
         const int wall = PickWall(e, " Изменить стену; Change wall;Zmie~n ~scian~e"_cp866);
         if (wall <= 0) break;
         TierDialog(e, wall, key);
-        Regenerate(e);
+        RedrawAll(e.g);  // the picked wall's mark goes
         if (!IsMenuReturnKey(key)) return;
         break;
       }
@@ -123,12 +133,22 @@ void WallsEditor(HouseEditor& e, unsigned char& key) {
       case '5':
         if (!DowelsMenu(e, key)) return;
         break;
-      case '6': s.firstCourseDirection = 3 - s.firstCourseDirection, Regenerate(e); break;
-      case '7': s.bottomLogHalf = 1 - s.bottomLogHalf, Regenerate(e); break;
-      case '8': s.topLogHalf = 1 - s.topLogHalf, Regenerate(e); break;
+      case '6':
+        toggle("нижнее бревно;lowest log;dolny bal"_cp866,
+               [](HouseSettings& s) { s.firstCourseDirection = 3 - s.firstCourseDirection; });
+        break;
+      case '7':
+        toggle("нижнее бревно-половина;bottom log half;dolny bal po~l~owka"_cp866,
+               [](HouseSettings& s) { s.bottomLogHalf = 1 - s.bottomLogHalf; });
+        break;
+      case '8':
+        toggle("верхнее бревно-половина;top log half;g~orny bal po~l~owka"_cp866,
+               [](HouseSettings& s) { s.topLogHalf = 1 - s.topLogHalf; });
+        break;
       case '9':
-        s.crossCutMode = s.crossCutMode == 0 ? 1 : s.crossCutMode == 1 ? -1 : 0;
-        Regenerate(e);
+        toggle("поперечные вырезы;corner notches;zaci~ecia w~eg~lowe"_cp866, [](HouseSettings& s) {
+          s.crossCutMode = s.crossCutMode == 0 ? 1 : s.crossCutMode == 1 ? -1 : 0;
+        });
         break;
       default: return;
     }

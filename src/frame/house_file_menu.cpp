@@ -1,6 +1,7 @@
 // The house file menu and its items.
 #include "frame/house_file_menu.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -69,9 +70,9 @@ void PlotAllLogs(HouseFileContext& c) {
   std::string name;
   const std::optional<OutputTarget> target = AskOutputTarget(c, kOutputPrompt, name, ".UGF");
   if (!target) return;
-  const int logDisplay = c.house.view.logDisplay;
+  const int logDisplay = c.view.logDisplay;
   const int thickness = c.g.pen.lineThickness[15];
-  c.house.view.logDisplay = 1;
+  c.view.logDisplay = 1;
   c.g.pen.lineThickness[15] = 0;
   Drawing d;
   InitScreenLayout(c.g);
@@ -84,7 +85,7 @@ void PlotAllLogs(HouseFileContext& c) {
           DrawDrawing(sink, d);
         }
       }, &painter);
-  c.house.view.logDisplay = logDisplay;
+  c.view.logDisplay = logDisplay;
   c.g.pen.lineThickness[15] = thickness;
   const SaveResult saved = SaveFileReplacing(target->path, bytes, c.saveOperations);
   if (!saved.ok) {
@@ -142,14 +143,21 @@ bool SaveHouseToFile(HouseFileContext& c) {
 bool LoadHouseFromFile(HouseFileContext& c) {
   const PickResult picked = PickFile(c.g.ui, c.g.menuOps, c.picker, 1, "*.DOM");
   if (picked.name.empty()) return false;
-  // The reader changes nothing unless the whole file is right.
-  const ProjectReadResult read = ReadProjectFile(picked.path, c.house);
+  // Read over a copy: sections an older file lacks keep the values the house had.
+  House loaded = c.house;
+  const ProjectReadResult read = ReadProjectFile(picked.path, loaded);
   if (!read.ok) {
     ShowFileFailure(c.g, read.message);
     return false;
   }
-  c.house.projectName = picked.name;
-  GenerateLogs(c.house, c.logs);
+  loaded.projectName = picked.name;
+  // The name in the change's name: a ";" there would start another language.
+  std::string shownName = picked.name;
+  std::replace(shownName.begin(), shownName.end(), ';', ',');
+  ApplyChange(c.edits, JoinedNames("проект ;project ;projekt "_cp866, shownName), [&](House& h) {
+    h = std::move(loaded);
+    return kEditDone;
+  });
   SetHouseCursorSteps(c.g, c.house);
   FitAll(c.g);
   RedrawAll(c.g);

@@ -8,6 +8,7 @@
 #include "base/cp866.h"
 #include "base/file_io.h"
 #include "graphics/file_picker.h"
+#include "editor/edit_path.h"
 #include "graphics/graphics.h"
 #include "model/house.h"
 
@@ -15,8 +16,13 @@ namespace loghouse {
 
 struct HouseFileContext {
   Graphics& g;
+  // A project read from a file becomes the house through the edit path; a
+  // save names the project and its title in the house itself, which undo does
+  // not count as a change.
+  EditPath& edits;
   House& house;
-  LogTable& logs;
+  const LogTable& logs;
+  HouseViewSettings& view;
   PickerState& picker;
   SaveOperations saveOperations = SystemSaveOperations();
 };
@@ -32,8 +38,8 @@ bool HouseFileMenu(HouseFileContext& c, std::string_view title, unsigned char& k
 // the title, and saves the house. False when nothing was saved.
 bool SaveHouseToFile(HouseFileContext& c);
 
-// Item 2: a project chosen in the picker read over the house, its logs
-// generated and the picture fitted. False when nothing was read.
+// Item 2: a project chosen in the picker read over the house as one change,
+// its logs generated and the picture fitted. False when nothing was read.
 bool LoadHouseFromFile(HouseFileContext& c);
 
 }  // namespace loghouse

@@ -8,11 +8,12 @@
 
 namespace loghouse {
 
-void InstallHousePicture(Graphics& g, Drawing& d, const House& house, const LogTable& logs) {
+void InstallHousePicture(Graphics& g, Drawing& d, const House& house, const HouseViewSettings& view,
+                         const LogTable& logs) {
   // The logs' picture is kept between redraws, until the logs or the view settings change.
   auto cache = std::make_shared<HousePictureCache>();
-  g.slots.drawPicture = [&d, &house, &logs, cache](Graphics& gr, DrawingSink& sink) {
-    DrawHouse(sink, d, *cache, house, logs, gr.view);
+  g.slots.drawPicture = [&d, &house, &view, &logs, cache](Graphics& gr, DrawingSink& sink) {
+    DrawHouse(sink, d, *cache, house, view, logs, gr.view);
   };
   g.slots.pictureExtents = [](Graphics& gr) { return DrawingExtents(gr); };
 }
@@ -25,7 +26,7 @@ void SetHouseViewOptions(Graphics& g) {
 }
 
 void SetHouseCursorSteps(Graphics& g, const House& house) {
-  SetCursorSteps(g.cursor, house.defaultCursorStep);
+  SetCursorSteps(g.cursor, kHouseCursorStep);
   if (house.courseHeight > 0) g.cursor.stepZ = house.courseHeight;
 }
 

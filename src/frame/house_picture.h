@@ -10,7 +10,8 @@
 namespace loghouse {
 
 // Installs DrawHouse and DrawingExtents in the picture slots.
-void InstallHousePicture(Graphics& g, Drawing& d, const House& house, const LogTable& logs);
+void InstallHousePicture(Graphics& g, Drawing& d, const House& house, const HouseViewSettings& view,
+                         const LogTable& logs);
 // The view options of the house program: ArrowsRotate 1, TurnAxis 3, grid
 // density 16, FitBox(-1000, -1000, 7000, 7000).
 void SetHouseViewOptions(Graphics& g);

@@ -72,7 +72,13 @@ bool MainMenu(MenuUi& ui, MenuOps& ops, MainMenuHost& host, unsigned char& key) 
   for (;;) {
     if (kDirectKeys.find(char(key)) == std::string_view::npos) {
       SetMainMenuItems(ui, host);
-      key = ShowMenu(ui, ops, 9);
+      try {
+        key = ShowMenu(ui, ops, 9);
+      } catch (const CommandInterrupted&) {
+        // An undo or redo while the main menu (or a menu of its view keys) waited.
+        key = 0;
+        continue;
+      }
     }
     MainCommand command;
     if (!MainMenuCommandOf(key, command)) return false;

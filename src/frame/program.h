@@ -10,6 +10,7 @@ namespace loghouse {
 struct ProgramState {
   House house;
   LogTable logs;
+  HouseViewSettings view;  // what the house view shows, beside the house
   DocumentState documents;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "document_menus/document_menus.h"
+#include "editor/edit_path.h"
 #include "editor/house_editor.h"
 #include "frame/help_pages.h"
 #include "frame/house_file_menu.h"
@@ -46,7 +47,8 @@ void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platf
   ShowIntroPage(g, ui, ops);
 
   Drawing drawing;
-  InstallHousePicture(g, drawing, state.house, state.logs);
+  const auto installHousePicture = [&] { InstallHousePicture(g, drawing, state.house, state.view, state.logs); };
+  installHousePicture();
   StartNewHouse(state);
   SetHouseCursorSteps(g, state.house);
 
@@ -69,31 +71,43 @@ void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platf
   MainMenuHost host;
   host.logCount = [&state] { return state.logs.count(); };
   host.rawBlankCount = [&state] { return state.documents.cutting.blankCount; };
-  DocumentContext documents{ui, ops, g, drawing, state.house, state.logs, state.documents,
-                            [&] { InstallHousePicture(g, drawing, state.house, state.logs); }, {}};
-  host.commands[std::size_t(MainCommand::logTables)] = [&documents](unsigned char& key) {
-    LogTableDocument(documents, key);
+  // Every change of the house goes through the edit path; Ctrl-D and Ctrl-Y
+  // step through its history from any menu.
+  EditPath edits{g, state.house, state.logs, state.view, {}, {}};
+  g.slots.deleteLastObject = [&edits](Graphics&) { StepHistory(edits, HistoryStep::undo); };
+  g.slots.redoLastChange = [&edits](Graphics&) { StepHistory(edits, HistoryStep::redo); };
+  // A command an undo interrupts leaves the screen to the main menu's house picture.
+  const auto command = [&edits, &installHousePicture](auto run) {
+    return [&edits, &installHousePicture, run](unsigned char& key) {
+      RunCommand(edits, key, run, installHousePicture);
+    };
   };
-  host.commands[std::size_t(MainCommand::wallDevelopments)] = [&documents](unsigned char& key) {
-    WallDevelopmentDocument(documents, key);
+  DocumentContext documents{ui, ops, g, drawing, state.house, state.logs, state.documents, installHousePicture, {}};
+  const auto document = [&edits, &documents](void (*run)(DocumentContext&, unsigned char&)) {
+    return [&edits, &documents, run](unsigned char& key) {
+      RunCommand(edits, key, [&documents, run](unsigned char& k) { run(documents, k); },
+                 [&documents] { LeaveDocument(documents); });
+    };
   };
-  host.commands[std::size_t(MainCommand::cuttingPlan)] = [&documents](unsigned char& key) {
-    CuttingPlanDocument(documents, key);
-  };
+  host.commands[std::size_t(MainCommand::logTables)] = document(LogTableDocument);
+  host.commands[std::size_t(MainCommand::wallDevelopments)] = document(WallDevelopmentDocument);
+  host.commands[std::size_t(MainCommand::cuttingPlan)] = document(CuttingPlanDocument);
   // The house editors of items 1, 2, 3, 5 and 6; their picks measure outlines in their own drawing.
   Drawing pickScratch;
-  HouseEditor editor = MakeHouseEditor(g, state.house, state.logs, pickScratch);
-  host.commands[std::size_t(MainCommand::axes)] = [&editor](unsigned char& key) { AxesEditor(editor, key); };
-  host.commands[std::size_t(MainCommand::walls)] = [&editor](unsigned char& key) { WallsEditor(editor, key); };
-  host.commands[std::size_t(MainCommand::openings)] = [&editor](unsigned char& key) { OpeningsEditor(editor, key); };
+  HouseEditor editor = MakeHouseEditor(edits, pickScratch);
+  host.commands[std::size_t(MainCommand::axes)] = command([&editor](unsigned char& key) { AxesEditor(editor, key); });
+  host.commands[std::size_t(MainCommand::walls)] = command([&editor](unsigned char& key) { WallsEditor(editor, key); });
+  host.commands[std::size_t(MainCommand::openings)] =
+      command([&editor](unsigned char& key) { OpeningsEditor(editor, key); });
   // The wall developments measure distances between points picked with the cursor.
   documents.pickPoint = [&editor](std::string_view prompt) {
     Vec3 point;
     PickPoint(editor, prompt, point);
     return point;
   };
-  host.commands[std::size_t(MainCommand::viewSettings)] = [&editor](unsigned char& key) { ViewSettings(editor, key); };
-  host.commands[std::size_t(MainCommand::dataSheet)] = [&editor](unsigned char& key) { DataSheet(editor, key); };
+  host.commands[std::size_t(MainCommand::viewSettings)] =
+      command([&editor](unsigned char& key) { ViewSettings(editor, key); });
+  host.commands[std::size_t(MainCommand::dataSheet)] = command([&editor](unsigned char& key) { DataSheet(editor, key); });
   // The main menu always shows the wire frame; a shaded picture is drawn again.
   host.wireFrame = [&g] {
     if (g.view.shadedView == 0) return;
@@ -101,11 +115,16 @@ void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platf
     RedrawAll(g);
   };
   // The house view as it is seen goes to the printer and the exchange files.
-  host.commands[std::size_t(MainCommand::output)] = [&g](unsigned char& key) { OutputMenu(g, key); };
+  host.commands[std::size_t(MainCommand::output)] = command([&g](unsigned char& key) { OutputMenu(g, key); });
   // Item 4 and Ctrl-Z: the house file menu, whose exit question ends the run.
   PickerState picker;
-  HouseFileContext files{g, state.house, state.logs, picker};
-  host.houseFileMenu = [&files](unsigned char& key) { return HouseFileMenu(files, kHouseFileTitle, key); };
+  HouseFileContext files{g, edits, state.house, state.logs, state.view, picker};
+  host.houseFileMenu = [&files, &edits, &installHousePicture](unsigned char& key) {
+    bool exit = false;
+    RunCommand(
+        edits, key, [&](unsigned char& k) { exit = HouseFileMenu(files, kHouseFileTitle, k); }, installHousePicture);
+    return exit;
+  };
   // The default printer through CUPS, and the print dialogs' PDF files.
   g.slots.printer = CupsPrinterOps();
   g.slots.printPicture = [](Graphics& gr, unsigned char& key) { PrintPicture(gr, key); };

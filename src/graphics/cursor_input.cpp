@@ -36,7 +36,7 @@ Pixel ToWindow(const ViewState& v, int x, int y) {
 // waits; they come as their canonical code. "/" itself switches the mouse.
 bool IsCursorDisplayKey(unsigned char canonical) {
   switch (canonical) {
-    case keys::kCtrlB: case keys::kCtrlD: case keys::kTab: case keys::kCtrlK: case keys::kCtrlN:
+    case keys::kCtrlB: case keys::kTab: case keys::kCtrlK: case keys::kCtrlN:
     case keys::kCtrlQ: case keys::kCtrlR: case keys::kCtrlV: case '!': case '$': case '/': case '@':
     case 'B': case 'R': case 'V': case 'Z':
       return true;
@@ -233,7 +233,16 @@ Vec3 CursorInput(Graphics& g, Key& key) {
   RestoreView(v, 1, 0);
   g.surface.UpdateScreen();
   s.cursorActive = 0;
+  // Undo and redo change the house under whatever asked for the point: they
+  // end the input, and act once the cursor is off the screen.
+  if (IsHistoryKey(key)) DoGlobalKey(g.ui, g.menuOps, (unsigned char)(key));
   return s.pos;
+}
+
+bool IsHistoryKey(Key key) {
+  if (IsExtendedKey(key)) return false;
+  const unsigned char canonical = GlobalKeyCanonical((unsigned char)(key));
+  return canonical == keys::kCtrlD || canonical == keys::kCtrlY;
 }
 
 Vec3 ReadCursorPoint(Graphics& g, std::string_view prompt, Key& key) {

@@ -15,8 +15,11 @@ namespace loghouse {
 // Reads one point: returns the cursor's world position and gives the key that
 // ended the input in `key` (an extended key as Extended(code)): Space or the
 // left button take the point, Enter or the right button complete; letters,
-// digits, Esc, "[" and "]" end it too, and "(" and ")" after zooming.
+// digits, Esc, "[" and "]" end it too, and "(" and ")" after zooming. Ctrl-D
+// and Ctrl-Y end it and then undo or redo (which may end the command too).
 Vec3 CursorInput(Graphics& g, Key& key);
+// Ctrl-D or Ctrl-Y: the keys of the house's history.
+bool IsHistoryKey(Key key);
 // Shows `prompt` on prompt line 0, then CursorInput.
 Vec3 ReadCursorPoint(Graphics& g, std::string_view prompt, Key& key);
 

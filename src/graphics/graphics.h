@@ -30,7 +30,9 @@ struct GraphicsSlots {
   // extents pass, the picker or a file writer.
   std::function<void(Graphics&, DrawingSink&)> drawPicture;
   std::function<Box2(Graphics&)> pictureExtents;
+  // Ctrl-D and Ctrl-Y: undo the last change of the house, redo the one undone last.
   std::function<void(Graphics&)> deleteLastObject;
+  std::function<void(Graphics&)> redoLastChange;
   std::function<void(Graphics&, float, float, float)> drawCursorShape;
   // The application's marks, drawn over every picture after the grid.
   std::function<void(Graphics&)> drawOverlay;

@@ -18,6 +18,10 @@ unsigned char ShowMenu(MenuUi& ui, MenuOps& ops, int count, std::string_view hid
   for (;;) {
     ui.promptsShown = false;
     CallSlot(ops.drawMenu, ui);
+    if (!ui.notice.empty()) {
+      ShowPrompt(ui, ops, 0, ui.notice);
+      ui.notice.clear();
+    }
     MenuKey read;
     do read = ReadMenuKey(ui, ops);
     while (read.kind == MenuKeyKind::viewKey);

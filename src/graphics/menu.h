@@ -18,6 +18,11 @@ unsigned char GlobalKeyCanonical(unsigned char key);
 // Performs one global key; returns false (doing nothing) for other keys.
 bool DoGlobalKey(MenuUi& ui, MenuOps& ops, unsigned char key);
 
+// Thrown by a global key that changed the house under every menu waiting
+// (an undo or a redo): what those menus and their commands refer to may be
+// gone, so they all end. The main menu and each main-menu command catch it.
+struct CommandInterrupted {};
+
 // What one key read by a waiting menu turned out to be.
 enum class MenuKeyKind {
   viewKey,     // a view key: performed, the picture redrawn

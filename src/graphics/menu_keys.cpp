@@ -17,7 +17,7 @@ struct GlobalKeyRow {
   std::string_view keys;
 };
 
-constexpr std::string_view kControlKeys = "\x16\x09\x12\x02\x11\x0e\x04\x0b\x1a";
+constexpr std::string_view kControlKeys = "\x16\x09\x12\x02\x11\x0e\x04\x0b\x1a\x19";
 
 constexpr GlobalKeyRow kGlobalKeys[] = {
     {'B', "BbИи"_cp866},  // fit the whole picture
@@ -43,7 +43,8 @@ constexpr GlobalKeyRow kGlobalKeys[] = {
     {'/', "/%"},          // clear, redraw all windows and the menu
     {';', ";"},           // background colour menu
     {'?', "?"},           // information menu
-    {keys::kCtrlD, kControlKeys.substr(6, 1)},  // delete the last object
+    {keys::kCtrlD, kControlKeys.substr(6, 1)},  // undo the last change
+    {keys::kCtrlY, kControlKeys.substr(9, 1)},  // redo the change undone last
     {keys::kCtrlK, kControlKeys.substr(7, 1)},  // next interface language
     {keys::kCtrlZ, kControlKeys.substr(8, 1)},  // handed to the caller
 };

@@ -55,6 +55,9 @@ struct MenuUi {
   std::array<std::string, 4> promptText;  // the texts prompt lines 0..3 show
   bool promptsShown = false;  // the strip shows the prompt lines (line 0 cleared it), not the menu
   std::array<bool, 4> promptIsTriString{};  // whether each was shown as a language variant
+  // A "Русский;English;Polski" text the next menu shows on prompt line 0 in
+  // place of its items (its keys still work), once: what an undo did.
+  std::string notice;
   int uiLanguage = 0;    // 0 Russian, 1 English, 2 Polish
   int alphabetMode = 0;  // typing alphabet: 0 Latin, 1 Russian, 2 Greek
 };

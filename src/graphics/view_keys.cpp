@@ -314,6 +314,12 @@ bool PerformViewKey(Graphics& g, int key) {
       else
         ShowUndefinedSlot(g, "WID_DELLAST");
       return true;
+    case keys::kCtrlY:
+      if (g.slots.redoLastChange)
+        g.slots.redoLastChange(g);
+      else
+        ShowUndefinedSlot(g, "WID_REDO");
+      return true;
     case '?':  // the information menu, when the program has one
       if (!g.slots.infoMenu) return false;
       g.slots.infoMenu(g);

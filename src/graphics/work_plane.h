@@ -10,6 +10,9 @@
 
 namespace loghouse {
 
+// The cursor step the house editors come back to after a placing command.
+inline constexpr float kHouseCursorStep = 10;
+
 // What the cursor keeps between inputs for the whole run.
 struct CursorState {
   Vec3 pos;                 // world position of the cursor

@@ -59,11 +59,15 @@ struct HouseSettings {
   int32_t crossCutMode = 0;  // 0 both faces, 1 from below only, -1 from above only
   int32_t defaultLowerCourse = 1;
   int32_t defaultUpperCourse = 16;
+
+  bool operator==(const HouseSettings&) const = default;
 };
 
 struct WallAxis {
   float coord = 0;
   int32_t side = 0;  // -1, 0, +1: where the walls on this axis lie relative to it
+
+  bool operator==(const WallAxis&) const = default;
 };
 
 struct Tier {
@@ -75,6 +79,8 @@ struct Tier {
   int32_t lowerBeginEnd = 0, lowerEndEnd = 0;
   int32_t middleBeginEnd = 0, middleEndEnd = 0;
   int32_t upperBeginEnd = 0, upperEndEnd = 0;
+
+  bool operator==(const Tier&) const = default;
 };
 
 struct Opening {
@@ -83,12 +89,16 @@ struct Opening {
   int32_t type = kFreeOpening;
   float width = 0, height = 0;
   float cornerStep = 0;
+
+  bool operator==(const Opening&) const = default;
 };
 
 struct Dowel {
   float offset = 0;
   float fromHeight = 0;  // H1
   float toHeight = 0;    // H2
+
+  bool operator==(const Dowel&) const = default;
 };
 
 struct Wall {
@@ -105,6 +115,8 @@ struct Wall {
   int tierCount() const { return int(tiers.size()); }
   int openingCount() const { return int(openings.size()); }
   int dowelCount() const { return int(dowels.size()); }
+
+  bool operator==(const Wall&) const = default;
 };
 
 struct Beam {
@@ -113,11 +125,15 @@ struct Beam {
   float height = 0;
   int32_t axisBegin = 1, axisEnd = 1;  // combined axis numbers
   float projectionBegin = 0, projectionEnd = 0;
+
+  bool operator==(const Beam&) const = default;
 };
 
 struct OpeningType {
   float width = 0, height = 0;
   std::string name;  // code page 866, at most kMaxOpeningTypeName bytes
+
+  bool operator==(const OpeningType&) const = default;
 };
 
 struct LogCut {
@@ -156,6 +172,8 @@ struct LogTable {
   int count() const { return int(logs.size()); }
 };
 
+// What the house view shows: the interface's own state, kept beside the house
+// (the project file does not store it), so undoing a change never changes it.
 struct HouseViewSettings {
   int32_t showAxes = 1;
   int32_t showWalls = 1;
@@ -163,6 +181,8 @@ struct HouseViewSettings {
   int32_t logDisplay = 2;  // 0 hidden, 1 or 2 shown
   int32_t currentWall = 0;
   int32_t logColour = 9;
+
+  bool operator==(const HouseViewSettings&) const = default;
 };
 
 // Settings of the documents, set by a new house.
@@ -175,6 +195,8 @@ struct DocumentSettings {
   float blankGap = 1;
   int32_t cuttingFirstCourse = 0;  // course range of the cutting plan, 0..0 = all
   int32_t cuttingLastCourse = 0;
+
+  bool operator==(const DocumentSettings&) const = default;
 };
 
 struct House {
@@ -186,9 +208,7 @@ struct House {
   std::vector<OpeningType> openingTypes;  // at most kMaxOpeningTypes
   // Code page 866; Y=Const axis j gets character j + 1 (the Russian letters at start).
   std::string axisLetters{kRussianAxisLetters};
-  float defaultCursorStep = 10;
   float courseHeight = 14;
-  HouseViewSettings view;
   std::string projectName;   // file name without directory and extension
   std::string projectTitle;  // first line of the project file
   DocumentSettings documents;
@@ -201,6 +221,8 @@ struct House {
 
   Wall& wall(int number) { return walls.at(number - 1); }
   const Wall& wall(int number) const { return walls.at(number - 1); }
+
+  bool operator==(const House&) const = default;
 };
 
 }  // namespace loghouse

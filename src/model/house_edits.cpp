@@ -97,6 +97,13 @@ EditResult DeleteAxis(House& house, bool xConst, int axis) {
   return kEditDone;
 }
 
+void FollowDeletedWall(HouseViewSettings& view, int number) {
+  if (view.currentWall == number)
+    view.currentWall = 0;
+  else if (view.currentWall > number)
+    --view.currentWall;
+}
+
 void StepAxisSide(WallAxis& axis) { axis.side = axis.side == 0 ? 1 : axis.side == 1 ? -1 : 0; }
 
 static void EvenAxes(std::vector<WallAxis>& axes, float length, int count) {
@@ -112,7 +119,6 @@ EditResult NewProjectGrid(House& house, float lengthX, int nx, float lengthY, in
   EvenAxes(house.yAxes, lengthY, ny);
   house.walls.clear();
   house.beams.clear();
-  house.view.currentWall = 0;
   house.courseHeight = house.settings.defaultLogHeight;
   return kEditDone;
 }
@@ -120,7 +126,6 @@ EditResult NewProjectGrid(House& house, float lengthX, int nx, float lengthY, in
 void SetSectionHeight(House& house, float height) {
   house.settings.defaultLogHeight = height;
   house.courseHeight = height;
-  house.defaultCursorStep = 10;
   for (Wall& wall : house.walls) wall.logHeight = height;
 }
 
@@ -161,10 +166,6 @@ EditResult AddAxisWallOfNodes(House& house, const NodeWall& n, int wallClass, in
 EditResult DeleteWall(House& house, int number) {
   if (number < 1 || number > house.wallCount()) return {false, {}};
   house.walls.erase(house.walls.begin() + (number - 1));
-  if (house.view.currentWall == number)
-    house.view.currentWall = 0;
-  else if (house.view.currentWall > number)
-    --house.view.currentWall;
   return kEditDone;
 }
 

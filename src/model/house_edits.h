@@ -52,11 +52,12 @@ void StepAxisSide(WallAxis& axis);
 // The grid of a new project: nx X=Const axes over lengthX and ny Y=Const axes
 // over lengthY, evenly spaced from 0, the first axis of each set with side +1,
 // the last -1, the others 0; no walls, logs or beams; the course height
-// follows the section height. Needs 2..50 axes in each direction.
+// follows the section height. Needs 2..50 axes in each direction. The wall
+// the view shows means nothing then: the caller shows every wall again.
 EditResult NewProjectGrid(House& house, float lengthX, int nx, float lengthY, int ny);
 
 // The section height of the house: its course height and every wall's course
-// height follow, and the default cursor step becomes 10.
+// height follow.
 void SetSectionHeight(House& house, float height);
 
 // --- Walls and tiers ------------------------------------------------------
@@ -79,6 +80,9 @@ EditResult AddNodeWall(House& house, int wallClass, int xBegin, int xEnd, int yB
 EditResult AddAxisWallOfNodes(House& house, const NodeWall& nodes, int wallClass, int& number);
 // Deletes wall `number`: every later wall moves down by one place.
 EditResult DeleteWall(House& house, int number);
+// The wall the view shows after wall `number` was deleted: none when it was
+// that wall, the same wall (one number lower) when it came after it.
+void FollowDeletedWall(HouseViewSettings& view, int number);
 
 // Adds tier `number` to the wall: one above the last tier, starting at the
 // course above it and one course high, with the house end length at both

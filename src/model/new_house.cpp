@@ -4,12 +4,6 @@
 namespace loghouse {
 
 void NewDefaultHouse(House& house) {
-  house.view.logDisplay = 2;
-  house.view.showAxes = 1;
-  house.view.showWalls = 1;
-  house.view.showOpenings = 1;
-  house.view.currentWall = 0;  // a wall of the house that was there before means nothing now
-
   house.settings = HouseSettings{};
   HouseSettings& s = house.settings;
   s.firstCourseDirection = 1;
@@ -26,7 +20,6 @@ void NewDefaultHouse(House& house) {
   house.xAxes = {{20, +1}, {580, -1}};
   house.yAxes = {{30, +1}, {400, -1}};
 
-  house.defaultCursorStep = 10;
   house.courseHeight = 14;
 
   house.walls.assign(4, Wall{});

@@ -165,7 +165,7 @@ class HousePicture : public ::testing::Test {
   HousePicture() : surface(640, 480), g(surface) {
     StartNewHouse(state);
     OpenGraphics(g);
-    InstallHousePicture(g, drawing, state.house, state.logs);
+    InstallHousePicture(g, drawing, state.house, state.view, state.logs);
     StartHouseView(g);
   }
   void ExpectGolden(const std::string& name) {

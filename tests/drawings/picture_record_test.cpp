@@ -63,12 +63,13 @@ struct RecordedHouse : ::testing::TestWithParam<int> {
   void ExpectSameCallsFor(const LogTable& table, const char* when) {
     CallLog fresh, replayed;
     Drawing d1, d2;
-    DrawHouse(fresh, d1, house, table, view);
-    DrawHouse(replayed, d2, cache, house, table, view);
+    DrawHouse(fresh, d1, house, shown, table, view);
+    DrawHouse(replayed, d2, cache, house, shown, table, view);
     ASSERT_GT(fresh.out.str().size(), 1000u) << when;
     EXPECT_EQ(fresh.out.str(), replayed.out.str()) << when;
   }
   House house;
+  HouseViewSettings shown;
   LogTable logs;
   ViewState view;
   HousePictureCache cache;
@@ -77,9 +78,9 @@ struct RecordedHouse : ::testing::TestWithParam<int> {
 TEST_P(RecordedHouse, EverySinkReceivesTheCallsOfAFreshPicture) {
   ExpectSameCalls("recorded");
   ExpectSameCalls("replayed");
-  house.view.currentWall = 2;
+  shown.currentWall = 2;
   ExpectSameCalls("one wall shown");
-  house.view.currentWall = 0;
+  shown.currentWall = 0;
   house = test_support::GridHouse({.xAxes = 3, .yAxes = 3, .courses = 5});
   GenerateLogs(house, logs);
   ExpectSameCalls("logs generated again");
@@ -95,7 +96,7 @@ TEST_P(RecordedHouse, ALargeHouseRecordedInPartsMakesTheSameCalls) {
   GenerateLogs(house, logs);
   ASSERT_GT(logs.count(), 2 * 256) << "too few logs for recording in parts";
   ExpectSameCalls("recorded in parts");
-  house.view.currentWall = 5;
+  shown.currentWall = 5;
   ExpectSameCalls("one wall of a large house");
   SetWorkerThreads(0);
 }

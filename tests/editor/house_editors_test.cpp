@@ -25,7 +25,9 @@ struct EditorsTest : ::testing::Test {
   Graphics g{surface};
   House house;
   LogTable logs;
-  HouseEditor editor{g, house, logs, {}};
+  HouseViewSettings shown;
+  EditPath edits{g, house, logs, shown, {}, {}};
+  HouseEditor editor{g, house, logs, shown, edits, {}};
   std::deque<ScriptedPick> picks;
   std::vector<int> kindsAsked;
   std::vector<std::string> prompts;
@@ -245,7 +247,7 @@ TEST_F(EditorsTest, DowelsEnteredTopFirstAndChangedKeepingTheirHeights) {
   EXPECT_NEAR(d.offset, at, 1e-3);
   EXPECT_EQ(d.fromHeight, 20);
   EXPECT_EQ(d.toHeight, 200);
-  EXPECT_EQ(house.view.currentWall, 0);  // left the wall's plane
+  EXPECT_EQ(shown.currentWall, 0);  // left the wall's plane
   // Change: "]" at the end keeps the heights and moves only the position.
   const int index = DowelIndex(1, before + 1);
   const Vec3 moved{top.x + 40 * w.ux, top.y + 40 * w.uy, 120};
@@ -316,25 +318,25 @@ TEST_F(EditorsTest, ViewSettingsCycleAndChooseTheShownWall) {
   Type("444");
   Type("\x1b");
   unsigned char key = 0;
-  const int logDisplay = house.view.logDisplay;
+  const int logDisplay = shown.logDisplay;
   ViewSettings(editor, key);
-  EXPECT_EQ(house.view.logDisplay, logDisplay);  // three presses come round
+  EXPECT_EQ(shown.logDisplay, logDisplay);  // three presses come round
   g.view.shadedView = 1;
   picks = {{2}, {2}};
   Type("55\x1b");
   ViewSettings(editor, key);
-  EXPECT_EQ(house.view.currentWall, 2);
+  EXPECT_EQ(shown.currentWall, 2);
   EXPECT_EQ(g.view.shadedView, 0);  // another wall: shading off
   g.view.shadedView = 1;
   picks = {{2}, {-1}};
   Type("55\x1b");
   ViewSettings(editor, key);
   EXPECT_EQ(g.view.shadedView, 1);  // the same wall again keeps it
-  EXPECT_EQ(house.view.currentWall, 0);  // "]" shows all walls
+  EXPECT_EQ(shown.currentWall, 0);  // "]" shows all walls
   Type("712\r" "799\r " "1\x1b");
   ViewSettings(editor, key);
-  EXPECT_EQ(house.view.logColour, 12);
-  EXPECT_EQ(house.view.showAxes, 0);
+  EXPECT_EQ(shown.logColour, 12);
+  EXPECT_EQ(shown.showAxes, 0);
 }
 
 TEST_F(EditorsTest, DataSheetOfANodeMovesEveryNodeOnItsAxis) {

@@ -31,7 +31,9 @@ struct OpeningsTest : ::testing::Test {
   Graphics g{surface};
   House house;
   LogTable logs;
-  HouseEditor editor{g, house, logs, {}};
+  HouseViewSettings shown;
+  EditPath edits{g, house, logs, shown, {}, {}};
+  HouseEditor editor{g, house, logs, shown, edits, {}};
   std::deque<ScriptedPick> picks;
   // What each pick saw: the kind asked, the prompt, whether a preview was
   // drawn at the cursor, the height of the work plane's origin.
@@ -114,7 +116,7 @@ TEST_F(OpeningsTest, ATypedOpeningIsPlacedByItsStartEdgeEndEdgeOrMiddle) {
     EXPECT_FALSE(previews[1]);
     EXPECT_TRUE(previews.back());
     EXPECT_FALSE(bool(g.slots.drawCursorShape));
-    EXPECT_EQ(house.view.currentWall, 0);
+    EXPECT_EQ(shown.currentWall, 0);
   }
 }
 
@@ -228,7 +230,7 @@ TEST_F(OpeningsTest, A201stOpeningInAWallIsRefusedInEveryPlacingCommand) {
     EXPECT_EQ(Run(), 27);
     EXPECT_EQ(house.wall(1).openingCount(), kMaxOpenings);
     EXPECT_EQ(prompts.empty() ? "" : g.ui.promptText[0].substr(0, 30), std::string(kTooManyOpenings.substr(0, 30)));
-    EXPECT_EQ(house.view.currentWall, 0);
+    EXPECT_EQ(shown.currentWall, 0);
   }
 }
 
@@ -279,7 +281,7 @@ TEST_F(OpeningsTest, TheDialogEditsTheFieldsAndFollowsTheOpeningItMoved) {
   ASSERT_EQ(previews.size(), 1u);
   EXPECT_TRUE(previews[0]);
   EXPECT_FALSE(bool(g.slots.drawCursorShape));
-  EXPECT_EQ(house.view.currentWall, 0);
+  EXPECT_EQ(shown.currentWall, 0);
   // An index beyond the wall's openings shows nothing.
   Type("3");
   OpeningDialog(editor, OpeningIndex(2, 3), key);

@@ -130,7 +130,7 @@ TEST_F(OpeningsWalkthrough, TheTwoRoomHouseFurnished) {
     EXPECT_EQ(b.axisBegin, 1);
     EXPECT_EQ(b.axisEnd, 2);
   }
-  EXPECT_EQ(h.view.currentWall, 0);
+  EXPECT_EQ(state.view.currentWall, 0);
 
   // Saved as a project file, read back by the program: its logs.
   ASSERT_TRUE(SaveProjectFile(Path("FURNISH.DOM"), h, "two rooms furnished").ok);

@@ -22,7 +22,7 @@ class HousePickTest : public ::testing::Test {
   HousePickTest() {
     NewDefaultHouse(house);
     GenerateLogs(house, logs);
-    rig.g->slots.drawPicture = [this](Graphics& g, DrawingSink& sink) { DrawHouse(sink, picture, house, logs, g.view); };
+    rig.g->slots.drawPicture = [this](Graphics& g, DrawingSink& sink) { DrawHouse(sink, picture, house, shown, logs, g.view); };
     rig.g->slots.pictureExtents = [](Graphics& g) { return DrawingExtents(g); };
     rig.g->cursor.stepZ = house.courseHeight;
     RedrawAll(*rig.g);
@@ -32,10 +32,11 @@ class HousePickTest : public ::testing::Test {
     GenerateLogs(house, logs);
     rig.g->cursor.pos = {x, y, 0};
     rig.Script(script);
-    return PickHouseObject(*rig.g, house, logs, scratch, kind, point, key);
+    return PickHouseObject(*rig.g, house, logs, shown.currentWall, scratch, kind, point, key);
   }
   test_support::CursorRig rig;
   House house;
+  HouseViewSettings shown;
   LogTable logs;
   Drawing picture, scratch;
   Vec3 point;
@@ -78,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HousePickTest, TheEditorsPickTakesOnlyTheKindItAskedFor) {
   // An editor asking for an axis gets nothing for a log or an opening, whose
   // numbers are no axis numbers; Space and the axis letter still pick the axis.
-  HouseEditor editor = MakeHouseEditor(*rig.g, house, logs, scratch);
+  EditPath edits{*rig.g, house, logs, shown, {}, {}};
+  HouseEditor editor = MakeHouseEditor(edits, scratch);
   struct Case {
     const char* script;
     int expected;
@@ -108,7 +110,7 @@ TEST_F(HousePickTest, AWallOrAxisKeepsTheCursorWhereItWas) {
 }
 
 TEST_F(HousePickTest, ALogGivesItsUndersideAndStaysMarked) {
-  house.view.currentWall = 1;
+  shown.currentWall = 1;
   const PickResult index = Pick(PickKind::log, 400, 40, "H");  // nearer to wall 3, which does not count
   ASSERT_GT(index, 0);
   const Log& log = logs.logs[std::size_t(index - 1)];

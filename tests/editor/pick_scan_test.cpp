@@ -22,9 +22,10 @@ class PickScanTest : public ::testing::Test {
   }
   PickScan Scan(PickKind kind, float x, float y) {
     GenerateLogs(house, logs);
-    return ScanNearestObject(d, house, logs, view, kind, x, y);
+    return ScanNearestObject(d, house, logs, shown.currentWall, view, kind, x, y);
   }
   House house;
+  HouseViewSettings shown;
   LogTable logs;
   ViewState view;
   Drawing d;
@@ -70,7 +71,7 @@ TEST_F(PickScanTest, CurrentWallKeepsTheLogsOfOtherWallsOut) {
   const PickScan near = Scan(PickKind::log, 20, 200);
   ASSERT_GT(near.index, 0);
   EXPECT_EQ(logs.logs[std::size_t(near.index - 1)].wall, 1);
-  house.view.currentWall = 3;
+  shown.currentWall = 3;
   const PickScan restricted = Scan(PickKind::log, 20, 200);
   ASSERT_GT(restricted.index, 0);
   EXPECT_EQ(logs.logs[std::size_t(restricted.index - 1)].wall, 3);

@@ -35,7 +35,6 @@ void ExpectVec(const Vec3& v, float x, float y, float z) {
 }
 
 TEST_F(WallPlaneTest, WallOneRunsAlongYFromItsBeginNodeAtTheFirstCourseHeight) {
-  house.defaultCursorStep = 25;
   ASSERT_TRUE(EnterWallPlane(g, house, 1, save));
   const WorkPlane& p = g.view.plane;
   ExpectVec(p.origin, 20, 30, 7);
@@ -43,7 +42,7 @@ TEST_F(WallPlaneTest, WallOneRunsAlongYFromItsBeginNodeAtTheFirstCourseHeight) {
   EXPECT_EQ(p.axes[1], (std::array<double, 3>{0, 0, 1}));
   EXPECT_FLOAT_EQ(p.depth, 20);
   EXPECT_EQ(g.view.viewMatrix, p.axes);
-  EXPECT_FLOAT_EQ(g.cursor.stepX, 25);
+  EXPECT_FLOAT_EQ(g.cursor.stepX, kHouseCursorStep);
   EXPECT_FLOAT_EQ(g.cursor.stepZ, 14);
   EXPECT_NEAR(WorldToPlane(p, g.cursor.pos).z, 0, 1e-4);  // the cursor is in the plane
 }

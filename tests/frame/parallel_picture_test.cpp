@@ -51,8 +51,9 @@ std::vector<Picture> Draw(const PictureCase& c, int threads) {
   PlatformSurface surface(ops);
   Graphics g(surface);
   Drawing drawing;
+  const HouseViewSettings shown;
   OpenGraphics(g);
-  InstallHousePicture(g, drawing, house, logs);
+  InstallHousePicture(g, drawing, house, shown, logs);
   StartHouseView(g);
   g.view.shadedView = c.shaded;
   std::vector<Picture> pictures;
@@ -94,8 +95,9 @@ int LinesUntilAKey(int threads, int checks) {
   test_support::HeadlessSurface surface(1280, 720);
   Graphics g(surface);
   Drawing drawing;
+  const HouseViewSettings shown;
   OpenGraphics(g);
-  InstallHousePicture(g, drawing, house, logs);
+  InstallHousePicture(g, drawing, house, shown, logs);
   StartHouseView(g);
   RedrawAll(g);  // records the logs' picture
   surface.lines3D = 0;

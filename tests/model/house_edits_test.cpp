@@ -168,12 +168,14 @@ TEST_F(EditsTest, TheHundredAndFirstWallIsRefusedAndDeletingMovesLaterWallsDown)
   EXPECT_EQ(house.wallCount(), kMaxWalls);
   house.walls.resize(3);
   house.walls[2].xAxisBegin = 2;
-  house.view.currentWall = 3;
+  HouseViewSettings shown;
+  shown.currentWall = 3;
   ASSERT_TRUE(DeleteWall(house, 1));
+  FollowDeletedWall(shown, 1);
   EXPECT_EQ(house.wallCount(), 2);
   EXPECT_EQ(house.walls[0].direction, 1);  // the blue wall was wall 2
   EXPECT_EQ(house.walls[1].xAxisBegin, 2);
-  EXPECT_EQ(house.view.currentWall, 2);
+  EXPECT_EQ(shown.currentWall, 2);
 }
 
 TEST(Tiers, ANewTierStartsAboveTheLastAndDeletingMovesTheOthersDown) {
@@ -220,7 +222,6 @@ TEST_F(EditsTest, SectionHeightReachesEveryWall) {
   SetSectionHeight(house, 20);
   EXPECT_EQ(house.settings.defaultLogHeight, 20);
   EXPECT_EQ(house.courseHeight, 20);
-  EXPECT_EQ(house.defaultCursorStep, 10);
   for (const Wall& w : house.walls) EXPECT_EQ(w.logHeight, 20);
 }
 
