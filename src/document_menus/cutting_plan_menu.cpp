@@ -31,7 +31,7 @@ void Pack(DocumentContext& c) {
 // What the plan cannot show, said on the prompt line under the plan.
 void ReportPacking(DocumentContext& c) {
   const PackingInput input = PackingInputOf(c.house.documents);
-  const CuttingStats& s = c.state.cutting;
+  const CuttingStats& s = c.state.cutting.stats;
   if (s.stopped)
     ShowDocumentMessage(c, "Расчет прерван;Packing stopped;Obliczenie przerwane"_cp866);
   else if (c.logs.count() == 0)
@@ -47,8 +47,11 @@ void InstallPlanPicture(DocumentContext& c) {
   InstallDocumentPicture(c, [&c](DrawingSink& sink) {
     const PackingInput input = PackingInputOf(c.house.documents);
     const float scale = c.house.documents.documentScale;
+    // The menu packs whenever the logs or the packing change; a plan of other
+    // logs would be laid out against a table it does not fit.
+    PackIfStale(c.state.cutting, c.logs, input);
     const auto layout = LayOutCuttingPlan(c.logs, input, c.state.cutting, scale, c.house.settings.defaultLogHeight);
-    const auto totals = CuttingPlanTotals(input, c.state.cutting, c.house.settings.defaultLogHeight,
+    const auto totals = CuttingPlanTotals(input, c.state.cutting.stats, c.house.settings.defaultLogHeight,
                                           c.house.settings.defaultLogWidth, c.ui.uiLanguage);
     DrawCuttingPlan(c.drawing, c.house, c.logs, layout, totals, scale, sink);
   });
@@ -75,7 +78,7 @@ std::string RangeText(const DocumentContext& c) {
 void SetPlanItems(DocumentContext& c, const std::string& range) {
   MenuUi& ui = c.ui;
   const auto& d = c.house.documents;
-  const CuttingStats& s = c.state.cutting;
+  const CuttingStats& s = c.state.cutting.stats;
   if (s.longLogCount == 0)
     SetMenuValueItem(ui, 0, "Заготовок бревен;Raw blanks;Element~ow bali"_cp866, float(s.blankCount), 4, 0);
   else

@@ -1,7 +1,7 @@
 // What the documents keep between visits during a run: the section and sheet
-// of the log table, the development order and the wall shown, the statistics
-// of the last packing of the cutting plan. The scales, blank length, gap and
-// course range live with the house (they are saved in the project).
+// of the log table, the development order and the wall shown, the last
+// packing of the cutting plan (each log's blank and the statistics). The
+// scales, blank length, gap and course range live with the house.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +19,17 @@ struct CuttingStats {
   bool stopped = false;       // Esc stopped the packing
 };
 
+// One packing of the logs into raw blanks. It is the documents' own result,
+// kept apart from the log table, which belongs to the house and is rebuilt
+// by every edit; `generation` says which table it was packed from.
+struct CuttingPlan {
+  // One per log in table order: -1 outside the course range, 0 not placed,
+  // else the number of its blank.
+  std::vector<int32_t> blankOfLog;
+  std::uint64_t generation = 0;  // LogTable.generation of the logs packed
+  CuttingStats stats;
+};
+
 enum class LogTableSections { byWalls, byAxes };
 
 struct DocumentState {
@@ -33,7 +44,7 @@ struct DocumentState {
   std::vector<int> developmentOrder;  // wall numbers in paging order
   int32_t developmentNumber = 1;      // position in that order of the wall shown
   // Cutting plan.
-  CuttingStats cutting;
+  CuttingPlan cutting;
 };
 
 }  // namespace loghouse

@@ -68,7 +68,7 @@ void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platf
 
   MainMenuHost host;
   host.logCount = [&state] { return state.logs.count(); };
-  host.rawBlankCount = [&state] { return state.documents.cutting.blankCount; };
+  host.rawBlankCount = [&state] { return state.documents.cutting.stats.blankCount; };
   DocumentContext documents{ui, ops, g, drawing, state.house, state.logs, state.documents,
                             [&] { InstallHousePicture(g, drawing, state.house, state.logs); }, {}};
   host.commands[std::size_t(MainCommand::logTables)] = [&documents](unsigned char& key) {

@@ -141,7 +141,6 @@ struct Log {
   int32_t group = 0;  // > 0 first of that many identical logs; < 0 identical to log -group
   std::vector<LogCut> lowerCuts, upperCuts;  // at most kMaxLogCuts each, sorted by left edge
   std::vector<float> holes;                  // at most kMaxLogHoles
-  int32_t blank = 0;                         // cutting-plan assignment
 
   bool isBeam() const { return wall == 0; }
 };

@@ -131,9 +131,9 @@ TEST_F(NewHouseDocuments, ADevelopmentOfNoWallIsAnEmptySheet) {
 
 TEST_F(NewHouseDocuments, TheCuttingPlanShowsEveryLogOnce) {
   const PackingInput in = PackingInputOf(house.documents);
-  const auto stats = PackBlanks(logs, in);
-  const auto layout = LayOutCuttingPlan(logs, in, stats, 0.2f, 14);
-  const auto totals = CuttingPlanTotals(in, stats, 14, 14, 0);
+  const CuttingPlan plan = PackBlanks(logs, in);
+  const auto layout = LayOutCuttingPlan(logs, in, plan, 0.2f, 14);
+  const auto totals = CuttingPlanTotals(in, plan.stats, 14, 14, 0);
   RecordingSink sink;
   DrawCuttingPlan(d, house, logs, layout, totals, 0.2f, sink);
   EXPECT_EQ(int(layout.logs.size()), logs.count());
