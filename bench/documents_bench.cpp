@@ -30,7 +30,9 @@ const GridLogs& Grid() {
 
 void Pack(benchmark::State& state, bool indexed) {
   const LogTable& logs = Grid().logs;
-  const PackingInput in = PackingInputOf(Grid().house.documents);
+  DocumentSettings settings;
+  ResetDocumentSettings(settings);
+  const PackingInput in = PackingInputOf(settings);
   CuttingPlan plan;
   for (auto _ : state) {
     plan = indexed ? PackBlanks(logs, in) : PackBlanksScan(logs, in);

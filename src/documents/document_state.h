@@ -1,13 +1,31 @@
-// What the documents keep between visits during a run: the section and sheet
-// of the log table, the development order and the wall shown, the last
-// packing of the cutting plan (each log's blank and the statistics). The
-// scales, blank length, gap and course range live with the house.
+// What the documents keep between visits during a run: their settings (the
+// scales, blank length, gap and course range), the section and sheet of the
+// log table, the development order and the wall shown, the last packing of
+// the cutting plan (each log's blank and the statistics). None of it is in
+// the project file: the house description holds only what that file stores.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 namespace loghouse {
+
+// Settings of the documents; a new house sets them again (ResetDocumentSettings).
+struct DocumentSettings {
+  float logTableScale = 0.2f;
+  float wallDevelopmentScale = 0.4f;
+  float cuttingPlanScale = 0.2f;
+  float documentScale = 0.2f;  // the scale of the document being shown
+  float blankLength = 600;
+  float blankGap = 1;
+  int32_t cuttingFirstCourse = 0;  // course range of the cutting plan, 0..0 = all
+  int32_t cuttingLastCourse = 0;
+};
+
+// The scales, blank length and gap a new house starts its documents with.
+// The course range is left as the user chose it: a new house has never
+// cleared it.
+void ResetDocumentSettings(DocumentSettings& settings);
 
 // The statistics of one packing of the logs into raw blanks.
 struct CuttingStats {
@@ -33,6 +51,7 @@ struct CuttingPlan {
 enum class LogTableSections { byWalls, byAxes };
 
 struct DocumentState {
+  DocumentSettings settings;
   // Shared by the log table and the wall development: the section or wall drawn.
   int32_t documentWall = 1;
   // Log table.

@@ -164,18 +164,6 @@ struct HouseViewSettings {
   int32_t logColour = 9;
 };
 
-// Settings of the documents, set by a new house.
-struct DocumentSettings {
-  float logTableScale = 0.2f;
-  float wallDevelopmentScale = 0.4f;
-  float cuttingPlanScale = 0.2f;
-  float documentScale = 0.2f;  // the scale of the document being shown
-  float blankLength = 600;
-  float blankGap = 1;
-  int32_t cuttingFirstCourse = 0;  // course range of the cutting plan, 0..0 = all
-  int32_t cuttingLastCourse = 0;
-};
-
 struct House {
   HouseSettings settings;
   std::vector<WallAxis> xAxes;  // X=Const axes, at most kMaxAxesPerSet
@@ -190,7 +178,6 @@ struct House {
   HouseViewSettings view;
   std::string projectName;   // file name without directory and extension
   std::string projectTitle;  // first line of the project file
-  DocumentSettings documents;
 
   int xAxisCount() const { return int(xAxes.size()); }
   int yAxisCount() const { return int(yAxes.size()); }

@@ -74,8 +74,8 @@ struct CuttingPlanMenu : ::testing::Test {
 
 TEST_F(CuttingPlanMenu, ARangeOfCoursesAndZeroForAll) {
   Run("23\r5\r\x1b");
-  EXPECT_EQ(house.documents.cuttingFirstCourse, 3);
-  EXPECT_EQ(house.documents.cuttingLastCourse, 5);
+  EXPECT_EQ(state.settings.cuttingFirstCourse, 3);
+  EXPECT_EQ(state.settings.cuttingLastCourse, 5);
   ASSERT_EQ(state.cutting.blankOfLog.size(), logs.logs.size());
   EXPECT_EQ(state.cutting.generation, logs.generation);
   int inRange = 0, placed = 0;
@@ -91,16 +91,16 @@ TEST_F(CuttingPlanMenu, ARangeOfCoursesAndZeroForAll) {
   EXPECT_EQ(placed, inRange);
   // Course from 0 clears course to without asking it.
   Run("20\r\x1b");
-  EXPECT_EQ(house.documents.cuttingFirstCourse, 0);
-  EXPECT_EQ(house.documents.cuttingLastCourse, 0);
+  EXPECT_EQ(state.settings.cuttingFirstCourse, 0);
+  EXPECT_EQ(state.settings.cuttingLastCourse, 0);
   EXPECT_EQ(state.cutting.stats.blankCount, 54);
 }
 
 TEST_F(CuttingPlanMenu, ANegativeGapIsRefusedAndTheGapStays) {
   Run("8-1\rx\x1b");
-  EXPECT_FLOAT_EQ(house.documents.blankGap, 1);
+  EXPECT_FLOAT_EQ(state.settings.blankGap, 1);
   Run("82\r\x1b");
-  EXPECT_FLOAT_EQ(house.documents.blankGap, 2);
+  EXPECT_FLOAT_EQ(state.settings.blankGap, 2);
 }
 
 }  // namespace
