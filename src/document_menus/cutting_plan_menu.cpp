@@ -47,8 +47,9 @@ void InstallPlanPicture(DocumentContext& c) {
   InstallDocumentPicture(c, [&c](DrawingSink& sink) {
     const PackingInput input = PackingInputOf(c.state.settings);
     const float scale = c.state.settings.documentScale;
-    // The menu packs whenever the logs or the packing change; a plan of other
-    // logs would be laid out against a table it does not fit.
+    // The menu packs on entry and after every change of the packing; a plan
+    // of other logs would be read against a table it does not fit, so such a
+    // plan is packed again before it is laid out.
     PackIfStale(c.state.cutting, c.logs, input);
     const auto layout = LayOutCuttingPlan(c.logs, input, c.state.cutting, scale, c.house.settings.defaultLogHeight);
     const auto totals = CuttingPlanTotals(input, c.state.cutting.stats, c.house.settings.defaultLogHeight,

@@ -30,7 +30,7 @@ struct CuttingPlanLayout {
 };
 
 // `sectionHeight` is the house section height H (rows fall by 2 H s + 10).
-// The plan must be one of these logs (PlanIsOfLogs, or packed from them).
+// The plan must have been packed from these logs (PlanIsOfLogs).
 CuttingPlanLayout LayOutCuttingPlan(const LogTable& logs, const PackingInput& input, const CuttingPlan& plan,
                                     float scale, float sectionHeight);
 

@@ -2,7 +2,7 @@
 // scales, blank length, gap and course range), the section and sheet of the
 // log table, the development order and the wall shown, the last packing of
 // the cutting plan (each log's blank and the statistics). None of it is in
-// the project file: the house description holds only what that file stores.
+// the project file, so none of it is in the house description.
 #pragma once
 
 #include <cstdint>

@@ -31,7 +31,7 @@ CuttingPlan PackBlanks(const LogTable& logs, const PackingInput& input, const Pa
 CuttingPlan PackBlanksScan(const LogTable& logs, const PackingInput& input, const PackingStop& stop = {});
 
 // The largest total of logs and gaps between them packed into one of the
-// plan's `stats.blankCount` blanks. The plan must be one of these logs.
+// plan's `stats.blankCount` blanks. The plan must have been packed from these logs.
 float MaxBlankUse(const LogTable& logs, const CuttingPlan& plan, float gap);
 
 // True when the plan was packed from the logs the table holds now: a table
