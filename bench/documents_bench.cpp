@@ -28,25 +28,20 @@ const GridLogs& Grid() {
   return grid;
 }
 
-bool SameBlanks(const LogTable& a, const LogTable& b) {
-  for (int i = 0; i < a.count(); ++i)
-    if (a.logs[std::size_t(i)].blank != b.logs[std::size_t(i)].blank) return false;
-  return a.count() == b.count();
-}
-
 void Pack(benchmark::State& state, bool indexed) {
-  LogTable logs = Grid().logs;
-  const PackingInput in = PackingInputOf(Grid().house.documents);
-  CuttingStats stats;
+  const LogTable& logs = Grid().logs;
+  DocumentSettings settings;
+  ResetDocumentSettings(settings);
+  const PackingInput in = PackingInputOf(settings);
+  CuttingPlan plan;
   for (auto _ : state) {
-    stats = indexed ? PackBlanks(logs, in) : PackBlanksScan(logs, in);
+    plan = indexed ? PackBlanks(logs, in) : PackBlanksScan(logs, in);
     benchmark::ClobberMemory();
   }
-  LogTable other = Grid().logs;
-  indexed ? PackBlanksScan(other, in) : PackBlanks(other, in);
+  const CuttingPlan other = indexed ? PackBlanksScan(logs, in) : PackBlanks(logs, in);
   state.counters["logs"] = double(logs.count());
-  state.counters["blanks"] = double(stats.blankCount);
-  state.counters["same_as_other_search"] = SameBlanks(logs, other) ? 1 : 0;
+  state.counters["blanks"] = double(plan.stats.blankCount);
+  state.counters["same_as_other_search"] = plan.blankOfLog == other.blankOfLog ? 1 : 0;
 }
 void PackBlanksIndexed(benchmark::State& state) { Pack(state, true); }
 void PackBlanksWrittenScan(benchmark::State& state) { Pack(state, false); }

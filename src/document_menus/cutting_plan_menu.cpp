@@ -25,13 +25,13 @@ PackingStop EscapeStop(Graphics& g) {
 }
 
 void Pack(DocumentContext& c) {
-  c.state.cutting = PackBlanks(c.logs, PackingInputOf(c.house.documents), EscapeStop(c.g));
+  c.state.cutting = PackBlanks(c.logs, PackingInputOf(c.state.settings), EscapeStop(c.g));
 }
 
 // What the plan cannot show, said on the prompt line under the plan.
 void ReportPacking(DocumentContext& c) {
-  const PackingInput input = PackingInputOf(c.house.documents);
-  const CuttingStats& s = c.state.cutting;
+  const PackingInput input = PackingInputOf(c.state.settings);
+  const CuttingStats& s = c.state.cutting.stats;
   if (s.stopped)
     ShowDocumentMessage(c, "Расчет прерван;Packing stopped;Obliczenie przerwane"_cp866);
   else if (c.logs.count() == 0)
@@ -45,16 +45,20 @@ void ReportPacking(DocumentContext& c) {
 
 void InstallPlanPicture(DocumentContext& c) {
   InstallDocumentPicture(c, [&c](DrawingSink& sink) {
-    const PackingInput input = PackingInputOf(c.house.documents);
-    const float scale = c.house.documents.documentScale;
+    const PackingInput input = PackingInputOf(c.state.settings);
+    const float scale = c.state.settings.documentScale;
+    // The menu packs on entry and after every change of the packing; a plan
+    // of other logs would be read against a table it does not fit, so such a
+    // plan is packed again before it is laid out.
+    PackIfStale(c.state.cutting, c.logs, input);
     const auto layout = LayOutCuttingPlan(c.logs, input, c.state.cutting, scale, c.house.settings.defaultLogHeight);
-    const auto totals = CuttingPlanTotals(input, c.state.cutting, c.house.settings.defaultLogHeight,
+    const auto totals = CuttingPlanTotals(input, c.state.cutting.stats, c.house.settings.defaultLogHeight,
                                           c.house.settings.defaultLogWidth, c.ui.uiLanguage);
     DrawCuttingPlan(c.drawing, c.house, c.logs, layout, totals, scale, sink);
   });
   // The view is fitted to the first page; the arrows pan to the others.
   c.g.slots.pictureExtents = [&c](Graphics& g) {
-    const float right = std::max(215.0f, 25 + c.house.documents.blankLength * c.house.documents.documentScale);
+    const float right = std::max(215.0f, 25 + c.state.settings.blankLength * c.state.settings.documentScale);
     Box2 box;
     BoxStart(g.view, 0, 15, 0, box);
     BoxAdd(g.view, std::min(right, 2000.0f) + 10, 290, 0, box);
@@ -63,7 +67,7 @@ void InstallPlanPicture(DocumentContext& c) {
 }
 
 std::string RangeText(const DocumentContext& c) {
-  const auto& d = c.house.documents;
+  const auto& d = c.state.settings;
   const std::string from = std::to_string(d.cuttingFirstCourse), to = std::to_string(d.cuttingLastCourse);
   std::string text("Расчет для венцов от "_cp866);
   text.append(from).append(" до "_cp866).append(to);
@@ -74,8 +78,8 @@ std::string RangeText(const DocumentContext& c) {
 
 void SetPlanItems(DocumentContext& c, const std::string& range) {
   MenuUi& ui = c.ui;
-  const auto& d = c.house.documents;
-  const CuttingStats& s = c.state.cutting;
+  const auto& d = c.state.settings;
+  const CuttingStats& s = c.state.cutting.stats;
   if (s.longLogCount == 0)
     SetMenuValueItem(ui, 0, "Заготовок бревен;Raw blanks;Element~ow bali"_cp866, float(s.blankCount), 4, 0);
   else
@@ -96,7 +100,7 @@ void SetPlanItems(DocumentContext& c, const std::string& range) {
 }
 
 void ChooseCourses(DocumentContext& c) {
-  auto& d = c.house.documents;
+  auto& d = c.state.settings;
   int from = d.cuttingFirstCourse, to = d.cuttingLastCourse;
   if (InputInteger(c.ui, c.ops, "Расчет для венцов (0-все) от "_cp866, from) < 0) return;
   if (from != 0 && InputInteger(c.ui, c.ops, "Расчет для венцов (0-все) до "_cp866, to) < 0) return;
@@ -111,7 +115,7 @@ void CuttingPlanDocument(DocumentContext& c, unsigned char& key) {
   InstallPlanPicture(c);
   c.g.view.arrowsRotate = 0;
   c.state.documentWall = 1;
-  auto& d = c.house.documents;
+  auto& d = c.state.settings;
   d.documentScale = d.cuttingPlanScale;
   c.g.view.viewMatrix = LoadStandardView(1);
   ApplyViewMatrix(c.g.view);

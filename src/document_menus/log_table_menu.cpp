@@ -32,7 +32,7 @@ void InstallTablePicture(DocumentContext& c) {
   InstallDocumentPicture(c, [&c](DrawingSink& sink) {
     const LogTableLayout layout = LayOutLogTable(c.house, c.logs, c.state.sections);
     c.state.sheetCount = layout.sheetCount;
-    DrawLogTable(c.drawing, c.house, c.logs, layout, c.house.documents.documentScale, c.ui.uiLanguage, sink);
+    DrawLogTable(c.drawing, c.house, c.logs, layout, c.state.settings.documentScale, c.ui.uiLanguage, sink);
   });
   c.g.slots.pictureExtents = [&c](Graphics& g) { return SheetExtents(g.view, c.state.currentSheet); };
 }
@@ -57,7 +57,7 @@ int SheetOfWall(const DocumentContext& c, int wall) {
 
 void SetTableItems(DocumentContext& c) {
   MenuUi& ui = c.ui;
-  const auto& doc = c.house.documents;
+  const auto& doc = c.state.settings;
   SetMenuItem(ui, 0, "Таблицы бревен;Log tables;Tablica bali"_cp866);
   SetMenuValueItem(ui, 1, "Стен;Walls;~Sciana"_cp866, float(c.house.wallCount()), 4, 0);
   SetMenuNumberItem(ui, 2, "Масштаб;Scale;Skala"_cp866, doc.logTableScale, 4, 3);
@@ -113,7 +113,7 @@ void WriteLogListFile(DocumentContext& c) {
 void LogTableDocument(DocumentContext& c, unsigned char& key) {
   InstallTablePicture(c);
   c.state.documentWall = 1;
-  c.house.documents.documentScale = c.house.documents.logTableScale;
+  c.state.settings.documentScale = c.state.settings.logTableScale;
   c.state.currentSheet = 1;
   c.state.sheetCount = 1;
   ShowDocumentView(c);
@@ -126,13 +126,13 @@ void LogTableDocument(DocumentContext& c, unsigned char& key) {
       case '2': {
         const float scale = GetMenuNumber(c.ui, 2);
         if (!AcceptPositive(c, scale)) break;
-        c.house.documents.logTableScale = scale;
-        c.house.documents.documentScale = scale;
+        c.state.settings.logTableScale = scale;
+        c.state.settings.documentScale = scale;
         RedrawAll(c.g);
         break;
       }
       case '3':
-        DocumentOutputMenu(c, "Таблицы бревен;Log tables;Tablica bali"_cp866, c.house.documents.documentScale);
+        DocumentOutputMenu(c, "Таблицы бревен;Log tables;Tablica bali"_cp866, c.state.settings.documentScale);
         break;
       case '4': ChooseSheet(c); break;
       case '5':

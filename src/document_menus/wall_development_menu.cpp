@@ -35,7 +35,7 @@ void TakeWall(DocumentContext& c) {
 void ScaleToWall(DocumentContext& c, float width, float height) {
   const int wall = c.state.documentWall;
   if (wall < 1 || wall > c.house.wallCount() || !WallAxesValid(c.house, c.house.wall(wall))) return;
-  auto& doc = c.house.documents;
+  auto& doc = c.state.settings;
   doc.wallDevelopmentScale =
       AutomaticScale(WallDevelopmentExtents(c.house, c.logs, wall), width, height, doc.wallDevelopmentScale);
   doc.documentScale = doc.wallDevelopmentScale;
@@ -55,7 +55,7 @@ void SetDevelopmentItems(DocumentContext& c, const std::string& title) {
   MenuUi& ui = c.ui;
   SetMenuValueItem(ui, 0, title, float(c.state.developmentNumber), 3, 0);
   SetMenuNumberItem(ui, 1, "Стена;Wall;~Sciana"_cp866, float(c.state.developmentNumber), 4, 0);
-  SetMenuNumberItem(ui, 2, "Масштаб;Scale;Skala"_cp866, c.house.documents.wallDevelopmentScale, 4, 3);
+  SetMenuNumberItem(ui, 2, "Масштаб;Scale;Skala"_cp866, c.state.settings.wallDevelopmentScale, 4, 3);
   SetMenuItem(ui, 3, kPrintItem);
   SetMenuItem(ui, 4, "Следующая стена;Next wall;Nast~epna ~sciana"_cp866);
   SetMenuItem(ui, 5, "Предыдущая стена;Preceding wall;Poprzednia ~sciana"_cp866);
@@ -70,7 +70,7 @@ void MeasureDistance(DocumentContext& c) {
                              " Odleg~lo~s~c. Wska~z pocz~atek"_cp866);
   const Vec3 b = c.pickPoint(" Расстояние. Укажите точку конца; Distance. Point to the end;"
                              " Odleg~lo~s~c. Wska~z koniec"_cp866);
-  ShowPrompt(c.ui, c.ops, 0, DistanceReading(a, b, c.house.documents.wallDevelopmentScale), false);
+  ShowPrompt(c.ui, c.ops, 0, DistanceReading(a, b, c.state.settings.wallDevelopmentScale), false);
   ReadAnyKey(c.ops);
 }
 
@@ -80,13 +80,13 @@ void WallDevelopmentDocument(DocumentContext& c, unsigned char& key) {
   c.state.developmentOrder = DevelopmentOrder(c.house);
   c.g.view.arrowsRotate = 0;
   InstallDocumentPicture(c, [&c](DrawingSink& sink) {
-    DrawWallDevelopment(c.drawing, c.house, c.logs, c.state.documentWall, c.house.documents.documentScale,
+    DrawWallDevelopment(c.drawing, c.house, c.logs, c.state.documentWall, c.state.settings.documentScale,
                         c.ui.uiLanguage, sink);
   });
   c.state.developmentNumber = 1;
   TakeWall(c);
   ScaleToWall(c, 210, 120);
-  c.house.documents.documentScale = c.house.documents.wallDevelopmentScale;
+  c.state.settings.documentScale = c.state.settings.wallDevelopmentScale;
   ShowDocumentView(c);
   if (OrderCount(c) == 0) ShowDocumentMessage(c, "В доме нет стен;The house has no walls;Dom nie ma ~scian"_cp866);
   for (;;) {
@@ -114,13 +114,13 @@ void WallDevelopmentDocument(DocumentContext& c, unsigned char& key) {
       case '2': {
         const float scale = GetMenuNumber(c.ui, 2);
         if (!AcceptPositive(c, scale)) break;
-        c.house.documents.wallDevelopmentScale = scale;
-        c.house.documents.documentScale = scale;
+        c.state.settings.wallDevelopmentScale = scale;
+        c.state.settings.documentScale = scale;
         RedrawAll(c.g);
         break;
       }
       case '3':
-        DocumentOutputMenu(c, title, c.house.documents.documentScale);
+        DocumentOutputMenu(c, title, c.state.settings.documentScale);
         break;
       case '4':
       case '5':

@@ -1,6 +1,8 @@
 // Rows, pages and totals of the cutting plan.
 #include "documents/cutting_plan_layout.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "base/cp866.h"
@@ -30,18 +32,19 @@ struct Pager {
 
 }  // namespace
 
-CuttingPlanLayout LayOutCuttingPlan(const LogTable& table, const PackingInput& in, const CuttingStats& stats,
+CuttingPlanLayout LayOutCuttingPlan(const LogTable& table, const PackingInput& in, const CuttingPlan& plan,
                                     float s, float sectionHeight) {
+  assert(plan.blankOfLog.size() == table.logs.size());
   CuttingPlanLayout layout;
   Pager pager{layout, kLeft + in.blankLength * s};
   pager.LimitLine();
   layout.lines.push_back({kLeft, 280, 215, 280});
   const float rowStep = 2 * sectionHeight * s + 10;
   // The logs of each blank, in log order.
-  const int count = std::max(0, stats.blankCount);
+  const int count = std::max(0, plan.stats.blankCount);
   std::vector<std::vector<int>> blanks(std::size_t(count) + 1);
   for (int i = 0; i < table.count(); ++i) {
-    const int b = table.logs[std::size_t(i)].blank;
+    const int b = plan.blankOfLog[std::size_t(i)];
     if (b >= 1 && b <= count) blanks[std::size_t(b)].push_back(i);
   }
   for (int b = 1; b <= count; ++b) {
@@ -55,7 +58,7 @@ CuttingPlanLayout LayOutCuttingPlan(const LogTable& table, const PackingInput& i
   }
   for (int i = 0; i < table.count(); ++i) {
     const Log& log = table.logs[std::size_t(i)];
-    if (!(log.length > in.blankLength) || log.blank == -1) continue;
+    if (!(log.length > in.blankLength) || plan.blankOfLog[std::size_t(i)] == -1) continue;
     pager.Check();
     layout.logs.push_back({i, 0, kLeft, pager.rowY});
     pager.rowY -= rowStep;

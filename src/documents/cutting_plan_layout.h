@@ -1,7 +1,7 @@
 // The cutting plan laid out on its pages: each blank as a row of the logs cut
 // from it, then each log longer than a blank on a row of its own, the pages'
 // limit lines, and the totals of blanks, volumes and waste. Pure functions
-// over the packed logs; sheet millimetres.
+// over the logs and their plan; sheet millimetres.
 #pragma once
 
 #include <string>
@@ -30,7 +30,8 @@ struct CuttingPlanLayout {
 };
 
 // `sectionHeight` is the house section height H (rows fall by 2 H s + 10).
-CuttingPlanLayout LayOutCuttingPlan(const LogTable& logs, const PackingInput& input, const CuttingStats& stats,
+// The plan must have been packed from these logs (PlanIsOfLogs).
+CuttingPlanLayout LayOutCuttingPlan(const LogTable& logs, const PackingInput& input, const CuttingPlan& plan,
                                     float scale, float sectionHeight);
 
 // The two lines of totals at Y 282 and 274, in the interface language.

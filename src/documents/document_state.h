@@ -1,13 +1,31 @@
-// What the documents keep between visits during a run: the section and sheet
-// of the log table, the development order and the wall shown, the statistics
-// of the last packing of the cutting plan. The scales, blank length, gap and
-// course range live with the house (they are saved in the project).
+// What the documents keep between visits during a run: their settings (the
+// scales, blank length, gap and course range), the section and sheet of the
+// log table, the development order and the wall shown, the last packing of
+// the cutting plan (each log's blank and the statistics). None of it is in
+// the project file, so none of it is in the house description.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 namespace loghouse {
+
+// Settings of the documents; a new house sets them again (ResetDocumentSettings).
+struct DocumentSettings {
+  float logTableScale = 0.2f;
+  float wallDevelopmentScale = 0.4f;
+  float cuttingPlanScale = 0.2f;
+  float documentScale = 0.2f;  // the scale of the document being shown
+  float blankLength = 600;
+  float blankGap = 1;
+  int32_t cuttingFirstCourse = 0;  // course range of the cutting plan, 0..0 = all
+  int32_t cuttingLastCourse = 0;
+};
+
+// The scales, blank length and gap a new house starts its documents with.
+// The course range is left as the user chose it: a new house has never
+// cleared it.
+void ResetDocumentSettings(DocumentSettings& settings);
 
 // The statistics of one packing of the logs into raw blanks.
 struct CuttingStats {
@@ -19,9 +37,21 @@ struct CuttingStats {
   bool stopped = false;       // Esc stopped the packing
 };
 
+// One packing of the logs into raw blanks. It is the documents' own result,
+// kept apart from the log table, which belongs to the house and is rebuilt
+// by every edit; `generation` says which table it was packed from.
+struct CuttingPlan {
+  // One per log in table order: -1 outside the course range, 0 not placed,
+  // else the number of its blank.
+  std::vector<int32_t> blankOfLog;
+  std::uint64_t generation = 0;  // LogTable.generation of the logs packed
+  CuttingStats stats;
+};
+
 enum class LogTableSections { byWalls, byAxes };
 
 struct DocumentState {
+  DocumentSettings settings;
   // Shared by the log table and the wall development: the section or wall drawn.
   int32_t documentWall = 1;
   // Log table.
@@ -33,7 +63,7 @@ struct DocumentState {
   std::vector<int> developmentOrder;  // wall numbers in paging order
   int32_t developmentNumber = 1;      // position in that order of the wall shown
   // Cutting plan.
-  CuttingStats cutting;
+  CuttingPlan cutting;
 };
 
 }  // namespace loghouse

@@ -2,7 +2,9 @@
 #include "documents/pack_blanks.h"
 
 #include <algorithm>
+#include <cassert>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace loghouse {
@@ -14,18 +16,22 @@ PackingInput PackingInputOf(const DocumentSettings& s) {
 namespace {
 
 // Steps 1 and 2: the course range and the statistics over all logs.
-CuttingStats PrepareLogs(LogTable& table, const PackingInput& in) {
+CuttingPlan PreparePlan(const LogTable& table, const PackingInput& in) {
   const bool all = in.firstCourse == 0 || in.lastCourse == 0;
-  CuttingStats stats;
+  CuttingPlan plan;
+  plan.generation = table.generation;
+  plan.blankOfLog.reserve(table.logs.size());
+  CuttingStats& stats = plan.stats;
   bool first = true;
-  for (Log& log : table.logs) {
-    log.blank = all || (log.course >= in.firstCourse && log.course <= in.lastCourse) ? 0 : -1;
+  for (const Log& log : table.logs) {
+    const int32_t blank = all || (log.course >= in.firstCourse && log.course <= in.lastCourse) ? 0 : -1;
+    plan.blankOfLog.push_back(blank);
     if (log.length > in.blankLength) ++stats.longLogCount;
     if (first || log.length > stats.maxLogLength) stats.maxLogLength = log.length;
     first = false;
-    if (log.blank != -1) stats.sumLogLength += log.length;
+    if (blank != -1) stats.sumLogLength += log.length;
   }
-  return stats;
+  return plan;
 }
 
 // The placement rule both searches share. The first blank is opened by the
@@ -38,11 +44,11 @@ struct Packer {
   int32_t count = 0;
   float used, room;
   explicit Packer(const PackingInput& in) : length(in.blankLength), gap(in.gap), used(in.blankLength), room(in.blankLength) {}
-  // Tries to place `log` (or none); true when it was placed.
-  bool Place(Log* log) {
-    if (log && count > 0 && used + log->length <= length) {
-      log->blank = count;
-      used += log->length + gap;
+  // Tries to place log `index` of the plan (or none, -1); true when it was placed.
+  bool Place(const LogTable& table, CuttingPlan& plan, int index) {
+    if (index >= 0 && count > 0 && used + table.logs[std::size_t(index)].length <= length) {
+      plan.blankOfLog[std::size_t(index)] = count;
+      used += table.logs[std::size_t(index)].length + gap;
       room = length - used;
       return true;
     }
@@ -53,58 +59,73 @@ struct Packer {
   }
 };
 
-CuttingStats Finish(LogTable& table, CuttingStats stats, const Packer& packer, bool stopped, float gap) {
-  stats.blankCount = packer.count;
-  stats.stopped = stopped;
-  if (!stopped) stats.maxBlankUse = MaxBlankUse(table, packer.count, gap);
-  return stats;
+CuttingPlan Finish(const LogTable& table, CuttingPlan plan, const Packer& packer, bool stopped, float gap) {
+  plan.stats.blankCount = packer.count;
+  plan.stats.stopped = stopped;
+  if (!stopped) plan.stats.maxBlankUse = MaxBlankUse(table, plan, gap);
+  return plan;
 }
 
 }  // namespace
 
-float MaxBlankUse(const LogTable& table, int blankCount, float gap) {
+float MaxBlankUse(const LogTable& table, const CuttingPlan& plan, float gap) {
+  assert(plan.blankOfLog.size() == table.logs.size());
+  const int blankCount = plan.stats.blankCount;
   if (blankCount <= 0) return 0;
   std::vector<float> sum(std::size_t(blankCount) + 1, 0);
   std::vector<char> any(std::size_t(blankCount) + 1, 0);
-  for (const Log& log : table.logs)
-    if (log.blank >= 1 && log.blank <= blankCount) {
-      sum[std::size_t(log.blank)] += log.length + gap;
-      any[std::size_t(log.blank)] = 1;
+  for (std::size_t i = 0; i < table.logs.size(); ++i) {
+    const int32_t blank = plan.blankOfLog[i];
+    if (blank >= 1 && blank <= blankCount) {
+      sum[std::size_t(blank)] += table.logs[i].length + gap;
+      any[std::size_t(blank)] = 1;
     }
+  }
   float best = 0;
   for (int b = 1; b <= blankCount; ++b)
     if (any[std::size_t(b)]) best = std::max(best, sum[std::size_t(b)] - gap);
   return best;
 }
 
-CuttingStats PackBlanksScan(LogTable& table, const PackingInput& in, const PackingStop& stop) {
-  CuttingStats stats = PrepareLogs(table, in);
-  Packer packer(in);
-  auto& logs = table.logs;
-  for (;;) {
-    int candidates = 0;
-    Log* chosen = nullptr;
-    for (Log& log : logs) {
-      if (!(log.length <= in.blankLength) || log.blank != 0) continue;
-      ++candidates;
-      if (log.length <= packer.room && (!chosen || log.length > chosen->length)) chosen = &log;
-    }
-    if (candidates > 0) packer.Place(chosen);
-    if (stop && stop()) return Finish(table, stats, packer, true, in.gap);
-    if (candidates == 0 || packer.count > table.count()) break;
-  }
-  return Finish(table, stats, packer, false, in.gap);
+bool PlanIsOfLogs(const CuttingPlan& plan, const LogTable& logs) {
+  return logs.generation != 0 && plan.generation == logs.generation && plan.blankOfLog.size() == logs.logs.size();
 }
 
-CuttingStats PackBlanks(LogTable& table, const PackingInput& in, const PackingStop& stop) {
-  CuttingStats stats = PrepareLogs(table, in);
+bool PackIfStale(CuttingPlan& plan, const LogTable& logs, const PackingInput& input) {
+  if (PlanIsOfLogs(plan, logs)) return false;
+  plan = PackBlanks(logs, input);
+  return true;
+}
+
+CuttingPlan PackBlanksScan(const LogTable& table, const PackingInput& in, const PackingStop& stop) {
+  CuttingPlan plan = PreparePlan(table, in);
   Packer packer(in);
-  auto& logs = table.logs;
+  const auto& logs = table.logs;
+  for (;;) {
+    int candidates = 0;
+    int chosen = -1;
+    for (int i = 0; i < int(logs.size()); ++i) {
+      const Log& log = logs[std::size_t(i)];
+      if (!(log.length <= in.blankLength) || plan.blankOfLog[std::size_t(i)] != 0) continue;
+      ++candidates;
+      if (log.length <= packer.room && (chosen < 0 || log.length > logs[std::size_t(chosen)].length)) chosen = i;
+    }
+    if (candidates > 0) packer.Place(table, plan, chosen);
+    if (stop && stop()) return Finish(table, std::move(plan), packer, true, in.gap);
+    if (candidates == 0 || packer.count > table.count()) break;
+  }
+  return Finish(table, std::move(plan), packer, false, in.gap);
+}
+
+CuttingPlan PackBlanks(const LogTable& table, const PackingInput& in, const PackingStop& stop) {
+  CuttingPlan plan = PreparePlan(table, in);
+  Packer packer(in);
+  const auto& logs = table.logs;
   // The candidates, longest first and in log order among equal lengths; a log
   // placed is skipped through `next`, which points past the placed ones.
   std::vector<int> order;
   for (int i = 0; i < int(logs.size()); ++i)
-    if (logs[std::size_t(i)].length <= in.blankLength && logs[std::size_t(i)].blank == 0) order.push_back(i);
+    if (logs[std::size_t(i)].length <= in.blankLength && plan.blankOfLog[std::size_t(i)] == 0) order.push_back(i);
   std::stable_sort(order.begin(), order.end(),
                    [&](int a, int b) { return logs[std::size_t(a)].length > logs[std::size_t(b)].length; });
   const int n = int(order.size());
@@ -129,16 +150,16 @@ CuttingStats PackBlanks(LogTable& table, const PackingInput& in, const PackingSt
       const auto it = std::partition_point(order.begin(), order.end(),
                                            [&](int i) { return !(logs[std::size_t(i)].length <= room); });
       const int p = alive(int(it - order.begin()));
-      Log* chosen = p < n ? &logs[std::size_t(order[std::size_t(p)])] : nullptr;
-      if (packer.Place(chosen)) {
+      const int chosen = p < n ? order[std::size_t(p)] : -1;
+      if (packer.Place(table, plan, chosen)) {
         next[std::size_t(p)] = p + 1;
         --remaining;
       }
     }
-    if (stop && stop()) return Finish(table, stats, packer, true, in.gap);
+    if (stop && stop()) return Finish(table, std::move(plan), packer, true, in.gap);
     if (candidates == 0 || packer.count > table.count()) break;
   }
-  return Finish(table, stats, packer, false, in.gap);
+  return Finish(table, std::move(plan), packer, false, in.gap);
 }
 
 }  // namespace loghouse

@@ -21,16 +21,27 @@ PackingInput PackingInputOf(const DocumentSettings& settings);
 // Asked between placements; true stops the packing at once (Esc was pressed).
 using PackingStop = std::function<bool()>;
 
-// Sets every log's `blank` (-1 outside the course range, 0 not placed, else its
-// blank's number) and returns the statistics. Finds the longest fitting log
-// through an index of the lengths.
-CuttingStats PackBlanks(LogTable& logs, const PackingInput& input, const PackingStop& stop = {});
+// The blank of every log (-1 outside the course range, 0 not placed, else its
+// blank's number) with the statistics, for the table's generation. Finds the
+// longest fitting log through an index of the lengths.
+CuttingPlan PackBlanks(const LogTable& logs, const PackingInput& input, const PackingStop& stop = {});
 
 // The same packing by scanning every log for every placement; kept as the
 // reference the indexed search must agree with, log for log.
-CuttingStats PackBlanksScan(LogTable& logs, const PackingInput& input, const PackingStop& stop = {});
+CuttingPlan PackBlanksScan(const LogTable& logs, const PackingInput& input, const PackingStop& stop = {});
 
-// The largest total of logs and gaps between them packed into one blank.
-float MaxBlankUse(const LogTable& logs, int blankCount, float gap);
+// The largest total of logs and gaps between them packed into one of the
+// plan's `stats.blankCount` blanks. The plan must have been packed from these logs.
+float MaxBlankUse(const LogTable& logs, const CuttingPlan& plan, float gap);
+
+// True when the plan was packed from the logs the table holds now: a table
+// of another generation (the house was edited since), or one GenerateLogs
+// never filled (generation 0), may hold other logs or another number of them.
+bool PlanIsOfLogs(const CuttingPlan& plan, const LogTable& logs);
+
+// Packs the logs again, without a stop, unless the plan is of them already;
+// true when it packed. What draws a plan calls it first, so that no plan is
+// read against a table it does not fit.
+bool PackIfStale(CuttingPlan& plan, const LogTable& logs, const PackingInput& input);
 
 }  // namespace loghouse

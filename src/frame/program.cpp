@@ -8,6 +8,7 @@ namespace loghouse {
 
 void StartNewHouse(ProgramState& state) {
   NewDefaultHouse(state.house);
+  ResetDocumentSettings(state.documents.settings);
   GenerateLogs(state.house, state.logs);
 }
 

@@ -70,7 +70,7 @@ void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platf
 
   MainMenuHost host;
   host.logCount = [&state] { return state.logs.count(); };
-  host.rawBlankCount = [&state] { return state.documents.cutting.blankCount; };
+  host.rawBlankCount = [&state] { return state.documents.cutting.stats.blankCount; };
   // Every change of the house goes through the edit path; Ctrl-D and Ctrl-Y
   // step through its history from any menu.
   EditPath edits{g, state.house, state.logs, state.view, {}, {}};

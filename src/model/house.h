@@ -157,7 +157,6 @@ struct Log {
   int32_t group = 0;  // > 0 first of that many identical logs; < 0 identical to log -group
   std::vector<LogCut> lowerCuts, upperCuts;  // at most kMaxLogCuts each, sorted by left edge
   std::vector<float> holes;                  // at most kMaxLogHoles
-  int32_t blank = 0;                         // cutting-plan assignment
 
   bool isBeam() const { return wall == 0; }
 };
@@ -185,20 +184,6 @@ struct HouseViewSettings {
   bool operator==(const HouseViewSettings&) const = default;
 };
 
-// Settings of the documents, set by a new house.
-struct DocumentSettings {
-  float logTableScale = 0.2f;
-  float wallDevelopmentScale = 0.4f;
-  float cuttingPlanScale = 0.2f;
-  float documentScale = 0.2f;  // the scale of the document being shown
-  float blankLength = 600;
-  float blankGap = 1;
-  int32_t cuttingFirstCourse = 0;  // course range of the cutting plan, 0..0 = all
-  int32_t cuttingLastCourse = 0;
-
-  bool operator==(const DocumentSettings&) const = default;
-};
-
 struct House {
   HouseSettings settings;
   std::vector<WallAxis> xAxes;  // X=Const axes, at most kMaxAxesPerSet
@@ -211,7 +196,6 @@ struct House {
   float courseHeight = 14;
   std::string projectName;   // file name without directory and extension
   std::string projectTitle;  // first line of the project file
-  DocumentSettings documents;
 
   int xAxisCount() const { return int(xAxes.size()); }
   int yAxisCount() const { return int(yAxes.size()); }

@@ -44,14 +44,6 @@ void NewDefaultHouse(House& house) {
   house.beams = {beam, beam};
   house.beams[0].position = 450;
   house.beams[1].position = 250;
-
-  DocumentSettings& d = house.documents;
-  d.logTableScale = 0.2f;
-  d.documentScale = d.logTableScale;
-  d.wallDevelopmentScale = 0.4f;
-  d.cuttingPlanScale = 0.2f;
-  d.blankLength = 600;
-  d.blankGap = 1;
 }
 
 std::string RussianAxisLetters() { return std::string(kRussianAxisLetters); }

@@ -74,29 +74,33 @@ struct CuttingPlanMenu : ::testing::Test {
 
 TEST_F(CuttingPlanMenu, ARangeOfCoursesAndZeroForAll) {
   Run("23\r5\r\x1b");
-  EXPECT_EQ(house.documents.cuttingFirstCourse, 3);
-  EXPECT_EQ(house.documents.cuttingLastCourse, 5);
+  EXPECT_EQ(state.settings.cuttingFirstCourse, 3);
+  EXPECT_EQ(state.settings.cuttingLastCourse, 5);
+  ASSERT_EQ(state.cutting.blankOfLog.size(), logs.logs.size());
+  EXPECT_EQ(state.cutting.generation, logs.generation);
   int inRange = 0, placed = 0;
-  for (const Log& log : logs.logs) {
+  for (std::size_t i = 0; i < logs.logs.size(); ++i) {
+    const Log& log = logs.logs[i];
+    const int32_t blank = state.cutting.blankOfLog[i];
     inRange += log.course >= 3 && log.course <= 5;
-    placed += log.blank > 0;
+    placed += blank > 0;
     if (log.course < 3 || log.course > 5) {
-      EXPECT_EQ(log.blank, -1);
+      EXPECT_EQ(blank, -1);
     }
   }
   EXPECT_EQ(placed, inRange);
   // Course from 0 clears course to without asking it.
   Run("20\r\x1b");
-  EXPECT_EQ(house.documents.cuttingFirstCourse, 0);
-  EXPECT_EQ(house.documents.cuttingLastCourse, 0);
-  EXPECT_EQ(state.cutting.blankCount, 54);
+  EXPECT_EQ(state.settings.cuttingFirstCourse, 0);
+  EXPECT_EQ(state.settings.cuttingLastCourse, 0);
+  EXPECT_EQ(state.cutting.stats.blankCount, 54);
 }
 
 TEST_F(CuttingPlanMenu, ANegativeGapIsRefusedAndTheGapStays) {
   Run("8-1\rx\x1b");
-  EXPECT_FLOAT_EQ(house.documents.blankGap, 1);
+  EXPECT_FLOAT_EQ(state.settings.blankGap, 1);
   Run("82\r\x1b");
-  EXPECT_FLOAT_EQ(house.documents.blankGap, 2);
+  EXPECT_FLOAT_EQ(state.settings.blankGap, 2);
 }
 
 }  // namespace

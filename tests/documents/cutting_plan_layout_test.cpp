@@ -22,8 +22,7 @@ LogTable Logs(std::initializer_list<float> lengths) {
 TEST(CuttingPlanLayout, EachBlankIsARowOfItsLogsAndLongLogsFollow) {
   LogTable t = Logs({400, 700, 300, 200, 190, 100});
   const PackingInput in{600, 1, 0, 0};
-  const auto stats = PackBlanks(t, in);
-  const auto layout = LayOutCuttingPlan(t, in, stats, 0.2f, 14);
+  const auto layout = LayOutCuttingPlan(t, in, PackBlanks(t, in), 0.2f, 14);
   ASSERT_EQ(layout.logs.size(), 6u);
   const float step = 2 * 14 * 0.2f + 10;
   // Blank 1: 400 then 190 one gap further; blank 2: 300, 200; blank 3: 100; then the 700.
@@ -48,8 +47,7 @@ TEST(CuttingPlanLayout, ARowBelowThePageStartsTheNextPage) {
   LogTable t;
   for (int i = 0; i < 40; ++i) t.logs.push_back(Logs({550}).logs[0]);
   const PackingInput in{600, 1, 0, 0};
-  const auto stats = PackBlanks(t, in);
-  const auto layout = LayOutCuttingPlan(t, in, stats, 0.2f, 14);
+  const auto layout = LayOutCuttingPlan(t, in, PackBlanks(t, in), 0.2f, 14);
   const float step = 2 * 14 * 0.2f + 10;
   // Rows at 270 - k * step while not below 40; the next row opens page 2 at -8.
   int first = 0;

@@ -50,9 +50,11 @@ struct RecordingSink : DrawingSink {
 struct NewHouseDocuments : ::testing::Test {
   NewHouseDocuments() {
     NewDefaultHouse(house);
+    ResetDocumentSettings(settings);
     GenerateLogs(house, logs);
   }
   House house;
+  DocumentSettings settings;
   LogTable logs;
   Drawing d;
 };
@@ -130,10 +132,10 @@ TEST_F(NewHouseDocuments, ADevelopmentOfNoWallIsAnEmptySheet) {
 }
 
 TEST_F(NewHouseDocuments, TheCuttingPlanShowsEveryLogOnce) {
-  const PackingInput in = PackingInputOf(house.documents);
-  const auto stats = PackBlanks(logs, in);
-  const auto layout = LayOutCuttingPlan(logs, in, stats, 0.2f, 14);
-  const auto totals = CuttingPlanTotals(in, stats, 14, 14, 0);
+  const PackingInput in = PackingInputOf(settings);
+  const CuttingPlan plan = PackBlanks(logs, in);
+  const auto layout = LayOutCuttingPlan(logs, in, plan, 0.2f, 14);
+  const auto totals = CuttingPlanTotals(in, plan.stats, 14, 14, 0);
   RecordingSink sink;
   DrawCuttingPlan(d, house, logs, layout, totals, 0.2f, sink);
   EXPECT_EQ(int(layout.logs.size()), logs.count());

@@ -110,6 +110,29 @@ TEST_F(Startup, TheNamedProjectIsFoundWhateverTheCaseAndItsLogsGenerated) {
   EXPECT_FLOAT_EQ(state_.logs.logs[0].x, expected.logs[0].x);
 }
 
+// The documents' settings are the run's, not the project's: a new house sets
+// them again, a project read afterwards leaves them as they are.
+TEST_F(Startup, ANewHouseSetsTheDocumentSettingsAndAProjectLeavesThem) {
+  DocumentSettings& settings = state_.documents.settings;
+  settings.blankLength = 450;
+  settings.documentScale = 0.7f;
+  StartNewHouse(state_);
+  EXPECT_EQ(settings.blankLength, 600);
+  EXPECT_EQ(settings.documentScale, 0.2f);
+
+  settings.blankLength = 450;
+  settings.cuttingFirstCourse = 3;
+  settings.cuttingLastCourse = 5;
+  Put(dir_ / "ABC.DOM", ProjectText("", -40));
+  CommandLine line;
+  line.project = "abc";
+  line.commandLineCount = 1;
+  ASSERT_TRUE(LoadStartupProject(state_, line, dir_).loaded);
+  EXPECT_EQ(settings.blankLength, 450);
+  EXPECT_EQ(settings.cuttingFirstCourse, 3);
+  EXPECT_EQ(settings.cuttingLastCourse, 5);
+}
+
 TEST_F(Startup, AnExactNameWinsOverOneThatDiffersInCase) {
   Put(dir_ / "abc.dom", ProjectText("lower", -1));
   Put(dir_ / "abc.DOM", ProjectText("exact", -2));

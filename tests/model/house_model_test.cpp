@@ -35,8 +35,6 @@ TEST_F(NewHouse, HasTheDescriptionEveryRunStartsFrom) {
     EXPECT_EQ(wall.tiers[0].upperCourse, 16);
     EXPECT_EQ(wall.tiers[0].beginProjection, 7);
   }
-  EXPECT_EQ(house.documents.documentScale, 0.2f);
-  EXPECT_EQ(house.documents.blankLength, 600);
 }
 
 TEST_F(NewHouse, ReplacesWhateverWasThere) {
