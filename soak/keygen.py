@@ -45,6 +45,11 @@ PHRASES = [
     # The file picker of the house file menu: moves, Tab to the directories, a choice.
     (1, lambda r, w, h: ["4", "2"] + [r.choice(["<Left>", "<Right>", "<Up>", "<Down>", "<Tab>"])
                                       for _ in range(r.randint(0, 6))] + [r.choice(["<Enter>", "<Esc>"])]),
+    # Undo and redo, in a row, at whatever menu or cursor is waiting.
+    (2, lambda r, w, h: [r.choice(["<Ctrl-D>", "<Ctrl-Y>"]) for _ in range(r.randint(1, 4))]),
+    # A change inside a dialog of an object, then undo there: the dialog ends.
+    (1, lambda r, w, h: ["2", "2", "W", r.choice("2345"), r.choice(NUMBERS), "<Enter>",
+                         r.choice(["<Ctrl-D>", "<Ctrl-Y>", "7"]), "<Ctrl-D>", "<Esc>"]),
     # The log table's print dialog: an item or two, then print, the PDF file or leave.
     (1, lambda r, w, h: ["8", "3", "1"] + [r.choice(DIGITS) for _ in range(r.randint(0, 2))]
                         + [r.choice(["9", "f", "<Esc>"])]),

@@ -98,7 +98,7 @@ TEST_P(KeyHelpLanguages, ShowsTheLinesOfTheInterfaceLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, KeyHelpLanguages,
                          ::testing::Values(KeyHelpCase{0, 30, "Russian"}, KeyHelpCase{1, 20, "English"},
-                                           KeyHelpCase{2, 22, "Polish"}, KeyHelpCase{5, 30, "OtherIsRussian"}),
+                                           KeyHelpCase{2, 23, "Polish"}, KeyHelpCase{5, 30, "OtherIsRussian"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HelpPagesTest, TheHeaderIsTheSpacedProductName) {
@@ -111,7 +111,7 @@ TEST_F(HelpPagesTest, KeyReferenceLinesKeepTheirIndents) {
   EXPECT_EQ(russian[6], " ");  // the blank line
   EXPECT_EQ(russian[21].find_first_not_of(' '), 31u);
   EXPECT_EQ(KeyHelpLines(1)[12], std::string(28, ' ') + "Kursor control");
-  EXPECT_EQ(KeyHelpLines(2)[17].find_first_not_of(' '), 7u);
+  EXPECT_EQ(KeyHelpLines(2)[18].find_first_not_of(' '), 7u);
 }
 
 TEST_F(HelpPagesTest, TheSystemPageHasTwentyOneLinesAndWaitsForAKey) {
