@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/cp866.h"
 #include "base/file_io.h"
 #include "model/file_messages.h"
 #include "model/house.h"
