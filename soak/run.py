@@ -99,6 +99,9 @@ def play(binary, case, tokens, hang_seconds, keep=None):
     # own, so that the files a script writes stay there and go with it.
     work = top.joinpath(*["d"] * SOAK_DEPTH)
     work.mkdir(parents=True)
+    # Recovery files go to a state directory of the script's own, apart from
+    # its files: no script meets another's left files, or the user's.
+    state = Path(tempfile.mkdtemp(prefix="soak-state-"))
     try:
         (work / "run.keys").write_text(case.script_text(tokens), encoding="utf-8")
         command = [str(binary), "--headless", "--size", "%dx%d" % case.size, "--keys", "run.keys"]
@@ -107,6 +110,7 @@ def play(binary, case, tokens, hang_seconds, keep=None):
             command.append("P.DOM")
         env = dict(os.environ, **RUN_ENV)
         env["PATH"] = str(STUBS) + os.pathsep + env.get("PATH", "")
+        env["XDG_STATE_HOME"] = str(state)
         start = time.monotonic()
         process = subprocess.Popen(command, cwd=work, env=env, stdin=subprocess.DEVNULL,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, start_new_session=True)
@@ -139,6 +143,7 @@ def play(binary, case, tokens, hang_seconds, keep=None):
         return outcome
     finally:
         shutil.rmtree(top, ignore_errors=True)
+        shutil.rmtree(state, ignore_errors=True)
 
 
 def minimise(binary, case, signature, hang_seconds, budget):
@@ -187,8 +192,11 @@ def record_failure(out, binary, case, outcome, hang_seconds, budget):
     if small.project is not None:
         (folder / "P.DOM").write_bytes(small.project)
         arguments += " P.DOM"
+    # Each play has a fresh state directory, as each soak run had.
     (folder / "repro.sh").write_text(
-        "#!/bin/sh\n# %s %s: %d tokens from %d (%d tries)\ncd \"$(dirname \"$0\")\"\nPATH='%s':\"$PATH\" %s \"${1:-%s}\" %s\n"
+        "#!/bin/sh\n# %s %s: %d tokens from %d (%d tries)\ncd \"$(dirname \"$0\")\"\n"
+        "state=$(mktemp -d)\ntrap 'rm -rf \"$state\"' EXIT\n"
+        "XDG_STATE_HOME=\"$state\" PATH='%s':\"$PATH\" %s \"${1:-%s}\" %s\n"
         % (outcome.kind, outcome.detail, len(small.tokens), len(case.tokens), tries, STUBS,
            " ".join("%s='%s'" % kv for kv in RUN_ENV.items() if kv[0] != "LOGHOUSE_KEY_LOG"),
            Path(binary).resolve(), arguments))

@@ -54,10 +54,25 @@ constexpr std::array kProblemTexts = {
     ProblemText{FileProblem::openingTypeMissing,
                 "проём типа {value}, а типов проёмов {limit};an opening of type {value}, but only {limit} opening types;"
                 "otw~or typu {value}, a typ~ow otwor~ow jest {limit}"_cp866},
+    ProblemText{FileProblem::notARecoveryFile,
+                "это не файл восстановления;this is not a recovery file;to nie jest plik odzyskiwania"_cp866},
+    ProblemText{FileProblem::recoveryVersion,
+                "файл восстановления версии {value}, а программа читает версию {limit};"
+                "a recovery file of version {value}, the program reads version {limit};"
+                "plik odzyskiwania w wersji {value}, program czyta wersj~e {limit}"_cp866},
+    ProblemText{FileProblem::bytesAfterProject,
+                "после проекта лишние данные;data after the end of the project;dane po ko~ncu projektu"_cp866},
+    ProblemText{FileProblem::recoveryInUse,
+                "файл занят другой копией программы;the file is in use by another copy of the program;"
+                "plik jest u~zywany przez inn~a kopi~e programu"_cp866},
+    ProblemText{FileProblem::noStateDirectory,
+                "не заданы ни XDG_STATE_HOME, ни HOME;neither XDG_STATE_HOME nor HOME is set;"
+                "nie ustawiono ani XDG_STATE_HOME, ani HOME"_cp866},
 };
 
 constexpr std::string_view kWhereWithLine = "Файл {file}, строка {line}: ;File {file}, line {line}: ;Plik {file}, wiersz {line}: "_cp866;
 constexpr std::string_view kWhere = "Файл {file}: ;File {file}: ;Plik {file}: "_cp866;
+constexpr std::string_view kLine = "строка {line}: ;line {line}: ;wiersz {line}: "_cp866;
 
 void Substitute(std::string& text, std::string_view place, std::string_view value) {
   for (std::size_t at = text.find(place); at != std::string::npos; at = text.find(place, at + value.size()))
@@ -65,13 +80,18 @@ void Substitute(std::string& text, std::string_view place, std::string_view valu
 }
 
 // Fills the places that hold numbers; the file name and the reason are left to the caller.
-std::string Assemble(const FileMessage& message, int language) {
-  std::string text(LanguageVariant(message.line > 0 ? kWhereWithLine : kWhere, language));
+std::string Assemble(std::string_view where, const FileMessage& message, int language) {
+  std::string text(LanguageVariant(where, language));
   text += LanguageVariant(FileProblemText(message.problem), language);
   Substitute(text, "{line}", std::to_string(message.line));
   Substitute(text, "{value}", std::to_string(message.value));
   Substitute(text, "{limit}", std::to_string(message.limit));
   return text;
+}
+
+// A name or an explanation from the system (UTF-8 as a rule) as the program's text.
+std::string InternalText(const std::string& outside) {
+  return LooksLikeUtf8(outside) ? Utf8ToCp866(outside) : outside;
 }
 
 }  // namespace
@@ -84,17 +104,22 @@ std::string_view FileProblemText(FileProblem problem) {
 }
 
 std::string FormatFileMessage(const FileMessage& message, int language) {
-  std::string text = Assemble(message, language);
-  auto internal = [](const std::string& outside) { return LooksLikeUtf8(outside) ? Utf8ToCp866(outside) : outside; };
-  Substitute(text, "{reason}", internal(message.reason));
-  Substitute(text, "{file}", internal(message.file));
+  std::string text = Assemble(message.line > 0 ? kWhereWithLine : kWhere, message, language);
+  Substitute(text, "{reason}", InternalText(message.reason));
+  Substitute(text, "{file}", InternalText(message.file));
+  return text;
+}
+
+std::string FormatFileProblem(const FileMessage& message, int language) {
+  std::string text = Assemble(message.line > 0 ? kLine : std::string_view(), message, language);
+  Substitute(text, "{reason}", InternalText(message.reason));
   return text;
 }
 
 std::string FileMessageForTerminal(const FileMessage& message) {
   std::string text;
   for (const int language : {0, 1}) {
-    std::string line = Cp866ToUtf8(Assemble(message, language));
+    std::string line = Cp866ToUtf8(Assemble(message.line > 0 ? kWhereWithLine : kWhere, message, language));
     Substitute(line, "{reason}", message.reason);
     Substitute(line, "{file}", message.file);
     text += line;

@@ -26,6 +26,11 @@ enum class FileProblem {
   wallAxisMissing,     // a wall names an axis the file does not have
   beamAxisWrong,       // a beam rests on an axis that does not exist or does not carry it
   openingTypeMissing,  // an opening names a standard type the file does not have
+  notARecoveryFile,    // the first line is not the recovery file's own
+  recoveryVersion,     // a recovery file of a version this program does not read
+  bytesAfterProject,   // a recovery file goes on after the project it holds
+  recoveryInUse,       // a live run holds the recovery file's lock
+  noStateDirectory,    // neither XDG_STATE_HOME nor HOME names a directory
 };
 
 struct FileMessage {
@@ -44,6 +49,10 @@ std::string_view FileProblemText(FileProblem problem);
 
 // The whole message in code page 866 in one language: file and line first.
 std::string FormatFileMessage(const FileMessage& message, int language);
+
+// The message without the file, for texts that name the file themselves:
+// the line first when there is one.
+std::string FormatFileProblem(const FileMessage& message, int language);
 
 // The message for the terminal (UTF-8): the Russian line and the English line.
 std::string FileMessageForTerminal(const FileMessage& message);

@@ -32,6 +32,8 @@ grep -q ':application/x-loghouse-project:\*\.dom$' "$share/mime/globs2"
 
 # A desktop of this prefix alone, without a desktop environment.
 export HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" XDG_CONFIG_HOME="$work/home/.config"
+# The program's recovery files stay in this test's home too, whatever the caller's XDG_STATE_HOME.
+export XDG_STATE_HOME="$work/home/.local/state"
 export XDG_DATA_DIRS="$share" XDG_CONFIG_DIRS="$work/etc"
 unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
 mkdir -p "$HOME"

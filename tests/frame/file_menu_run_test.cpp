@@ -14,6 +14,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/program_run.h"
+
 namespace loghouse {
 namespace {
 
@@ -35,15 +37,21 @@ struct FileMenuRunTest : ::testing::Test {
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
-  void TearDown() override { fs::remove_all(dir); }
+  void TearDown() override {
+    fs::remove_all(dir);
+    test_support::RemoveStateHomes(dir);
+  }
   int Shell(const std::string& command) {
     const int status = std::system(("cd '" + dir.string() + "' && " + command).c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
+  // The program as the start of a command, with a state directory of the run's own.
+  std::string Program() {
+    return "XDG_STATE_HOME='" + test_support::NewStateHome(dir).string() + "' '" + LOGHOUSE_BINARY + "'";
+  }
   int Run(const std::string& script, const std::string& arguments = "") {
     std::ofstream(dir / "run.keys", std::ios::binary) << script;
-    return Shell(std::string("'") + LOGHOUSE_BINARY + "' --headless --size 960x600 --keys run.keys " + arguments +
-                 " > out.txt 2> err.txt");
+    return Shell(Program() + " --headless --size 960x600 --keys run.keys " + arguments + " > out.txt 2> err.txt");
   }
   std::string Read(const fs::path& name) {
     std::ifstream file(dir / name, std::ios::binary);
@@ -65,7 +73,7 @@ struct FileMenuRunTest : ::testing::Test {
   }
   static std::string FirstLine(const std::string& text) { return text.substr(0, text.find("\r\n")); }
   std::string LogsCsv(const std::string& project) {
-    Shell(std::string("'") + LOGHOUSE_BINARY + "' --logs-csv " + project + " > logs.csv 2>&1");
+    Shell(Program() + " --logs-csv " + project + " > logs.csv 2>&1");
     return Read("logs.csv");
   }
 };

@@ -17,6 +17,7 @@
 
 #include "graphics/menu_state.h"
 #include "support/golden.h"
+#include "support/program_run.h"
 #include "support/virtual_display.h"
 
 namespace loghouse {
@@ -37,13 +38,20 @@ struct WindowRunTest : ::testing::Test {
     std::string why;
     if (!display.Start(1280, 800, why)) GTEST_SKIP() << why;
   }
-  void TearDown() override { fs::remove_all(dir); }
+  void TearDown() override {
+    fs::remove_all(dir);
+    test_support::RemoveStateHomes(dir);
+  }
 
+  // The program as the start of a command, with a state directory of the run's own.
+  std::string Program() {
+    return "XDG_STATE_HOME='" + test_support::NewStateHome(dir).string() + "' '" + LOGHOUSE_BINARY + "'";
+  }
   // The command that runs the program in the window with a key script.
   std::string Command(const std::string& script, const std::string& options = "") {
     std::ofstream(dir / "run.keys", std::ios::binary) << script;
-    return "cd '" + dir.string() + "' && " + display.Environment() + " " + test_support::LeakSuppressions() + " '" +
-           LOGHOUSE_BINARY + "' --keys run.keys " + options + " > out.txt 2> err.txt";
+    return "cd '" + dir.string() + "' && " + display.Environment() + " " + test_support::LeakSuppressions() + " " +
+           Program() + " --keys run.keys " + options + " > out.txt 2> err.txt";
   }
   std::string Errors() {
     std::ifstream file(dir / "err.txt");
@@ -77,8 +85,8 @@ TEST_F(WindowRunTest, AResizeWhileTheMenuWaitsShowsThePictureAndTheMenuStripAtTh
   const int stripTop = ComputeMenuLayout(kWidth, kHeight).drawBottom;
   // The menu strip as a run started at that size shows it.
   std::ofstream(dir / "strip.keys", std::ios::binary) << " <Shot strip.png><Ctrl-Z>0";
-  ASSERT_EQ(std::system(("cd '" + dir.string() + "' && '" + LOGHOUSE_BINARY +
-                         "' --headless --size 900x560 --keys strip.keys > /dev/null 2>&1")
+  ASSERT_EQ(std::system(("cd '" + dir.string() + "' && " + Program() +
+                         " --headless --size 900x560 --keys strip.keys > /dev/null 2>&1")
                             .c_str()),
             0);
   int w = 0, h = 0;

@@ -512,7 +512,7 @@ TEST(FileMessages, NameTheFileAndTheLineInEachLanguage) {
 }
 
 TEST(FileMessages, EveryProblemHasThreeVariants) {
-  for (int p = 0; p <= int(FileProblem::openingTypeMissing); ++p) {
+  for (int p = 0; p <= int(FileProblem::noStateDirectory); ++p) {
     const std::string_view text = FileProblemText(FileProblem(p));
     EXPECT_EQ(std::count(text.begin(), text.end(), ';'), 2) << p;
   }

@@ -14,7 +14,8 @@ class InProcessRunFixture : public ProgramRunFixture {
  protected:
   // Plays `script` (written as run.keys) through RunProgram on a headless
   // platform of width x height, with the fixture's directory as the working
-  // directory (no start-up project there); gives the run's end status.
+  // directory (no start-up project there) and XDG_STATE_HOME a directory of
+  // the run's own while it runs; gives the run's end status.
   int RunHere(const std::string& script, int width = 1000, int height = 660);
 
   ProgramState state;

@@ -15,6 +15,22 @@ namespace loghouse::test_support {
 
 namespace fs = std::filesystem;
 
+fs::path NewStateHome(const fs::path& directory) {
+  std::string pattern = directory.string() + ".state-XXXXXX";
+  if (!::mkdtemp(pattern.data())) {
+    ADD_FAILURE() << "no state directory beside " << directory;
+    return directory.string() + ".state-none";  // never made: a run that writes there fails, not the user's
+  }
+  return pattern;
+}
+
+void RemoveStateHomes(const fs::path& directory) {
+  const std::string prefix = directory.filename().string() + ".state-";
+  std::error_code error;
+  for (fs::directory_iterator it(directory.parent_path(), error), end; !error && it != end; it.increment(error))
+    if (it->path().filename().string().starts_with(prefix)) fs::remove_all(it->path(), error);
+}
+
 void ProgramRunFixture::SetUp() {
   std::string pattern = (fs::temp_directory_path() / "loghouse-run-XXXXXX").string();
   ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
@@ -24,6 +40,7 @@ void ProgramRunFixture::SetUp() {
 void ProgramRunFixture::TearDown() {
   std::error_code error;
   fs::remove_all(dir_, error);
+  RemoveStateHomes(dir_);
 }
 
 void ProgramRunFixture::Put(const fs::path& name, const std::string& bytes) const {
@@ -47,7 +64,9 @@ ProgramResult ProgramRunFixture::Run(const std::vector<std::string>& arguments,
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
-  std::vector<std::string> variables = environment;  // putenv keeps the pointers
+  // putenv keeps the pointers; the test's own variables come last and win.
+  std::vector<std::string> variables{"XDG_STATE_HOME=" + NewStateHome(dir_).string()};
+  variables.insert(variables.end(), environment.begin(), environment.end());
   const pid_t child = ::fork();
   if (child == 0) {
     const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);

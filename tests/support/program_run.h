@@ -12,6 +12,14 @@
 
 namespace loghouse::test_support {
 
+// A new, empty directory beside `directory` for one run of the program as its
+// XDG_STATE_HOME: the recovery files a run writes and the left ones it looks
+// for at start are then its own alone, never another test's, another run's
+// or the user's, and nothing appears in the directory the run works in.
+std::filesystem::path NewStateHome(const std::filesystem::path& directory);
+// Removes the state directories NewStateHome made beside `directory`.
+void RemoveStateHomes(const std::filesystem::path& directory);
+
 struct ProgramResult {
   int status = -1;       // the exit status; -1 when the program did not exit by itself
   std::string out, err;  // what it wrote to standard output and standard error
@@ -31,8 +39,10 @@ class ProgramRunFixture : public ::testing::Test {
 
   // Runs `program` (the built one unless named) in the directory with
   // `arguments`, each passed as it is, and the variables `environment`
-  // ("NAME=value") added to the test's own. A run that takes more than a
-  // minute is stopped.
+  // ("NAME=value") added to the test's own. Each run has a state directory of
+  // its own (NewStateHome); a test that follows a recovery file from one run
+  // to the next names a common one in `environment`. A run that takes more
+  // than a minute is stopped.
   ProgramResult Run(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {},
                     const std::string& program = LOGHOUSE_BINARY) const;
   // Runs the program headless at 640 x 400 with the key script `script`
