@@ -9,9 +9,7 @@
 //   name <n> <n bytes>              House.projectName
 //   directory <n> <n bytes>         where the project is saved
 //   axis-letters <n> <n bytes>      House.axisLetters
-//   house <courseHeight> <defaultCursorStep> <defaultLowerCourse> <defaultUpperCourse>
-//   view <the six HouseViewSettings>
-//   documents <the eight DocumentSettings>
+//   house <courseHeight> <defaultLowerCourse> <defaultUpperCourse>
 //   project <n>
 //   <n bytes: WriteProjectText(house, house.projectTitle)>
 // Texts go with their length, so that any byte (a line break in a directory's
@@ -170,13 +168,8 @@ std::string RecoveryText(const House& house, const fs::path& projectDirectory) {
   AppendText(out, "name", house.projectName);
   AppendText(out, "directory", projectDirectory.native());
   AppendText(out, "axis-letters", house.axisLetters);
-  AppendNumbers(out, "house", house.courseHeight, house.defaultCursorStep, house.settings.defaultLowerCourse,
+  AppendNumbers(out, "house", house.courseHeight, house.settings.defaultLowerCourse,
                 house.settings.defaultUpperCourse);
-  const HouseViewSettings& v = house.view;
-  AppendNumbers(out, "view", v.showAxes, v.showWalls, v.showOpenings, v.logDisplay, v.currentWall, v.logColour);
-  const DocumentSettings& d = house.documents;
-  AppendNumbers(out, "documents", d.logTableScale, d.wallDevelopmentScale, d.cuttingPlanScale, d.documentScale,
-                d.blankLength, d.blankGap, d.cuttingFirstCourse, d.cuttingLastCourse);
   out += "project " + std::to_string(project.size()) + "\n";
   out += project;
   return out;
@@ -454,14 +447,9 @@ RecoveryReadResult ReadRecovery(const fs::path& path, House& house) {
     if (copy.axisLetters.size() > std::size_t(kMaxAxisLetters))
       throw Refusal{FileProblem::countAboveCapacity, scan.line - 1, std::int64_t(copy.axisLetters.size()),
                     kMaxAxisLetters};
-    float courseHeight = 0, cursorStep = 0;
+    float courseHeight = 0;
     std::int32_t lowerCourse = 0, upperCourse = 0;
-    scan.Numbers("house", courseHeight, cursorStep, lowerCourse, upperCourse);
-    HouseViewSettings& v = copy.view;
-    scan.Numbers("view", v.showAxes, v.showWalls, v.showOpenings, v.logDisplay, v.currentWall, v.logColour);
-    DocumentSettings& d = copy.documents;
-    scan.Numbers("documents", d.logTableScale, d.wallDevelopmentScale, d.cuttingPlanScale, d.documentScale,
-                 d.blankLength, d.blankGap, d.cuttingFirstCourse, d.cuttingLastCourse);
+    scan.Numbers("house", courseHeight, lowerCourse, upperCourse);
     std::int64_t size = 0;
     scan.Numbers("project", size);
     if (size < 0) scan.Refuse(FileProblem::negativeCount, size);
@@ -484,7 +472,6 @@ RecoveryReadResult ReadRecovery(const fs::path& path, House& house) {
     }
     // What reading the project text set that the header holds as it was.
     copy.courseHeight = courseHeight;
-    copy.defaultCursorStep = cursorStep;
     copy.settings.defaultLowerCourse = lowerCourse;
     copy.settings.defaultUpperCourse = upperCourse;
   } catch (const Refusal& refusal) {
