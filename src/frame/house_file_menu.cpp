@@ -137,6 +137,7 @@ bool SaveHouseToFile(HouseFileContext& c) {
     ShowFileFailure(c.g, written.message);
     return false;
   }
+  if (c.saved) c.saved();
   return true;
 }
 

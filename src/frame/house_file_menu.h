@@ -3,6 +3,7 @@
 // list, and the exit question, the only way the program ends from its menus.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "base/cp866.h"
@@ -25,6 +26,8 @@ struct HouseFileContext {
   HouseViewSettings& view;
   PickerState& picker;
   SaveOperations saveOperations = SystemSaveOperations();
+  // Called once the project is on the disk: its changes are safe.
+  std::function<void()> saved;
 };
 
 inline constexpr std::string_view kHouseFileTitle = " Деревянный дом"_cp866;

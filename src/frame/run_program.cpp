@@ -10,6 +10,7 @@
 #include "frame/house_file_menu.h"
 #include "frame/house_picture.h"
 #include "frame/main_menu.h"
+#include "frame/run_recovery.h"
 #include "frame/startup.h"
 #include "frame/title_screen.h"
 #include "platform/platform_surface.h"
@@ -68,14 +69,21 @@ void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platf
   }
   RedrawAll(g);
 
-  MainMenuHost host;
-  host.logCount = [&state] { return state.logs.count(); };
-  host.rawBlankCount = [&state] { return state.documents.cutting.stats.blankCount; };
   // Every change of the house goes through the edit path; Ctrl-D and Ctrl-Y
-  // step through its history from any menu.
+  // step through its history from any menu, and the recovery file follows
+  // every change.
   EditPath edits{g, state.house, state.logs, state.view, {}, {}};
   g.slots.deleteLastObject = [&edits](Graphics&) { StepHistory(edits, HistoryStep::undo); };
   g.slots.redoLastChange = [&edits](Graphics&) { StepHistory(edits, HistoryStep::redo); };
+  RunRecovery recovery;
+  OpenRunRecovery(recovery, g, state.house);
+  edits.changed = [&recovery, &g](const House& house) { WriteRunRecovery(recovery, g, house); };
+  // What a run that was killed or crashed left unsaved, before the main menu.
+  OfferLeftRecoveries(recovery, edits);
+
+  MainMenuHost host;
+  host.logCount = [&state] { return state.logs.count(); };
+  host.rawBlankCount = [&state] { return state.documents.cutting.stats.blankCount; };
   // A command an undo interrupts leaves the screen to the main menu's house picture.
   const auto command = [&edits, &installHousePicture](auto run) {
     return [&edits, &installHousePicture, run](unsigned char& key) {
@@ -118,7 +126,8 @@ void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platf
   host.commands[std::size_t(MainCommand::output)] = command([&g](unsigned char& key) { OutputMenu(g, key); });
   // Item 4 and Ctrl-Z: the house file menu, whose exit question ends the run.
   PickerState picker;
-  HouseFileContext files{g, edits, state.house, state.logs, state.view, picker};
+  HouseFileContext files{g, edits, state.house, state.logs, state.view, picker, SystemSaveOperations(),
+                         [&recovery] { RemoveRunRecovery(recovery); }};
   host.houseFileMenu = [&files, &edits, &installHousePicture](unsigned char& key) {
     bool exit = false;
     RunCommand(
@@ -129,6 +138,8 @@ void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platf
   g.slots.printer = CupsPrinterOps();
   g.slots.printPicture = [](Graphics& gr, unsigned char& key) { PrintPicture(gr, key); };
   RunMainLoop(ui, ops, host);
+  // Only the exit question ends the loop: the user chose to end, saved or not.
+  RemoveRunRecovery(recovery);
   // Shutdown: the graphics state and the drawing store go with this scope;
   // the caller closes the window.
 }

@@ -77,6 +77,14 @@ Background::~Background() {
   }
 }
 
+bool Background::Kill() {
+  if (!Running()) return false;
+  kill(-pid_, SIGKILL);
+  waitpid(pid_, nullptr, 0);
+  pid_ = -1;
+  return true;
+}
+
 bool Background::Running() {
   if (pid_ <= 0) return false;
   int status = 0;

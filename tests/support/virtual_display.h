@@ -44,6 +44,9 @@ class Background {
   // not (it is killed then) or did not exit normally.
   int Wait(double seconds);
   bool Running();
+  // Kills the whole command with SIGKILL at once, as a crash or the kernel
+  // would end it: false when it had already ended.
+  bool Kill();
 
  private:
   pid_t pid_ = -1;
