@@ -1,10 +1,15 @@
 // What the edit path costs on the 4,872-log grid house at 1920 x 1080, shaded,
 // through the program's headless renderer: one change (the house kept for
-// undo, the logs generated once, the redraw), one undo and one redo (each
-// the same and the history step), and the history alone (a snapshot taken
+// undo, the logs generated once, the redraw), the same with the recovery
+// file written after it, one undo and one redo (each the same and the
+// history step), and the history alone (a snapshot taken
 // and given back, without the logs). The counter "historyMB" is what the
 // snapshots of 200 changes of one wall each hold.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
 
 #include "bench_support.h"
 #include "editor/edit_path.h"
@@ -12,6 +17,7 @@
 #include "graphics/menu.h"
 #include "graphics/redraw.h"
 #include "model/log_generation.h"
+#include "model/recovery_file.h"
 #include "support/grid_house.h"
 
 namespace loghouse {
@@ -57,6 +63,22 @@ void Change(benchmark::State& state) {
   state.counters["logs"] = double(h.logs.count());
 }
 
+// The same change with the recovery file written after it, as the program does.
+void ChangeAndRecoveryFile(benchmark::State& state) {
+  EditedHouse h;
+  std::string pattern = (std::filesystem::temp_directory_path() / "loghouse-bench-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) return state.SkipWithError("no temporary directory");
+  RecoveryOpenResult opened = OpenRecoveryFile(pattern, "BENCH");
+  if (!opened.ok) return state.SkipWithError("no recovery file");
+  h.edits.changed = [&opened](const House& house) { opened.file.Write(house, "/"); };
+  int wall = 0;
+  for (auto _ : state) h.ChangeWall(1 + wall++ % h.house.wallCount());
+  opened.file.Remove();
+  opened.file = RecoveryFile();
+  std::error_code error;
+  std::filesystem::remove_all(pattern, error);
+}
+
 void UndoThenRedo(benchmark::State& state) {
   EditedHouse h;
   h.ChangeWall(1);
@@ -86,6 +108,7 @@ void HistoryAlone(benchmark::State& state) {
 }
 
 BENCHMARK(Change)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChangeAndRecoveryFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(UndoThenRedo)->Unit(benchmark::kMillisecond);
 BENCHMARK(HistoryAlone)->Unit(benchmark::kMicrosecond);
 
