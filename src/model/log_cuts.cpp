@@ -2,6 +2,7 @@
 // classes cross, cuts where an opening's sill or head passes through a log,
 // and dowel holes.
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -75,6 +76,16 @@ std::vector<WallFrame> WallFrames(const House& house) {
 
 double StartAlong(const Log& log) { return double(log.x) * log.dirX + double(log.y) * log.dirY; }
 
+// A log's start along its wall comes from its float start point and
+// direction: on a diagonal wall it misses the exact place by a few millionths
+// of a centimetre, so a hole or an opening's edge exactly at a piece's end
+// would fall outside it on one direction and inside on another. Places this
+// close count as the end itself: far below the 0.001 cm a project file holds.
+double AlongTolerance(double start, double length) {
+  const double tolerance = 1e-4 + 8 * double(FLT_EPSILON) * (std::fabs(start) + std::fabs(length));
+  return std::isfinite(tolerance) ? tolerance : 0;
+}
+
 void AddOpeningCuts(const House& house, const WallFrame& frame, Log& f) {
   const Wall& wall = house.wall(f.wall);
   const double s0 = StartAlong(f);
@@ -82,7 +93,8 @@ void AddOpeningCuts(const House& house, const WallFrame& frame, Log& f) {
   for (const Opening& opening : wall.openings) {
     const OpeningShape shape = GetOpeningShape(house, opening);
     const double p = frame.along + opening.offset;  // the opening's first edge
-    if (!(s0 <= p && p < s0 + f.length)) continue;
+    const double tolerance = AlongTolerance(s0, f.length);
+    if (!(s0 - tolerance <= p && p < s0 + f.length - tolerance)) continue;
     const float position = float(p - s0 + shape.width / 2.0);
     const float head = opening.sill + shape.height;
     if (bottom < opening.sill && opening.sill < top && f.upperCuts.size() < kMaxLogCuts)
@@ -341,11 +353,17 @@ void AddDowelHoles(const House& house, LogTable& table) {
       Log& log = logs[i];
       if (log.isBeam() || !frames[std::size_t(log.wall)].valid) continue;
       const double s0 = StartAlong(log);
+      const double tolerance = AlongTolerance(s0, log.length);
       for (const Dowel& dowel : house.wall(log.wall).dowels) {
         const double at = frames[std::size_t(log.wall)].along + dowel.offset;
-        if (dowel.fromHeight <= log.z && log.z <= dowel.toHeight && s0 <= at && at <= s0 + log.length &&
-            log.holes.size() < kMaxLogHoles)
-          log.holes.push_back(float(at - s0));
+        if (dowel.fromHeight <= log.z && log.z <= dowel.toHeight && s0 - tolerance <= at &&
+            at <= s0 + log.length + tolerance && log.holes.size() < kMaxLogHoles) {
+          // Within the log, however little the place missed it by.
+          float hole = float(at - s0);
+          if (hole < 0) hole = 0;
+          if (hole > log.length) hole = log.length;
+          log.holes.push_back(hole);
+        }
       }
     }
   });

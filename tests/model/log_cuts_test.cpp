@@ -1,6 +1,8 @@
 // Crossing notches, opening cuts, dowel holes and identical-log groups.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "model/house_model.h"
@@ -252,6 +254,84 @@ TEST_F(NewHouseLogs, NewHouseGroups) {
     }
   }
 }
+
+}  // namespace
+}  // namespace loghouse
+
+namespace loghouse {
+namespace {
+
+// One wall of three courses from the origin at `degrees` to the X axis, 600
+// long, with a log split at 200 (every course in two pieces there) and what
+// the case adds: on any direction the positions along the logs are the same.
+struct BoundaryCase {
+  const char* name;
+  float dowelAt;        // a dowel over every course at this offset (< 0: none)
+  float openingAt;      // an opening 100 wide whose sill lies in course 2 (< 0: none)
+  int piece;            // the piece of course 2 that must hold it
+  float expectedAlong;  // the hole's or the cut's left edge along that piece
+};
+
+House DiagonalWall(float degrees) {
+  House house;
+  NewDefaultHouse(house);
+  const double a = double(degrees) * 3.14159265358979323846 / 180;
+  const float x = float(600 * std::cos(a)), y = float(600 * std::sin(a));
+  house.xAxes = {{0, 0}, {x, 0}};
+  house.yAxes = {{0, 0}, {y, 0}};
+  house.walls.clear();
+  house.beams.clear();
+  const int w = AddWall(house);
+  SetNodeWall(house, w, 1, 1, 2, 1, 2);
+  Wall& wall = house.wall(w);
+  wall.tiers[0] = {.lowerCourse = 1, .upperCourse = 3};
+  wall.openings = {{.offset = 200, .sill = -100, .type = kLogSplit, .width = 0, .height = 400}};
+  return house;
+}
+
+class PieceBoundaries : public ::testing::TestWithParam<BoundaryCase> {};
+
+TEST_P(PieceBoundaries, HoleOrCutAtAPiecesEndOnEveryDirection) {
+  const BoundaryCase& c = GetParam();
+  // The axes' own directions, and round the circle in steps that hit no round angle.
+  std::vector<float> directions = {0, 90, 180, 270};
+  for (float degrees = 1; degrees < 360; degrees += 7.3f) directions.push_back(degrees);
+  for (const float degrees : directions) {
+    SCOPED_TRACE(degrees);
+    House house = DiagonalWall(degrees);
+    Wall& wall = house.wall(1);
+    if (c.dowelAt >= 0) wall.dowels = {{c.dowelAt, -50, 100}};
+    // Course 2 lies at Z 7..21: a sill at 14 cuts it from above.
+    if (c.openingAt >= 0) wall.openings.push_back({.offset = c.openingAt, .sill = 14, .type = kFreeOpening,
+                                                   .width = 100, .height = 300});
+    LogTable table;
+    GenerateLogs(house, table);
+    const Log* found = nullptr;
+    for (const Log& log : table.logs)
+      if (log.course == 2 && log.piece == c.piece) found = &log;
+    ASSERT_NE(found, nullptr);
+    if (c.dowelAt >= 0) {
+      ASSERT_EQ(found->holes.size(), 1u);
+      EXPECT_NEAR(found->holes[0], c.expectedAlong, 1e-3);
+      EXPECT_GE(found->holes[0], 0);
+      EXPECT_LE(found->holes[0], found->length);
+    } else {
+      ASSERT_EQ(found->upperCuts.size(), 1u);
+      const LogCut& cut = found->upperCuts[0];
+      EXPECT_NEAR(cut.position - std::fabs(cut.width) / 2, c.expectedAlong, 1e-3);
+    }
+  }
+}
+
+// Piece 1 of a course runs from the wall's start, 7 before it (the end
+// length), to the split at 200; piece 2 from there to the end.
+INSTANTIATE_TEST_SUITE_P(
+    Logs, PieceBoundaries,
+    ::testing::Values(BoundaryCase{"DowelAtTheSplitInTheFirstPiece", 200, -1, 1, 207},
+                      BoundaryCase{"DowelAtTheSplitInTheSecondPiece", 200, -1, 2, 0},
+                      BoundaryCase{"DowelAtOffsetZero", 0, -1, 1, 7},
+                      BoundaryCase{"OpeningAtThePiecesStart", -1, 200, 2, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace loghouse
