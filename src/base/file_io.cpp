@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "base/cp866.h"
@@ -69,20 +71,83 @@ static fs::path SaveTarget(const fs::path& path) {
   return error ? path : resolved;
 }
 
-SaveResult SaveFileReplacing(const fs::path& requested, std::string_view bytes, const SaveOperations& operations) {
-  SaveResult result;
-  const fs::path path = SaveTarget(requested);
-  const fs::path directory = path.has_parent_path() ? path.parent_path() : fs::path(".");
+namespace {
+
+// The hidden name a save's new file may have beside `path`: ".NAME.XXXXXX".
+std::string HiddenPattern(const fs::path& directory, const fs::path& path) {
   // The hidden name is built by appending: `"." + string` trips a false
   // -Wrestrict in GCC 12's optimised string insert.
   std::string leaf(".");
   leaf += path.filename().string();
   leaf += ".XXXXXX";
-  std::string pattern = (directory / leaf).string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
+  return (directory / leaf).string();
+}
 
-  const int fd = ::mkstemp(name.data());
+// A save killed after its new file got a name leaves that file behind: the
+// next save of the same target removes the ones older than any save still
+// running could be.
+void RemoveStaleCopies(const fs::path& directory, const fs::path& path) {
+  std::string prefix(".");
+  prefix += path.filename().string();
+  prefix += '.';
+  std::error_code error;
+  const auto now = fs::file_time_type::clock::now();
+  for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    std::error_code ignored;
+    const auto written = fs::last_write_time(it->path(), ignored);
+    if (!ignored && now - written > std::chrono::minutes(10)) fs::remove(it->path(), ignored);
+  }
+}
+
+// A new file for the save: unnamed in `directory` where the file system
+// allows it (a save killed while it writes then leaves nothing), else a
+// unique hidden name beside the target. `name` is empty for an unnamed file.
+int CreateNewFile(const fs::path& directory, const fs::path& path, std::vector<char>& name) {
+  name.clear();
+#ifdef O_TMPFILE
+  const int unnamed = ::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (unnamed >= 0) return unnamed;
+#endif
+  const std::string pattern = HiddenPattern(directory, path);
+  name.assign(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  return ::mkostemp(name.data(), O_CLOEXEC);
+}
+
+// Gives an unnamed file a unique hidden name beside the target, for the
+// rename that puts it in place: 0, or an errno value.
+int NameNewFile(int fd, const fs::path& directory, const fs::path& path, std::vector<char>& name) {
+  const std::string procPath = "/proc/self/fd/" + std::to_string(fd);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string pattern = HiddenPattern(directory, path);
+    // mkstemp only picks the letters: the name it made goes again at once.
+    std::vector<char> candidate(pattern.begin(), pattern.end());
+    candidate.push_back('\0');
+    const int probe = ::mkstemp(candidate.data());
+    if (probe < 0) return errno;
+    ::close(probe);
+    ::unlink(candidate.data());
+    if (::linkat(AT_FDCWD, procPath.c_str(), AT_FDCWD, candidate.data(), AT_SYMLINK_FOLLOW) == 0) {
+      name = std::move(candidate);
+      return 0;
+    }
+    if (errno != EEXIST) return errno;
+  }
+  return EEXIST;
+}
+
+}  // namespace
+
+SaveResult SaveFileReplacing(const fs::path& requested, std::string_view bytes, const SaveOperations& operations) {
+  SaveResult result;
+  const fs::path path = SaveTarget(requested);
+  const fs::path directory = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  RemoveStaleCopies(directory, path);
+
+  std::vector<char> name;
+  const int fd = CreateNewFile(directory, path, name);
   if (fd < 0) {
     result.failedAt = SaveStage::create;
     result.error = errno;
@@ -93,7 +158,7 @@ SaveResult SaveFileReplacing(const fs::path& requested, std::string_view bytes, 
   auto fail = [&](SaveStage stage, int error) {
     result.failedAt = stage;
     result.error = error;
-    ::unlink(name.data());
+    if (!name.empty()) ::unlink(name.data());
     return result;
   };
 
@@ -114,6 +179,13 @@ SaveResult SaveFileReplacing(const fs::path& requested, std::string_view bytes, 
   if (const int error = operations.sync(fd)) {
     ::close(fd);
     return fail(SaveStage::write, error);
+  }
+  // The complete file gets its hidden name only now, just before the rename.
+  if (name.empty()) {
+    if (const int error = NameNewFile(fd, directory, path, name)) {
+      ::close(fd);
+      return fail(SaveStage::rename, error);
+    }
   }
   if (::close(fd) != 0) return fail(SaveStage::write, errno);
   if (::rename(name.data(), path.c_str()) != 0) return fail(SaveStage::rename, errno);

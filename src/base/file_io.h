@@ -37,10 +37,14 @@ struct SaveResult {
   int error = 0;  // errno of the failed step
 };
 
-// Writes `bytes` to a new, uniquely named file beside `path`, flushes it to
-// the disk and only then renames it over `path`. On any failure the new file
-// is removed and whatever was at `path` stays as it was. A replaced file keeps
-// its permission bits; a new one gets the usual ones (0666 less the umask).
+// Writes `bytes` to a new file beside `path`, flushes it to the disk and only
+// then renames it over `path`. The new file has no name while it is written
+// (O_TMPFILE) where the file system allows it, so a save killed meanwhile
+// leaves nothing; elsewhere it is a unique hidden ".NAME.XXXXXX", and the next
+// save of `path` removes such copies older than ten minutes. On any failure
+// the new file goes and whatever was at `path` stays as it was. A replaced
+// file keeps its permission bits; a new one gets the usual ones (0666 less the
+// umask).
 SaveResult SaveFileReplacing(const std::filesystem::path& path, std::string_view bytes,
                              const SaveOperations& operations = SystemSaveOperations());
 

@@ -9,7 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fstream>
@@ -167,6 +169,58 @@ TEST_F(SaveFile, OntoAFullDeviceFailsAndKeepsTheOldFile) {
   EXPECT_EQ(result.message.reason, std::strerror(EFBIG));
   EXPECT_EQ(Contents(target), "old project");
   EXPECT_EQ(Entries(), std::vector<std::string>{"ABC.DOM"});
+}
+
+// A save killed while it writes, as a crash or a power cut ends it, leaves
+// the old file and nothing else: the new file has no name until it is whole.
+TEST_F(SaveFile, AKilledSaveLeavesNoFileBehind) {
+  const fs::path target = dir_ / "KILLED.DOM";
+  Put(target, "old project");
+  for (int round = 0; round < 5; ++round) {
+    SCOPED_TRACE(round);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // Writes a little, says so, then waits in the middle of the save to be killed.
+      const SaveOperations stalling{[&](int fd, const char* data, std::size_t size) {
+                                      const long written = long(::write(fd, data, std::min<std::size_t>(size, 10)));
+                                      const char byte = 1;
+                                      if (::write(ready[1], &byte, 1) != 1) ::_exit(2);
+                                      for (;;) ::pause();
+                                      return written;
+                                    },
+                                    SystemSaveOperations().sync};
+      SaveFileReplacing(target, std::string(1 << 20, 'x'), stalling);
+      ::_exit(1);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(Entries(), std::vector<std::string>{"KILLED.DOM"});
+    EXPECT_EQ(Contents(target), "old project");
+  }
+}
+
+// Where a killed save did leave its hidden file (a file system without
+// unnamed files), the next save of that file removes it once no save could
+// still be writing it; another file's, or a fresh one, stays.
+TEST_F(SaveFile, TheNextSaveRemovesOnlyStaleCopiesOfItsOwnFile) {
+  const fs::path target = dir_ / "A.DOM";
+  const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const char* name : {".A.DOM.abc123", ".B.DOM.abc123", ".A.DOM.toolong1"}) {
+    Put(dir_ / name, "left");
+    fs::last_write_time(dir_ / name, longAgo);
+  }
+  Put(dir_ / ".A.DOM.fresh1", "maybe being written");
+  ASSERT_TRUE(SaveFileReplacing(target, "new").ok);
+  EXPECT_EQ(Entries(), (std::vector<std::string>{".A.DOM.fresh1", ".A.DOM.toolong1", ".B.DOM.abc123", "A.DOM"}));
 }
 
 TEST_F(SaveFile, EveryFailingStepIsReportedAndKeepsTheOldFile) {
