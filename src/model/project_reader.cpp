@@ -65,30 +65,33 @@ struct LineScan {
   }
 };
 
-// The file as lines: LF ends, with one CR before the LF removed.
+// The file as lines: LF ends, with one CR before the LF removed. Each line is
+// found when it is asked for, so reading costs nothing for the lines a
+// refusal never reaches, and no memory beyond the text itself.
 class LineSource {
  public:
-  explicit LineSource(std::string_view text) {
-    while (!text.empty()) {
-      const std::size_t end = text.find('\n');
-      std::string_view line = text.substr(0, end);
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-      lines_.push_back(line);
-      if (end == std::string_view::npos) break;
-      text.remove_prefix(end + 1);
-    }
-  }
+  explicit LineSource(std::string_view text) : rest_(text), ended_(text.empty()) {}
 
   LineScan Next() {
-    if (next_ >= lines_.size()) throw Refusal{FileProblem::endsEarly, int(next_) + 1};
-    const int number = int(next_) + 1;
-    return {lines_[next_++], number};
+    if (ended_) throw Refusal{FileProblem::endsEarly, number_ + 1};
+    const std::size_t end = rest_.find('\n');
+    std::string_view line = rest_.substr(0, end);
+    if (end == std::string_view::npos) {
+      rest_ = {};
+      ended_ = true;
+    } else {
+      rest_.remove_prefix(end + 1);
+      ended_ = rest_.empty();  // a final LF ends the last line, it starts none
+    }
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return {line, ++number_};
   }
   void SkipLabel() { Next(); }
 
  private:
-  std::vector<std::string_view> lines_;
-  std::size_t next_ = 0;
+  std::string_view rest_;
+  int number_ = 0;
+  bool ended_ = false;
 };
 
 int32_t Count(LineScan& scan, int capacity) {
@@ -304,23 +307,43 @@ bool IsAscii(std::string_view text) {
 
 // A file an editor saved as UTF-8 becomes code page 866 like every text inside.
 // Its byte order mark goes only when the rest is UTF-8: in a code page 866 file
-// the same three bytes are the letters a title may begin with.
-std::string InternalText(std::string_view text) {
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
-    const std::string_view rest = text.substr(kByteOrderMark.size());
-    if (IsAscii(rest)) return std::string(rest);
-    if (LooksLikeUtf8(rest)) return Utf8ToCp866(rest);
+// the same three bytes are the letters a title may begin with. A file that
+// needs no conversion is read where it lies, without a copy.
+struct InternalText {
+  std::string converted;
+  std::string_view text;
+
+  explicit InternalText(std::string_view file) : text(file) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (file.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+      const std::string_view rest = file.substr(kByteOrderMark.size());
+      if (IsAscii(rest)) {
+        text = rest;
+        return;
+      }
+      if (LooksLikeUtf8(rest)) {
+        Convert(rest);
+        return;
+      }
+    }
+    if (LooksLikeUtf8(file)) Convert(file);
   }
-  return LooksLikeUtf8(text) ? Utf8ToCp866(text) : std::string(text);
-}
+  InternalText(const InternalText&) = delete;
+  InternalText& operator=(const InternalText&) = delete;
+
+ private:
+  void Convert(std::string_view utf8) {
+    converted = Utf8ToCp866(utf8);
+    text = converted;
+  }
+};
 
 }  // namespace
 
 ProjectReadResult ReadProjectText(std::string_view fileText, House& house, std::string_view fileName) {
   ProjectReadResult result;
-  const std::string text = InternalText(fileText);
-  LineSource source(text);
+  const InternalText internal(fileText);
+  LineSource source(internal.text);
   House copy = house;
   Origins origins;
   try {
