@@ -55,6 +55,10 @@ constexpr std::array kExporters = {
            "Список брёвен в файл .TBB;Log list to file .TBB;Lista bali do pliku .TBB"_cp866, ".TBB",
            kHouseFilePrompt,
            house, kUnseen, kNoThicknesses, kNoHeader, kNoExtents, ExportLogListTbb},
+  Exporter{logsCsv, kHouseFile, '7', kUnlisted,
+           "Таблица брёвен в файл .CSV;Log table to file .CSV;Tabela bali do pliku .CSV"_cp866, ".CSV",
+           kHouseFilePrompt,
+           logs, kUnseen, kNoThicknesses, kNoHeader, kNoExtents, ExportLogsCsv},
 };
 // clang-format on
 

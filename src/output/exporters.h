@@ -19,7 +19,7 @@
 
 namespace loghouse {
 
-enum class ExporterId { ugf, geo, dxf, sga, tre, plt, logOutlinesUgf, logListTbb };
+enum class ExporterId { ugf, geo, dxf, sga, tre, plt, logOutlinesUgf, logListTbb, logsCsv };
 
 // What a row's file is made of.
 enum class ExportReads {
@@ -88,5 +88,6 @@ ExportResult ExportPictureTre(const ExportSources& s);
 ExportResult ExportPictureHpgl(const ExportSources& s);
 ExportResult ExportLogOutlinesUgf(const ExportSources& s);  // log_file_exports.cpp
 ExportResult ExportLogListTbb(const ExportSources& s);
+ExportResult ExportLogsCsv(const ExportSources& s);  // log_csv_export.cpp
 
 }  // namespace loghouse
