@@ -43,13 +43,13 @@ struct ExportSources {
   const House* house = nullptr;     // ExportReads::house
   const ViewState* view = nullptr;  // the projection of the plots
   PenSettings* pen = nullptr;       // the line styles; a plot sets their plot colour
-  std::string header;               // the header line as the user left it (asksHeader rows)
+  std::string header;               // the header line as the user left it (rows offering one)
   Box2 extents{};                   // the picture's box (needsExtents rows)
   DrawingSink* mirror = nullptr;    // the screen, shown the pass (showsOnScreen rows)
 };
 
 struct ExportResult {
-  std::string bytes;       // the whole file
+  std::string bytes;        // the whole file
   std::string_view notice;  // said on the prompt line before the file is saved, the same in every language
 };
 
