@@ -49,7 +49,6 @@ BENCHMARK(PackBlanksIndexed)->Unit(benchmark::kMillisecond);
 BENCHMARK(PackBlanksWrittenScan)->Unit(benchmark::kMillisecond);
 
 struct CountingSink : DrawingSink {
-  OutputMode Mode() const override { return OutputMode::screen; }
   void Polyline(std::span<const Vec3> p) override { points += p.size(); }
   void Segments(std::span<const Vec3> p) override { points += p.size(); }
   void Text(const DrawingText&) override { ++texts; }

@@ -67,9 +67,7 @@ void SendElements(DrawingSink& sink, const DrawingView& d, bool interruptible);
 // A sink that records every call into `record` (and never stops).
 class RecordingDrawingSink : public DrawingSink {
  public:
-  explicit RecordingDrawingSink(DrawingRecord& record, OutputMode mode = OutputMode::screen)
-      : record_(record), mode_(mode) {}
-  OutputMode Mode() const override { return mode_; }
+  explicit RecordingDrawingSink(DrawingRecord& record) : record_(record) {}
   bool Interrupted() override;
   void SetColor(int colour) override;
   void SetColorClass(int colorClass) override;
@@ -77,7 +75,6 @@ class RecordingDrawingSink : public DrawingSink {
 
  private:
   DrawingRecord& record_;
-  OutputMode mode_;
 };
 
 }  // namespace loghouse

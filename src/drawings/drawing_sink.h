@@ -2,7 +2,8 @@
 // documents build their elements in the drawing store and hand each drawing
 // to a sink. The screen painter, the extents pass, the nearest-object picker
 // and the file and plot writers are sinks; the picture code never knows
-// which one runs, except through its output mode.
+// which one runs: what differs between them is a property of the sink (a
+// screen redraw may be interrupted, a pen plot may follow the colours).
 #pragma once
 
 #include <span>
@@ -15,22 +16,9 @@ struct Drawing;
 struct DrawingText;
 struct DrawingRecord;
 
-// Which output a redraw feeds.
-enum class OutputMode {
-  screen = 0,
-  extents = 1,
-  penPlot = 2,
-  geo = 3,
-  dxf = 4,
-  tre = 5,
-  hpgl = 7,
-  pick = 8,  // the nearest-object search of picking
-};
-
 class DrawingSink {
  public:
   virtual ~DrawingSink() = default;
-  virtual OutputMode Mode() const = 0;
   // True when the picture should stop drawing now. Only the screen painter
   // says so (a key waits); the extents pass and the writers always run whole.
   virtual bool Interrupted() { return false; }

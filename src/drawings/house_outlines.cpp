@@ -287,13 +287,13 @@ void DrawHouseLogs(DrawingSink& sink, Drawing& d, const HouseViewSettings& view,
 // the records in order; gives their count. `d` is left holding the last
 // drawing recorded, as recording in one go leaves it.
 template <typename RecordRange>
-std::size_t RecordInParts(std::vector<DrawingRecord>& pieces, OutputMode mode, Drawing& d, std::size_t count,
+std::size_t RecordInParts(std::vector<DrawingRecord>& pieces, Drawing& d, std::size_t count,
                           std::size_t perPart, RecordRange record) {
   const int parts = TaskCount(count, perPart);
   if (pieces.size() < std::size_t(std::max(parts, 1))) pieces.resize(std::size_t(std::max(parts, 1)));
   if (parts <= 1) {
     pieces[0].clear();
-    RecordingDrawingSink recorder(pieces[0], mode);
+    RecordingDrawingSink recorder(pieces[0]);
     record(recorder, d, std::size_t(0), count);
     return 1;
   }
@@ -301,7 +301,7 @@ std::size_t RecordInParts(std::vector<DrawingRecord>& pieces, OutputMode mode, D
     Drawing scratch;
     DrawingRecord& piece = pieces[std::size_t(part)];
     piece.clear();
-    RecordingDrawingSink recorder(piece, mode);
+    RecordingDrawingSink recorder(piece);
     record(recorder, scratch, begin, end);
   });
   for (std::size_t k = std::size_t(parts); k-- > 0;)
@@ -332,7 +332,7 @@ void DrawHouse(DrawingSink& sink, Drawing& d, HousePictureCache& cache, const Ho
   // screen), so they are recorded by every redraw, in parts at once as the logs.
   const std::vector<OutlineStep> steps = OutlineSteps(house, view);
   cache.outlinePieces = RecordInParts(
-      cache.outlines, sink.Mode(), d, steps.size(), 256,
+      cache.outlines, d, steps.size(), 256,
       [&](DrawingSink& recorder, Drawing& drawing, std::size_t begin, std::size_t end) {
         DrawOutlineSteps(recorder, drawing, house, projection, std::span(steps).subspan(begin, end - begin));
       });
@@ -348,7 +348,7 @@ void DrawHouse(DrawingSink& sink, Drawing& d, HousePictureCache& cache, const Ho
                        cache.shadedView != (projection.shadedView != 0);
     if (stale) {
       // Each log's calls depend on that log alone.
-      cache.logPieces = RecordInParts(cache.logs, sink.Mode(), d, logs.logs.size(), 256,
+      cache.logPieces = RecordInParts(cache.logs, d, logs.logs.size(), 256,
                                       [&](DrawingSink& recorder, Drawing& drawing, std::size_t begin,
                                           std::size_t end) {
                                         DrawHouseLogs(recorder, drawing, view, logs, projection, begin, end);

@@ -6,34 +6,31 @@
 #include <cstring>
 #include <string>
 
-#include "drawings/drawing.h"
-#include "drawings/house_view.h"
 #include "frame/house_picture.h"
 #include "frame/title_screen.h"
+#include "graphics/export_run.h"
 #include "graphics/file_prompts.h"
 #include "graphics/menu.h"
 #include "graphics/redraw.h"
 #include "graphics/text_entry.h"
 #include "model/log_generation.h"
 #include "model/project_file.h"
-#include "output/screen_painter.h"
-#include "output/ugf_writer.h"
+#include "output/exporters.h"
 
 namespace loghouse {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kItems = {
+// Items 1..4; the export registry's rows of this menu follow.
+constexpr std::array<std::string_view, 4> kItems = {
     "Вывод в файл;Output to file;Wstaw do pliku"_cp866,
     "Ввод из файла;Input from file;Wstaw z pliku"_cp866,
     "Выход;Exit;Wyj~scie"_cp866,
     "Другой файл;Another file;Drugi plik"_cp866,
-    "Графопостроитель;Printer;Widok graficzny"_cp866,
 };
 constexpr std::string_view kOutputPrompt = kItems[0];
 constexpr std::string_view kTitlePrompt = " Заголовок ;; Nag~l~owek "_cp866;
 constexpr std::string_view kExitQuestion = " 1 - Выводить в файл, 0 - Выход;; 1 - Wstaw do pliku, 0 - Wyj~scie"_cp866;
-constexpr std::string_view kLogPlotHeader = "  X  Y   PenNo";
 constexpr int kEnglish = 1;
 
 std::string Trimmed(std::string text) {
@@ -65,29 +62,17 @@ std::optional<OutputTarget> AskOutputTarget(HouseFileContext& c, std::string_vie
   }
 }
 
-// Item 5: every log's outline, in table order, as a UGF plot file.
-void PlotAllLogs(HouseFileContext& c) {
+// A row of the export registry (items 5..7): the name asked, the file made
+// and saved beside its name, a failure said until a key.
+void ExportFile(HouseFileContext& c, const Exporter& row) {
   std::string name;
-  const std::optional<OutputTarget> target = AskOutputTarget(c, kOutputPrompt, name, ".UGF");
+  const std::optional<OutputTarget> target = AskOutputTarget(c, row.prompt, name, row.extension);
   if (!target) return;
-  const int logDisplay = c.view.logDisplay;
-  const int thickness = c.g.pen.lineThickness[15];
-  c.view.logDisplay = 1;
-  c.g.pen.lineThickness[15] = 0;
-  Drawing d;
-  InitScreenLayout(c.g);
-  ScreenPainter painter(c.g);
-  const std::string bytes =
-      WriteUgf(kLogPlotHeader, c.g.view, c.g.pen, [&](DrawingSink& sink) {
-        sink.SetColor(15);
-        for (const Log& log : c.logs.logs) {
-          OutlineLog(d, log, 15);
-          DrawDrawing(sink, d);
-        }
-      }, &painter);
-  c.view.logDisplay = logDisplay;
-  c.g.pen.lineThickness[15] = thickness;
-  const SaveResult saved = SaveFileReplacing(target->path, bytes, c.saveOperations);
+  ExportSources sources;
+  sources.logs = &c.logs;
+  sources.house = &c.house;
+  const ExportResult written = RunExporter(c.g, row, std::move(sources));
+  const SaveResult saved = SaveFileReplacing(target->path, written.bytes, c.saveOperations);
   if (!saved.ok) {
     FileMessage message;
     message.problem = saved.failedAt == SaveStage::create ? FileProblem::cannotCreate : FileProblem::cannotWrite;
@@ -95,16 +80,28 @@ void PlotAllLogs(HouseFileContext& c) {
     message.reason = std::strerror(saved.error);
     ShowFileFailure(c.g, message);
   }
-  RedrawAll(c.g);
+  if (row.showsOnScreen) RedrawAll(c.g);
 }
 
-// Key 6: the log list file.
-void WriteLogListFile(HouseFileContext& c) {
-  std::string name;
-  const std::optional<OutputTarget> target = AskOutputTarget(c, kOutputPrompt, name, ".TBB");
-  if (!target) return;
-  const FileWriteResult written = SaveLogListFile(target->path, c.house, c.logs, c.house.projectTitle);
-  if (!written.ok) ShowFileFailure(c.g, written.message);
+// The items of the menu with the registry's rows, and the keys it accepts unlisted.
+struct FileMenuItems {
+  int count = 0;
+  std::string unlistedKeys;
+};
+FileMenuItems SetItems(MenuUi& ui, std::string_view title) {
+  FileMenuItems items{int(kItems.size()), {}};
+  SetMenuItem(ui, 0, title);
+  for (std::size_t i = 0; i < kItems.size(); ++i) SetMenuItem(ui, int(i) + 1, kItems[i]);
+  for (const Exporter& row : Exporters()) {
+    if (row.menu != ExportMenu::houseFile) continue;
+    if (row.listed) {
+      SetMenuItem(ui, row.key - '0', row.label);
+      items.count = std::max(items.count, row.key - '0');
+    } else {
+      items.unlistedKeys += char(row.key);
+    }
+  }
+  return items;
 }
 
 // The exit question: true for 0 (exit); 1 saves and returns; any other key
@@ -170,9 +167,8 @@ bool HouseFileMenu(HouseFileContext& c, std::string_view title, unsigned char& k
   bool askExit = key == keys::kCtrlZ;
   for (;;) {
     if (!askExit) {
-      SetMenuItem(ui, 0, title);
-      for (std::size_t i = 0; i < kItems.size(); ++i) SetMenuItem(ui, int(i) + 1, kItems[i]);
-      key = ShowMenu(ui, c.g.menuOps, int(kItems.size()), "6");
+      const FileMenuItems items = SetItems(ui, title);
+      key = ShowMenu(ui, c.g.menuOps, items.count, items.unlistedKeys);
       if (key == '3') askExit = true;
     }
     if (askExit) {
@@ -182,6 +178,14 @@ bool HouseFileMenu(HouseFileContext& c, std::string_view title, unsigned char& k
       key = 0;
       if (answer == ExitAnswer::saved) return false;
       continue;
+    }
+    if (const Exporter* row = FindExporter(ExportMenu::houseFile, key)) {
+      ExportFile(c, *row);
+      // A plot leaves its picture redrawn under this menu, shown again; a
+      // list goes back to the main menu.
+      if (row->showsOnScreen) continue;
+      key = 0;
+      return false;
     }
     switch (key) {
       case '1':
@@ -193,11 +197,6 @@ bool HouseFileMenu(HouseFileContext& c, std::string_view title, unsigned char& k
         key = 0;
         return false;
       case '4': continue;
-      case '5': PlotAllLogs(c); continue;
-      case '6':
-        WriteLogListFile(c);
-        key = 0;
-        return false;
       default: return false;
     }
   }

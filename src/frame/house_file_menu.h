@@ -1,6 +1,8 @@
 // The house file menu (main menu item 4): the house saved to a project file
-// and loaded from one chosen in the file picker, the plot of all logs, the log
-// list, and the exit question, the only way the program ends from its menus.
+// and loaded from one chosen in the file picker, the files of the export
+// registry's rows for this menu (the plot of all logs, the log list, the log
+// table as CSV), and the exit question, the only way the program ends from
+// its menus.
 #pragma once
 
 #include <functional>

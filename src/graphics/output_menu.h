@@ -1,12 +1,14 @@
-// The output menu: the picture on the screen printed or written to a UGF,
-// GEO, DXF, SGA, TRE or PLT file, each file asked by name, an existing file
-// written over only when the user says so, and the result reported.
+// The output menu: the picture on the screen printed or written to a file of
+// each row the export registry offers here (UGF, GEO, DXF, SGA, TRE, PLT),
+// each file asked by name, an existing file written over only when the user
+// says so, and the result reported.
 #pragma once
 
 #include <string_view>
 
 #include "base/file_io.h"
 #include "graphics/graphics.h"
+#include "output/exporters.h"
 
 namespace loghouse {
 
@@ -21,7 +23,10 @@ inline constexpr unsigned char kCtrlP = 16;
 // there); `key` goes out as the key that ended the printing.
 void PrintCurrentPicture(Graphics& g, unsigned char& key);
 
-// Item 2..7: asks the name and writes the file. False when nothing was written.
+// A file item: asks the name (an existing file is written over only after Y)
+// and writes the row's file. False when nothing was written.
+bool OutputToFile(Graphics& g, const Exporter& row, const SaveOperations& operations = SystemSaveOperations());
+// The same for the file item `item` (2..7) of the menu.
 bool OutputToFile(Graphics& g, int item, const SaveOperations& operations = SystemSaveOperations());
 
 }  // namespace loghouse

@@ -140,7 +140,7 @@ std::vector<PrintedSheet> DrawPlannedSheets(Graphics& g, SheetPlan& plan, bool c
           step.move = pen > 0;
           sheet.steps.push_back(step);
         },
-        OutputMode::penPlot, &painter);
+        PlotColour::followsPicture, &painter);
     if (g.slots.drawPicture) g.slots.drawPicture(g, sink);
     sink.EndPass();
     g.surface.SetColor(15);

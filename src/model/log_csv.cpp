@@ -28,38 +28,40 @@ static void AppendCuts(std::string& row, const std::vector<LogCut>& cuts) {
   }
 }
 
-bool WriteLogsCsv(const LogTable& table, std::FILE* out) {
-  std::fputs(
+std::string LogsCsv(const LogTable& table) {
+  std::string csv =
       "log,wall,tier,course,piece,direction,x,y,z,dirX,dirY,length,width,height,"
-      "beginEnd,endEnd,half,group,lowerCuts,upperCuts,holes\n",
-      out);
-  std::string row;
+      "beginEnd,endEnd,half,group,lowerCuts,upperCuts,holes\n";
   for (int n = 1; n <= table.count(); ++n) {
     const Log& log = table.logs[std::size_t(n - 1)];
-    row.clear();
     for (const int value : {n, log.wall, log.tier, log.course, log.piece, log.direction}) {
-      row += std::to_string(value);
-      row += ',';
+      csv += std::to_string(value);
+      csv += ',';
     }
     for (const float value : {log.x, log.y, log.z, log.dirX, log.dirY, log.length, log.width, log.height}) {
-      AppendReal(row, value);
-      row += ',';
+      AppendReal(csv, value);
+      csv += ',';
     }
     for (const int value : {log.beginEnd, log.endEnd, log.half, log.group}) {
-      row += std::to_string(value);
-      row += ',';
+      csv += std::to_string(value);
+      csv += ',';
     }
-    AppendCuts(row, log.lowerCuts);
-    row += ',';
-    AppendCuts(row, log.upperCuts);
-    row += ',';
+    AppendCuts(csv, log.lowerCuts);
+    csv += ',';
+    AppendCuts(csv, log.upperCuts);
+    csv += ',';
     for (std::size_t i = 0; i < log.holes.size(); ++i) {
-      if (i > 0) row += ';';
-      AppendReal(row, log.holes[i]);
+      if (i > 0) csv += ';';
+      AppendReal(csv, log.holes[i]);
     }
-    row += '\n';
-    std::fputs(row.c_str(), out);
+    csv += '\n';
   }
+  return csv;
+}
+
+bool WriteLogsCsv(const LogTable& table, std::FILE* out) {
+  const std::string text = LogsCsv(table);
+  std::fwrite(text.data(), 1, text.size(), out);
   std::fflush(out);
   return !std::ferror(out);
 }

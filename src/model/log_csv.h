@@ -2,13 +2,16 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "model/house.h"
 
 namespace loghouse {
 
-// Writes a header row, then one row per log in table order.
-// Returns false when the stream reports a write error.
+// A header row, then one row per log in table order.
+std::string LogsCsv(const LogTable& table);
+
+// Writes LogsCsv to the stream; false when the stream reports a write error.
 bool WriteLogsCsv(const LogTable& table, std::FILE* out);
 
 }  // namespace loghouse

@@ -38,7 +38,6 @@ constexpr std::string_view kHeaderLines[] = {
 class DxfSink : public WriterSink {
  public:
   DxfSink(std::string& file, DrawingSink* mirror) : WriterSink(mirror), file_(file) {}
-  OutputMode Mode() const override { return OutputMode::dxf; }
 
   void Point(const Vec3& p) override {
     file_ += DxfString(0, "POINT");

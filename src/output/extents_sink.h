@@ -11,7 +11,6 @@ namespace loghouse {
 class ExtentsSink : public DrawingSink {
  public:
   explicit ExtentsSink(const ViewState& view) : view_(view) {}
-  OutputMode Mode() const override { return OutputMode::extents; }
   void Draw(const Drawing& d) override;
 
   Box2 box;

@@ -8,7 +8,6 @@ namespace {
 class GeoSink : public WriterSink {
  public:
   GeoSink(std::string& file, DrawingSink* mirror) : WriterSink(mirror), file_(file) {}
-  OutputMode Mode() const override { return OutputMode::geo; }
   void Point(const Vec3& p) override { Vertex(p, filePen_); }
   void Polyline(std::span<const Vec3> points) override {
     for (std::size_t k = 0; k < points.size(); ++k) Vertex(points[k], k == 0 ? filePen_ : 0);

@@ -39,7 +39,7 @@ std::string WriteHpgl(const ViewState& view, PenSettings& settings, const Box2& 
         file += ";";
         file += kCrLf;
       },
-      OutputMode::hpgl, mirror);
+      PlotColour::asSettingsHold, mirror);
   current = &sink;
   picture(sink);
   sink.EndPass();

@@ -30,7 +30,6 @@ class NearestObjectSink : public DrawingSink {
   // `best` starts as the largest squared distance that still counts.
   NearestObjectSink(const ViewState& view, float px, float py, float best)
       : best(best), view_(view), px_(px), py_(py) {}
-  OutputMode Mode() const override { return OutputMode::pick; }
   void Draw(const Drawing& d) override { FindNearestObject(view_, d, px_, py_, tag, result, best); }
 
   int32_t tag = 0;  // set by the caller before each drawing it wants told apart

@@ -16,7 +16,6 @@ class PaintBatchBuilder : public DrawingSink {
   // `colorClass` is the shading class in use, which SetColor and SetColorClass change.
   PaintBatchBuilder(const Canvas& canvas, RenderBatch& batch, int& colorClass);
 
-  OutputMode Mode() const override { return OutputMode::screen; }
   void SetColor(int colour) override;
   void SetColorClass(int colorClass) override { colorClass_ = colorClass; }
   void Point(const Vec3& p) override;

@@ -160,12 +160,12 @@ void PlotPolyline(const PenSettings& s, const PenRoutine& pen, std::span<const V
   if (down) FlushStroke(s, pen, stroke, c);
 }
 
-PenPlotSink::PenPlotSink(const ViewState& view, PenSettings& settings, PenRoutine pen, OutputMode mode,
+PenPlotSink::PenPlotSink(const ViewState& view, PenSettings& settings, PenRoutine pen, PlotColour plotColour,
                          DrawingSink* mirror)
-    : WriterSink(mirror), view_(view), settings_(settings), pen_(std::move(pen)), mode_(mode) {}
+    : WriterSink(mirror), view_(view), settings_(settings), pen_(std::move(pen)), plotColour_(plotColour) {}
 
 void PenPlotSink::Draw(const Drawing& d) {
-  if (mode_ == OutputMode::penPlot) settings_.plotColour = filePen_;
+  if (plotColour_ == PlotColour::followsPicture) settings_.plotColour = filePen_;
   WriterSink::Draw(d);
 }
 

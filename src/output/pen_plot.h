@@ -54,14 +54,20 @@ std::vector<Vec2> OffsetPolyline(std::span<const Vec2> points, double d);
 void PlotPolyline(const PenSettings& settings, const PenRoutine& pen, std::span<const Vec2> points, int c);
 
 // The sink of a pen-plot pass: each drawing handed to it is plotted through
-// the pen routine. In the pen-plot mode the plot colour follows the colour
-// the picture selects; in the HPGL mode it stays as the settings hold it.
+// the pen routine in the plot colour of the settings. A UGF plot and the
+// printer follow the colours the picture selects, so that each line keeps its
+// dashes and thickness; an HPGL plot keeps the colour it set (solid lines)
+// and names the picture's colour as the plotter pen instead.
 // A mirror sink (the screen painter) is shown every drawing as well.
+enum class PlotColour {
+  followsPicture,  // each drawing is plotted in the colour the picture selected last
+  asSettingsHold,  // the settings' plot colour, whatever the picture selects
+};
+
 class PenPlotSink : public WriterSink {
  public:
   PenPlotSink(const ViewState& view, PenSettings& settings, PenRoutine pen,
-              OutputMode mode = OutputMode::penPlot, DrawingSink* mirror = nullptr);
-  OutputMode Mode() const override { return mode_; }
+              PlotColour plotColour = PlotColour::followsPicture, DrawingSink* mirror = nullptr);
   void Draw(const Drawing& d) override;
   void Point(const Vec3& p) override;
   void Polyline(std::span<const Vec3> points) override;
@@ -74,7 +80,7 @@ class PenPlotSink : public WriterSink {
   const ViewState& view_;
   PenSettings& settings_;
   PenRoutine pen_;
-  OutputMode mode_;
+  PlotColour plotColour_;
   std::vector<Vec2> work_;
 };
 

@@ -25,7 +25,6 @@ class ScreenPainter : public DrawingSink {
   ScreenPainter(const ScreenPainter&) = delete;
   ScreenPainter& operator=(const ScreenPainter&) = delete;
 
-  OutputMode Mode() const override { return OutputMode::screen; }
   bool Interrupted() override;
   void SetColor(int colour) override;
   void SetColorClass(int colorClass) override;

@@ -13,7 +13,6 @@ double Distance2(const Vec3& a, const Vec3& b) {
 class TreSink : public WriterSink {
  public:
   TreSink(std::string& file, DrawingSink* mirror) : WriterSink(mirror), file_(file) {}
-  OutputMode Mode() const override { return OutputMode::tre; }
   void Face(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d) override {
     if (Distance2(c, a) < Distance2(d, b)) {
       Triangle(a, b, c), Triangle(a, c, d);

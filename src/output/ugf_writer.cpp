@@ -27,7 +27,7 @@ std::string WriteUgf(std::string_view header, const ViewState& view, PenSettings
   file += kCrLf;
   PenPlotSink sink(
       view, settings, [&file](float x, float y, int32_t pen) { AppendUgfPenLine(file, x, y, pen); },
-      OutputMode::penPlot, mirror);
+      PlotColour::followsPicture, mirror);
   picture(sink);
   sink.EndPass();
   file += UgfPenLine(0, 0, -1);

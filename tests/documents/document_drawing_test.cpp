@@ -24,7 +24,6 @@ namespace loghouse {
 namespace {
 
 struct RecordingSink : DrawingSink {
-  OutputMode Mode() const override { return OutputMode::screen; }
   void SetColor(int c) override { colour = c; }
   void Draw(const Drawing& d) override {
     ++pieces;

@@ -230,7 +230,7 @@ TEST(DrawingExtents, BoxesPointsAndAllFourTextCorners) {
   Graphics g(surface);
   OpenGraphics(g);
   Drawing d;
-  int paints = 0;
+  int otherSinks = 0;  // passes through any sink but the extents pass
   g.slots.drawPicture = [&](Graphics&, DrawingSink& sink) {
     ClearDrawing(d, 15);
     BeginPolyline(d);
@@ -241,10 +241,10 @@ TEST(DrawingExtents, BoxesPointsAndAllFourTextCorners) {
     ClearDrawing(d, 15);
     AddText(d, "t", {20, 0, 0}, {30, 0, 0}, {20, 8, 0}, 0);  // fourth corner (30, 8)
     DrawDrawing(sink, d);
-    paints += sink.Mode() == OutputMode::screen;
+    otherSinks += dynamic_cast<ExtentsSink*>(&sink) == nullptr;
   };
   const Box2 box = DrawingExtents(g);
-  EXPECT_EQ(paints, 0);
+  EXPECT_EQ(otherSinks, 0);
   EXPECT_FLOAT_EQ(box.u1, -5);
   EXPECT_FLOAT_EQ(box.v1, 0);
   EXPECT_FLOAT_EQ(box.u2, 30);
@@ -253,7 +253,6 @@ TEST(DrawingExtents, BoxesPointsAndAllFourTextCorners) {
 
 // A sink that writes down every element it is handed, as a file writer sees them.
 struct RecordingSink : DrawingSink {
-  OutputMode Mode() const override { return OutputMode::dxf; }
   void SetColor(int colour) override { log.push_back("colour " + std::to_string(colour)); }
   void Point(const Vec3& p) override { log.push_back("point " + Format(p)); }
   void Polyline(std::span<const Vec3> points) override { log.push_back("polyline" + Format(points)); }

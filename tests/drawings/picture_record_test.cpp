@@ -21,7 +21,6 @@ namespace {
 // Writes down every call, element by element (Draw is the sink's default).
 class CallLog : public DrawingSink {
  public:
-  OutputMode Mode() const override { return OutputMode::dxf; }
   bool Interrupted() override {
     out << "?";
     return false;

@@ -1,8 +1,8 @@
 // The house file menu in the real program, driven by key scripts: a house
 // saved and loaded back through the picker is the same file byte for byte,
 // every listed name opens whatever the case of its letters, a project that
-// cannot be read leaves the house as it was, and only the exit question's
-// answer ends the run.
+// cannot be read leaves the house as it was, the log table written as CSV is
+// what --logs-csv prints, and only the exit question's answer ends the run.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -184,6 +184,21 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase{"LogListAndLogPlot", " 46" + ClearName() + "list<Enter>45plot<Enter><Esc><Ctrl-Z>0",
                  {"list.TBB", "plot.UGF"}, {}}),
     [](const ::testing::TestParamInfo<ExitCase>& info) { return info.param.name; });
+
+// Key 7 writes the log table as CSV, asking before it writes over a file in
+// other case: N asks the name again, Y writes over it what --logs-csv prints.
+TEST_F(FileMenuRunTest, TheLogTableCsvIsWhatLogsCsvPrints) {
+  Write("proj.dom", Project("version3.dom"));
+  Write("table.csv", "old\n");
+  ASSERT_EQ(Run(" 47TABLE<Enter>n<Esc><Ctrl-Z>0", "proj"), 0) << Read("err.txt");
+  EXPECT_EQ(Read("table.csv"), "old\n");
+  ASSERT_EQ(Run(" 47TABLE<Enter>y46list<Enter><Ctrl-Z>0", "proj"), 0) << Read("err.txt");
+  EXPECT_TRUE(fs::exists(dir / "list.TBB")) << "the main menu again after the CSV";
+  EXPECT_FALSE(fs::exists(dir / "TABLE.CSV"));
+  const std::string csv = Read("table.csv");
+  EXPECT_TRUE(csv.starts_with("log,wall,tier,course,"));
+  EXPECT_EQ(csv, LogsCsv("proj"));
+}
 
 TEST_F(FileMenuRunTest, ThePlotOfAllLogsHoldsEveryLogsOutline) {
   ASSERT_EQ(Run(" 45logs<Enter><Esc><Ctrl-Z>0"), 0) << Read("err.txt");
