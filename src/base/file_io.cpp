@@ -144,6 +144,8 @@ SaveResult SaveFileReplacing(const fs::path& requested, std::string_view bytes, 
   SaveResult result;
   const fs::path path = SaveTarget(requested);
   const fs::path directory = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  std::error_code existing;
+  result.hadOldFile = fs::exists(path, existing);
   RemoveStaleCopies(directory, path);
 
   std::vector<char> name;

@@ -34,7 +34,8 @@ enum class SaveStage { none, create, write, rename };
 struct SaveResult {
   bool ok = false;
   SaveStage failedAt = SaveStage::none;
-  int error = 0;  // errno of the failed step
+  int error = 0;            // errno of the failed step
+  bool hadOldFile = false;  // a file was there before, which a failed save leaves as it was
 };
 
 // Writes `bytes` to a new file beside `path`, flushes it to the disk and only

@@ -38,6 +38,10 @@ struct PrintedSheet {
 struct PrintOutcome {
   bool ok = false;
   std::string reason;  // UTF-8, when not ok
+  // For a file: whether it could not be made at all (else writing it failed),
+  // and whether a file was there before, left as it was.
+  bool notCreated = false;
+  bool hadOldFile = false;
 };
 
 // The printer as the program reaches it; the program fills these from the

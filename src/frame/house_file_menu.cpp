@@ -73,13 +73,7 @@ void ExportFile(HouseFileContext& c, const Exporter& row) {
   sources.house = &c.house;
   const ExportResult written = RunExporter(c.g, row, std::move(sources));
   const SaveResult saved = SaveFileReplacing(target->path, written.bytes, c.saveOperations);
-  if (!saved.ok) {
-    FileMessage message;
-    message.problem = saved.failedAt == SaveStage::create ? FileProblem::cannotCreate : FileProblem::cannotWrite;
-    message.file = target->path.string();
-    message.reason = std::strerror(saved.error);
-    ShowFileFailure(c.g, message);
-  }
+  if (!saved.ok) ShowFileFailure(c.g, SaveFailureMessage(target->path, saved));
   if (row.showsOnScreen) RedrawAll(c.g);
 }
 

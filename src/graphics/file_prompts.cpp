@@ -40,11 +40,8 @@ bool SaveOutputFile(Graphics& g, const OutputTarget& target, std::string_view by
   if (saved.ok) {
     ShowPrompt(g.ui, g.menuOps, 0, kOutputDone, false);
   } else {
-    FileMessage message;
-    message.problem = saved.failedAt == SaveStage::create ? FileProblem::cannotCreate : FileProblem::cannotWrite;
-    message.file = target.path.string();
-    message.reason = std::strerror(saved.error);
-    ShowPrompt(g.ui, g.menuOps, 0, FormatFileMessage(message, g.ui.uiLanguage), false);
+    ShowPrompt(g.ui, g.menuOps, 0, FormatFileMessage(SaveFailureMessage(target.path, saved), g.ui.uiLanguage),
+               false);
   }
   ReadAnyKey(g.menuOps);
   return saved.ok;

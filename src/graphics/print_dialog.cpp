@@ -106,9 +106,10 @@ void WritePdf(Graphics& g, SheetPlan& plan, const PrinterPage& page, bool corner
     ShowMessageAndWait(g, kOutputDone, false);
   } else {
     FileMessage message;
-    message.problem = FileProblem::cannotWrite;
+    message.problem = outcome.notCreated ? FileProblem::cannotCreate : FileProblem::cannotWrite;
     message.file = target.path.string();
     message.reason = outcome.reason;
+    message.oldFileKept = outcome.hadOldFile;
     ShowMessageAndWait(g, FormatFileMessage(message, g.ui.uiLanguage), false);
   }
 }

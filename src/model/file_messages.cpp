@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cassert>
+#include <cstring>
 
 #include "base/cp866.h"
 #include "base/language.h"
@@ -70,6 +71,19 @@ constexpr std::array kProblemTexts = {
                 "nie ustawiono ani XDG_STATE_HOME, ani HOME"_cp866},
 };
 
+// A failed save of a file that was not there before has no old file to keep.
+constexpr std::string_view kCannotCreateNew =
+    "не удаётся создать новый файл ({reason});cannot create the new file ({reason});"
+    "nie mo~zna utworzy~c nowego pliku ({reason})"_cp866;
+constexpr std::string_view kCannotWriteNew =
+    "ошибка записи ({reason});write error ({reason});b~l~ad zapisu ({reason})"_cp866;
+
+std::string_view ProblemTextOf(const FileMessage& message) {
+  if (!message.oldFileKept && message.problem == FileProblem::cannotCreate) return kCannotCreateNew;
+  if (!message.oldFileKept && message.problem == FileProblem::cannotWrite) return kCannotWriteNew;
+  return FileProblemText(message.problem);
+}
+
 constexpr std::string_view kWhereWithLine = "Файл {file}, строка {line}: ;File {file}, line {line}: ;Plik {file}, wiersz {line}: "_cp866;
 constexpr std::string_view kWhere = "Файл {file}: ;File {file}: ;Plik {file}: "_cp866;
 constexpr std::string_view kLine = "строка {line}: ;line {line}: ;wiersz {line}: "_cp866;
@@ -82,7 +96,7 @@ void Substitute(std::string& text, std::string_view place, std::string_view valu
 // Fills the places that hold numbers; the file name and the reason are left to the caller.
 std::string Assemble(std::string_view where, const FileMessage& message, int language) {
   std::string text(LanguageVariant(where, language));
-  text += LanguageVariant(FileProblemText(message.problem), language);
+  text += LanguageVariant(ProblemTextOf(message), language);
   Substitute(text, "{line}", std::to_string(message.line));
   Substitute(text, "{value}", std::to_string(message.value));
   Substitute(text, "{limit}", std::to_string(message.limit));
@@ -95,6 +109,15 @@ std::string InternalText(const std::string& outside) {
 }
 
 }  // namespace
+
+FileMessage SaveFailureMessage(const std::filesystem::path& file, const SaveResult& saved) {
+  FileMessage message;
+  message.problem = saved.failedAt == SaveStage::create ? FileProblem::cannotCreate : FileProblem::cannotWrite;
+  message.file = file.string();
+  message.reason = std::strerror(saved.error);
+  message.oldFileKept = saved.hadOldFile;
+  return message;
+}
 
 std::string_view FileProblemText(FileProblem problem) {
   for (const ProblemText& entry : kProblemTexts)

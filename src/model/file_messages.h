@@ -4,8 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "base/file_io.h"
 
 namespace loghouse {
 
@@ -40,7 +43,13 @@ struct FileMessage {
   int64_t value = 0;   // the offending number, where the text shows one
   int64_t limit = 0;   // the bound it broke, where the text shows one
   std::string reason;  // the system's explanation (UTF-8), for open and write failures
+  // For a failed save: a file was there before and stays as it was (the
+  // message says so only then).
+  bool oldFileKept = true;
 };
+
+// The message of a save of `file` that failed.
+FileMessage SaveFailureMessage(const std::filesystem::path& file, const SaveResult& saved);
 
 // The problem's text as "Русский;English;Polski" in code page 866, with the
 // places {value}, {limit} and {reason} still in it.

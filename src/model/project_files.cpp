@@ -21,11 +21,7 @@ ProjectReadResult ReadProjectFile(const std::filesystem::path& path, House& hous
 static FileWriteResult Saved(const std::filesystem::path& path, const SaveResult& saved) {
   FileWriteResult result;
   result.ok = saved.ok;
-  if (!saved.ok) {
-    result.message.problem = saved.failedAt == SaveStage::create ? FileProblem::cannotCreate : FileProblem::cannotWrite;
-    result.message.file = path.string();
-    result.message.reason = std::strerror(saved.error);
-  }
+  if (!saved.ok) result.message = SaveFailureMessage(path, saved);
   return result;
 }
 

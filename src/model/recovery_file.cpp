@@ -385,9 +385,7 @@ FileWriteResult RecoveryFile::Write(const House& house, const fs::path& projectD
   if (saved.ok)
     written_ = true;
   else
-    result.message = SystemMessage(saved.failedAt == SaveStage::create ? FileProblem::cannotCreate
-                                                                       : FileProblem::cannotWrite,
-                                   path_, saved.error);
+    result.message = SaveFailureMessage(path_, saved);
   return result;
 }
 

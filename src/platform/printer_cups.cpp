@@ -151,6 +151,8 @@ PrintOutcome WriteSheetsPdf(const std::filesystem::path& path, const PrinterPage
   const SaveResult saved = SaveFileReplacing(path, pdf);
   if (!saved.ok) {
     outcome.reason = std::strerror(saved.error);
+    outcome.notCreated = saved.failedAt == SaveStage::create;
+    outcome.hadOldFile = saved.hadOldFile;
     return outcome;
   }
   outcome.ok = true;

@@ -6,6 +6,10 @@
 
 #include "base/language.h"
 
+#include <stdlib.h>
+
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -509,6 +513,35 @@ TEST(FileMessages, NameTheFileAndTheLineInEachLanguage) {
             "File дом.dom, line 15: the count 101 is above the limit 100\n");
   const FileMessage open{FileProblem::cannotOpen, "a.DOM", 0, 0, 0, "No such file or directory"};
   EXPECT_EQ(FormatFileMessage(open, 1), "File a.DOM: does not open (No such file or directory)");
+}
+
+// A failed save says the old file is unchanged only when there was one.
+TEST(FileMessages, AFailedSaveNamesTheOldFileOnlyWhenThereWasOne) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "loghouse-messages-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path dir = pattern;
+  const SaveOperations failing{[](int, const char*, std::size_t) {
+                                 errno = ENOSPC;
+                                 return -1L;
+                               },
+                               SystemSaveOperations().sync};
+  House house;
+  NewDefaultHouse(house);
+  struct Case {
+    const char* name;
+    bool oldFile;
+    const char* english;
+  } cases[] = {{"NEW.DOM", false, "write error (No space left on device)"},
+               {"OLD.DOM", true, "write error (No space left on device), the old file is unchanged"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.oldFile) std::ofstream(dir / c.name) << "old";
+    const FileWriteResult saved = SaveProjectFile(dir / c.name, house, "t", failing);
+    ASSERT_FALSE(saved.ok);
+    EXPECT_EQ(FormatFileProblem(saved.message, 1), c.english);
+    EXPECT_EQ(std::filesystem::exists(dir / c.name), c.oldFile);
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(FileMessages, EveryProblemHasThreeVariants) {

@@ -189,8 +189,9 @@ TEST_F(RecoveryFileTest, AFirstWriteThatFailsLeavesNothingBehind) {
                                                                 },
                                                                 SystemSaveOperations().sync});
     ASSERT_FALSE(failed.ok);
+    // There was no old file to keep, and the message does not claim one.
     EXPECT_EQ(FormatRecoveryMessage(kRecoveryNotWritten, failed.message, 1),
-              " The recovery file was not written: write error (No space left on device), the old file is unchanged");
+              " The recovery file was not written: write error (No space left on device)");
   }
   EXPECT_TRUE(Names().empty());
   EXPECT_TRUE(FindLeftRecoveries(dir).empty());
