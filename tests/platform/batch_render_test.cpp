@@ -95,12 +95,10 @@ class BatchInBands : public ::testing::TestWithParam<BandCase> {
     Prepare(platform->render);
     return platform;
   }
-  // The batch drawn call by call, through the platform's operation slots.
+  // The batch drawn call by call, through the platform's surface.
   static std::unique_ptr<Platform> DrawnByCalls(const RenderBatch& batch) {
     auto platform = Prepared();
-    PlatformOps ops;
-    InstallPlatform(ops, *platform);
-    PlatformSurface surface(ops);
+    PlatformSurface surface(*platform);
     ReplayBatch(surface, batch);
     return platform;
   }
