@@ -27,8 +27,8 @@ struct PlatformOptions {
   bool keyLog = false;             // every key read is written to standard error ("key N")
 };
 
-// Thrown to end the run at once: the close box was confirmed, the headless key
-// script is used up while the program waits, or CloseGraphics was called.
+// Thrown to end the run at once: the close box was confirmed, or the headless
+// key script is used up while the program waits.
 struct EndOfRun {
   int status = 0;
 };
