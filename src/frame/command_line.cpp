@@ -10,7 +10,7 @@
 #include "frame/run_program.h"
 #include "frame/startup.h"
 #include "model/log_csv.h"
-#include "platform/platform.h"
+#include "platform/open_platform.h"
 #include "platform/platform_surface.h"
 
 namespace loghouse {

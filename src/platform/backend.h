@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/renderer.h"
+#include "renderer/renderer.h"
 
 namespace loghouse {
 

@@ -52,6 +52,11 @@ void PlayToken(Platform& platform, const ScriptToken& token) {
 Platform::Platform() = default;
 Platform::~Platform() = default;
 
+OpenPlatformResult::OpenPlatformResult() = default;
+OpenPlatformResult::OpenPlatformResult(OpenPlatformResult&&) noexcept = default;
+OpenPlatformResult& OpenPlatformResult::operator=(OpenPlatformResult&&) noexcept = default;
+OpenPlatformResult::~OpenPlatformResult() = default;
+
 OpenPlatformResult OpenPlatform(const PlatformOptions& options) {
   OpenPlatformResult result;
   auto platform = std::make_unique<Platform>();

@@ -1,37 +1,24 @@
 // The one interface between the program and the outside world: the window (or
-// a headless frame buffer), the software renderer that draws into it, the keys
-// and the mouse. The interface reaches it through `PlatformSurface`
-// (platform/platform_surface.h), the drawing surface over a `Platform`.
+// a headless frame buffer), the software renderer's buffers that are drawn
+// into it, the keys and the mouse. The interface reaches it through
+// `PlatformSurface` (platform/platform_surface.h), the drawing surface over a
+// `Platform`; the program opens it through platform/open_platform.h.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <span>
 #include <string>
 
 #include "platform/key_queue.h"
 #include "platform/key_script.h"
-#include "platform/renderer.h"
+#include "platform/open_platform.h"
+#include "renderer/renderer.h"
 
 namespace loghouse {
 
 class Backend;
-
-struct PlatformOptions {
-  bool headless = false;           // no window: a frame buffer of width x height
-  int width = 1280, height = 800;  // the headless client area
-  std::string keysFile;            // a key script to play first; empty for none
-  std::string shotFile;            // the PNG written with the last frame at the end; empty for none
-  bool keyLog = false;             // every key read is written to standard error ("key N")
-};
-
-// Thrown to end the run at once: the close box was confirmed, or the headless
-// key script is used up while the program waits.
-struct EndOfRun {
-  int status = 0;
-};
 
 // Everything the platform holds for one run; a test can build its own.
 struct Platform {
@@ -53,22 +40,8 @@ struct Platform {
   Platform& operator=(const Platform&) = delete;
 };
 
-struct OpenPlatformResult {
-  std::unique_ptr<Platform> platform;  // null when it could not be opened
-  int status = 0;                      // the exit status then: 2 for a bad key script, 1 otherwise
-  std::string message;
-};
-
-// Reads the key script (a bad one stops here, before anything is shown), then
-// creates the window or the headless frame buffer.
-OpenPlatformResult OpenPlatform(const PlatformOptions& options);
-
 // A platform without window or script for tests: a headless client of width x height.
 std::unique_ptr<Platform> MakeHeadlessPlatform(int width, int height);
-
-// Ends the run: writes the --shot picture and returns the exit status to use
-// (1 instead of 0 when a screenshot could not be written).
-int ClosePlatform(Platform& platform, int status);
 
 // The input and the window behind the surface.
 // Moves a mouse position into the client area, as a window reports it: a

@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
-#include "platform/palette.h"
-#include "platform/renderer.h"
+#include "renderer/palette.h"
+#include "renderer/renderer.h"
 
 namespace loghouse {
 namespace {

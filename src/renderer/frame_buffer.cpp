@@ -3,8 +3,8 @@
 #include <cassert>
 
 #include "base/worker_pool.h"
-#include "platform/palette.h"
-#include "platform/renderer.h"
+#include "renderer/palette.h"
+#include "renderer/renderer.h"
 
 namespace loghouse {
 

@@ -1,6 +1,6 @@
 // The renderer's rules: line styles and first pixels, depth tests, clipping,
 // exclusive-or, spans, bars, colour remapping and pixels outside the buffer.
-#include "platform/renderer.h"
+#include "renderer/renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/palette.h"
+#include "renderer/palette.h"
 
 namespace loghouse {
 namespace {
