@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "base/worker_pool.h"
 #include "platform/platform.h"
@@ -13,13 +14,11 @@ namespace loghouse {
 
 inline constexpr int kWidth = 1920, kHeight = 1080;
 
-// The program's drawing path: the graphics core's surface over the platform
-// slots, filled by the headless platform with the software renderer.
+// The program's drawing path: the platform's own surface over a headless
+// platform with the software renderer.
 class HeadlessSurface : public PlatformSurface {
  public:
-  HeadlessSurface() : PlatformSurface(ops_), platform_(MakeHeadlessPlatform(kWidth, kHeight)) {
-    InstallPlatform(ops_, *platform_);
-  }
+  HeadlessSurface() : HeadlessSurface(MakeHeadlessPlatform(kWidth, kHeight)) {}
 
   // FNV-1a over the window's pixels.
   std::uint32_t Checksum() const {
@@ -29,7 +28,10 @@ class HeadlessSurface : public PlatformSurface {
   }
 
  private:
-  PlatformOps ops_;
+  // The platform is made before the surface over it and kept beside it.
+  explicit HeadlessSurface(std::unique_ptr<Platform> platform)
+      : PlatformSurface(*platform), platform_(std::move(platform)) {}
+
   std::unique_ptr<Platform> platform_;
 };
 

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <utility>
 
 #include "documents/log_table_drawing.h"
 #include "documents/pack_blanks.h"
@@ -73,12 +74,13 @@ BENCHMARK(LogTableIntoASink)->Unit(benchmark::kMillisecond);
 constexpr int kWidth = 1920, kHeight = 1080;
 class HeadlessSurface : public PlatformSurface {
  public:
-  HeadlessSurface() : PlatformSurface(ops_), platform_(MakeHeadlessPlatform(kWidth, kHeight)) {
-    InstallPlatform(ops_, *platform_);
-  }
+  HeadlessSurface() : HeadlessSurface(MakeHeadlessPlatform(kWidth, kHeight)) {}
 
  private:
-  PlatformOps ops_;
+  // The platform is made before the surface over it and kept beside it.
+  explicit HeadlessSurface(std::unique_ptr<Platform> platform)
+      : PlatformSurface(*platform), platform_(std::move(platform)) {}
+
   std::unique_ptr<Platform> platform_;
 };
 

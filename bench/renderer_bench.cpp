@@ -1,7 +1,7 @@
 // How fast the renderer fills faces, draws depth-tested lines and clears a full-HD client area.
 #include <benchmark/benchmark.h>
 
-#include "platform/renderer.h"
+#include "renderer/renderer.h"
 
 namespace loghouse {
 namespace {

@@ -10,7 +10,8 @@
 #include "frame/run_program.h"
 #include "frame/startup.h"
 #include "model/log_csv.h"
-#include "platform/platform.h"
+#include "platform/open_platform.h"
+#include "platform/platform_surface.h"
 
 namespace loghouse {
 
@@ -108,10 +109,9 @@ int RunCommandLine(int argc, char** argv) {
       return opened.status;
     }
     Platform& platform = *opened.platform;
-    PlatformOps ops;
-    InstallPlatform(ops, platform);
+    PlatformSurface surface(platform);
     try {
-      RunProgram(state, line, ops);
+      RunProgram(state, line, surface);
     } catch (const EndOfRun& end) {
       status = end.status;
     } catch (const std::exception& error) {

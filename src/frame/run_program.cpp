@@ -13,7 +13,6 @@
 #include "frame/run_recovery.h"
 #include "frame/startup.h"
 #include "frame/title_screen.h"
-#include "platform/platform_surface.h"
 #include "platform/printer.h"
 #include "graphics/print_dialog.h"
 #include "graphics/menu.h"
@@ -24,9 +23,8 @@
 
 namespace loghouse {
 
-void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platform) {
+void RunProgram(ProgramState& state, const CommandLine& line, Surface& surface) {
   // The graphics state over the window the platform opened, its menus in Russian.
-  PlatformSurface surface(platform);
   Graphics g(surface);
   MenuUi& ui = g.ui;
   MenuOps& ops = g.menuOps;
@@ -34,7 +32,7 @@ void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platf
   OpenGraphics(g);
   // The command line was read before the window opened (`line`).
   InitDisplay(g);
-  const std::function<void(int)> delay = [&platform](int ms) { platform.Delay(ms); };
+  const std::function<void(int)> delay = [&surface](int ms) { surface.Delay(ms); };
   ops.delay = delay;
   // The information menu of the "?" key: the about page shows the
   // introduction again, the user manual lies beside the program.

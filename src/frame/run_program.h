@@ -4,14 +4,14 @@
 
 #include "frame/command_line.h"
 #include "frame/program.h"
-#include "platform/platform.h"
+#include "base/surface.h"
 
 namespace loghouse {
 
 inline constexpr std::string_view kHelpFileName = "DOM.HTM";
 
-// Runs the program on an opened platform until the user leaves it. The
-// platform may end the run at once by throwing EndOfRun.
-void RunProgram(ProgramState& state, const CommandLine& line, PlatformOps& platform);
+// Runs the program on the surface of an opened platform until the user
+// leaves it. The platform may end the run at once by throwing EndOfRun.
+void RunProgram(ProgramState& state, const CommandLine& line, Surface& surface);
 
 }  // namespace loghouse

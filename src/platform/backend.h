@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/renderer.h"
+#include "renderer/renderer.h"
 
 namespace loghouse {
 
@@ -26,7 +26,6 @@ class Backend {
   virtual void Delay(int milliseconds) = 0;
   virtual std::uint64_t Milliseconds() = 0;
   virtual void SetPointerVisible(bool visible) = 0;
-  virtual void GetPointerScreen(Platform& platform, int& x, int& y) = 0;
   virtual void SetPointerScreen(Platform& platform, int x, int y) = 0;
   virtual void ClientOrigin(int& x, int& y) = 0;
   // Makes the client area width x height (the key script's <Size W H>); the

@@ -25,10 +25,6 @@ class HeadlessBackend final : public Backend {
   std::uint64_t Milliseconds() override { return 0; }
   void SetPointerVisible(bool) override {}
   // The client area sits at the screen's corner.
-  void GetPointerScreen(Platform& platform, int& x, int& y) override {
-    x = platform.input.mouseX;
-    y = platform.input.mouseY;
-  }
   void SetPointerScreen(Platform& platform, int x, int y) override {
     ClampToClientArea(platform, x, y);
     MouseMoved(platform.input, x, y);

@@ -1,5 +1,5 @@
-// The platform's run: opening a backend, the operation slots, key reading with
-// the key script, showing the picture while it is drawn, and screenshots.
+// The platform's run: opening a backend, key reading with the key script,
+// showing the picture while it is drawn, and screenshots.
 #include "platform/platform.h"
 
 #include <algorithm>
@@ -14,21 +14,6 @@ namespace {
 
 // While a picture is drawn the window shows it at least this often.
 constexpr std::uint64_t kShowIntervalMs = 30;
-
-void ShowIfDue(Platform& platform) {
-  if (!platform.render.windowChanged) return;
-  const std::uint64_t now = platform.backend->Milliseconds();
-  if (now - platform.lastShownMs >= kShowIntervalMs) ShowWindowPicture(platform);
-}
-
-// A drawing slot: the renderer's operation, then the window catches up when due.
-template <typename... Args>
-std::function<void(Args...)> Drawing(Platform& platform, void (*operation)(RenderState&, Args...)) {
-  return [&platform, operation](Args... args) {
-    operation(platform.render, args...);
-    ShowIfDue(platform);
-  };
-}
 
 void MovePointerInClient(Platform& platform, int x, int y) {
   ClampToClientArea(platform, x, y);
@@ -66,6 +51,11 @@ void PlayToken(Platform& platform, const ScriptToken& token) {
 
 Platform::Platform() = default;
 Platform::~Platform() = default;
+
+OpenPlatformResult::OpenPlatformResult() = default;
+OpenPlatformResult::OpenPlatformResult(OpenPlatformResult&&) noexcept = default;
+OpenPlatformResult& OpenPlatformResult::operator=(OpenPlatformResult&&) noexcept = default;
+OpenPlatformResult::~OpenPlatformResult() = default;
 
 OpenPlatformResult OpenPlatform(const PlatformOptions& options) {
   OpenPlatformResult result;
@@ -117,6 +107,12 @@ void ShowWindowPicture(Platform& platform) {
   platform.lastShownMs = platform.backend->Milliseconds();
 }
 
+void ShowWindowPictureIfDue(Platform& platform) {
+  if (!platform.render.windowChanged) return;
+  const std::uint64_t now = platform.backend->Milliseconds();
+  if (now - platform.lastShownMs >= kShowIntervalMs) ShowWindowPicture(platform);
+}
+
 bool WriteScreenshot(Platform& platform, const std::string& path) {
   const RenderState& render = platform.render;
   const std::string error = WritePng(path, render.windowPixels, render.bufW, render.bufH);
@@ -135,7 +131,7 @@ void ClampToClientArea(Platform& platform, int& x, int& y) {
 
 bool KeyPressed(Platform& platform) {
   platform.backend->PumpEvents(platform);
-  ShowIfDue(platform);
+  ShowWindowPictureIfDue(platform);
   return !platform.input.keyQueue.empty();
 }
 
@@ -166,95 +162,6 @@ bool WaitForKeyOrSizeChange(Platform& platform) {
     }
     WaitForInput(platform);
   }
-}
-
-void InstallPlatform(PlatformOps& ops, Platform& platform) {
-  Platform* const p = &platform;
-  RenderState* const r = &platform.render;
-  ops.InitFrameBuffer = [p] {
-    int width = 1, height = 1;
-    p->backend->ClientSize(width, height);
-    // A picture drawn in one window stays while the next window is drawn;
-    // only a new client size starts the buffers afresh.
-    if (std::max(width, 1) != p->render.bufW || std::max(height, 1) != p->render.bufH)
-      InitFrameBuffer(p->render, width, height);
-  };
-  ops.ClearFrameBuffer = [r] { ClearFrameBuffer(*r); };
-  ops.UpdateScreen = [p] {
-    UpdateScreen(p->render);
-    ShowWindowPicture(*p);
-  };
-  ops.SetFastDrawing = [r](int fast) { SetFastDrawing(*r, fast); };
-  ops.SetDirectDraw = [r](int flag) { SetDirectDraw(*r, flag); };
-  ops.SetColor = [r](int index) { SetColor(*r, index); };
-  ops.GetColor = [r] { return GetColor(*r); };
-  ops.SetBackgroundScheme = [r](int scheme) { SetBackgroundScheme(*r, scheme); };
-  ops.GetBackgroundScheme = [r] { return GetBackgroundScheme(*r); };
-  ops.MoveTo = [r](int x, int y) { MoveTo(*r, x, y); };
-  ops.LineTo = Drawing(platform, &LineTo);
-  ops.LineXY = Drawing(platform, &LineXY);
-  ops.MoveTo3D = [r](int x, int y, int depth) { MoveTo3D(*r, x, y, depth); };
-  ops.LineTo3D = Drawing(platform, &LineTo3D);
-  ops.SpanXY = Drawing(platform, &SpanXY);
-  ops.SpansXY = Drawing(platform, &SpansXY);
-  ops.DrawBatch = [p](const RenderBatch& batch) {
-    DrawBatch(p->render, batch);
-    ShowIfDue(*p);
-  };
-  ops.DrawBatches = [p](std::span<const RenderBatch> batches) {
-    DrawBatches(p->render, batches);
-    ShowIfDue(*p);
-  };
-  ops.XorPixels = [p](std::span<const Pixel> pixels) {
-    XorPixels(p->render, pixels);
-    ShowIfDue(*p);
-  };
-  ops.PutPixel2D = Drawing(platform, &PutPixel2D);
-  ops.PutPixel3D = Drawing(platform, &PutPixel3D);
-  ops.PutPixelIndex = Drawing(platform, &PutPixelIndex);
-  ops.PutPixelRGB = Drawing(platform, &PutPixelRGB);
-  ops.WindowLine = Drawing(platform, &WindowLine);
-  ops.SetXorMode = [r](int flag) { SetXorMode(*r, flag); };
-  ops.SetLineStyle = [r](int style, int pattern, int thickness) { SetLineStyle(*r, style, pattern, thickness); };
-  ops.SetViewport = [r](int left, int top, int right, int bottom) { SetViewport(*r, left, top, right, bottom); };
-  ops.ScreenBar = Drawing(platform, &ScreenBar);
-  ops.BufferBar = Drawing(platform, &BufferBar);
-  ops.ClearViewport = Drawing(platform, &ClearViewport);
-  ops.ClearViewportWindow = Drawing(platform, &ClearViewportWindow);
-  ops.ScreenWidth = [p] {
-    int width = 1, height = 1;
-    p->backend->ClientSize(width, height);
-    return width < 1 ? 1 : width;
-  };
-  ops.ScreenHeight = [p] {
-    int width = 1, height = 1;
-    p->backend->ClientSize(width, height);
-    return height < 1 ? 1 : height;
-  };
-  ops.AcquireWindowDC = [r] { AcquireWindowDC(*r); };
-  ops.ShowPointer = [p] { p->backend->SetPointerVisible(true); };
-  ops.HidePointer = [p] { p->backend->SetPointerVisible(false); };
-  ops.GetMouseState = [p](int& x, int& y, int& buttons) {
-    x = p->input.mouseX;
-    y = p->input.mouseY;
-    buttons = p->input.mouseButtons;
-  };
-  ops.GetPointerScreen = [p](int& x, int& y, int& buttons) {
-    p->backend->GetPointerScreen(*p, x, y);
-    buttons = p->input.mouseButtons;
-  };
-  ops.SetPointerScreen = [p](int x, int y) { p->backend->SetPointerScreen(*p, x, y); };
-  ops.ClientOrigin = [p](int& x, int& y) { p->backend->ClientOrigin(x, y); };
-  ops.Delay = [p](int milliseconds) {
-    ShowWindowPicture(*p);
-    p->backend->Delay(milliseconds);
-  };
-  ops.KeyPressed = [p] { return KeyPressed(*p); };
-  ops.ReadKey = [p] { return ReadKey(*p); };
-  ops.WaitForKeyOrSizeChange = [p] { return WaitForKeyOrSizeChange(*p); };
-  ops.WaitForInput = [p] { WaitForInput(*p); };
-  ops.QueueKey = [p](unsigned char key) { QueueKey(p->input, key); };
-  ops.CloseGraphics = [] { throw EndOfRun{0}; };
 }
 
 }  // namespace loghouse

@@ -1,37 +1,24 @@
 // The one interface between the program and the outside world: the window (or
-// a headless frame buffer), the software renderer that draws into it, the keys
-// and the mouse. The graphics core calls the platform through the replaceable
-// operation slots of `PlatformOps`, which `InstallPlatform` fills.
+// a headless frame buffer), the software renderer's buffers that are drawn
+// into it, the keys and the mouse. The interface reaches it through
+// `PlatformSurface` (platform/platform_surface.h), the drawing surface over a
+// `Platform`; the program opens it through platform/open_platform.h.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <span>
 #include <string>
 
 #include "platform/key_queue.h"
 #include "platform/key_script.h"
-#include "platform/renderer.h"
+#include "platform/open_platform.h"
+#include "renderer/renderer.h"
 
 namespace loghouse {
 
 class Backend;
-
-struct PlatformOptions {
-  bool headless = false;           // no window: a frame buffer of width x height
-  int width = 1280, height = 800;  // the headless client area
-  std::string keysFile;            // a key script to play first; empty for none
-  std::string shotFile;            // the PNG written with the last frame at the end; empty for none
-  bool keyLog = false;             // every key read is written to standard error ("key N")
-};
-
-// Thrown to end the run at once: the close box was confirmed, the headless key
-// script is used up while the program waits, or CloseGraphics was called.
-struct EndOfRun {
-  int status = 0;
-};
 
 // Everything the platform holds for one run; a test can build its own.
 struct Platform {
@@ -53,80 +40,10 @@ struct Platform {
   Platform& operator=(const Platform&) = delete;
 };
 
-struct OpenPlatformResult {
-  std::unique_ptr<Platform> platform;  // null when it could not be opened
-  int status = 0;                      // the exit status then: 2 for a bad key script, 1 otherwise
-  std::string message;
-};
-
-// Reads the key script (a bad one stops here, before anything is shown), then
-// creates the window or the headless frame buffer.
-OpenPlatformResult OpenPlatform(const PlatformOptions& options);
-
 // A platform without window or script for tests: a headless client of width x height.
 std::unique_ptr<Platform> MakeHeadlessPlatform(int width, int height);
 
-// Ends the run: writes the --shot picture and returns the exit status to use
-// (1 instead of 0 when a screenshot could not be written).
-int ClosePlatform(Platform& platform, int status);
-
-// The platform operations, one replaceable slot each.
-struct PlatformOps {
-  std::function<void()> InitFrameBuffer;   // buffers follow the client area; a new size clears them
-  std::function<void()> ClearFrameBuffer;
-  std::function<void()> UpdateScreen;
-  std::function<void(int)> SetFastDrawing;  // 0 slow (the picture grows), 1 fast
-  std::function<void(int)> SetDirectDraw;
-  std::function<void(int)> SetColor;
-  std::function<int()> GetColor;
-  std::function<void(int)> SetBackgroundScheme;
-  std::function<int()> GetBackgroundScheme;
-  std::function<void(int, int)> MoveTo;
-  std::function<void(int, int)> LineTo;
-  std::function<void(int, int, int, int)> LineXY;
-  std::function<void(int, int, int)> MoveTo3D;
-  std::function<void(int, int, int)> LineTo3D;
-  std::function<void(int, int, int, int, int)> SpanXY;  // x1, y, depth1, x2, depth2
-  std::function<void(const DepthSpan*, std::size_t)> SpansXY;  // SpanXY for each, in order
-  std::function<void(const RenderBatch&)> DrawBatch;           // in bands on the worker threads
-  std::function<void(std::span<const RenderBatch>)> DrawBatches;  // one after another, as one
-  std::function<void(std::span<const Pixel>)> XorPixels;          // in bands on the worker threads
-  std::function<void(int, int)> PutPixel2D;
-  std::function<void(int, int, int)> PutPixel3D;
-  std::function<void(int, int, int)> PutPixelIndex;
-  std::function<void(int, int, int, int, int)> PutPixelRGB;  // x, y, blue, green, red
-  std::function<void(int, int, int, int)> WindowLine;
-  std::function<void(int)> SetXorMode;
-  std::function<void(int, int, int)> SetLineStyle;  // style, pattern, thickness
-  std::function<void(int, int, int, int)> SetViewport;
-  std::function<void(int, int, int, int)> ScreenBar;
-  std::function<void(int, int, int, int)> BufferBar;
-  std::function<void()> ClearViewport;
-  std::function<void()> ClearViewportWindow;
-  std::function<int()> ScreenWidth;
-  std::function<int()> ScreenHeight;
-  std::function<void()> AcquireWindowDC;
-  std::function<void()> ShowPointer;
-  std::function<void()> HidePointer;
-  std::function<void(int&, int&, int&)> GetMouseState;     // client x, y, buttons
-  std::function<void(int&, int&, int&)> GetPointerScreen;  // screen x, y, buttons
-  std::function<void(int, int)> SetPointerScreen;
-  std::function<void(int&, int&)> ClientOrigin;  // screen position of the client area's corner
-  std::function<void(int)> Delay;                // milliseconds
-  std::function<bool()> KeyPressed;              // never blocks; the key stays queued
-  std::function<unsigned char()> ReadKey;        // waits for a key and removes it
-  std::function<bool()> WaitForKeyOrSizeChange;  // true: the client area changed size
-  // Waits until the user does something (a key, a move, a click); for loops
-  // that follow the mouse. Returns at once when a key is waiting.
-  std::function<void()> WaitForInput;
-  std::function<void(unsigned char)> QueueKey;  // a one-byte key (1..255); dropped when the queue is full
-  std::function<void()> CloseGraphics;  // ends the program
-};
-
-// Fills every slot with the operations of `platform`, which must outlive `ops`.
-void InstallPlatform(PlatformOps& ops, Platform& platform);
-
-// The operations behind the input slots.
+// The input and the window behind the surface.
 // Moves a mouse position into the client area, as a window reports it: a
 // position outside it becomes the nearest pixel of its edge.
 void ClampToClientArea(Platform& platform, int& x, int& y);
@@ -139,6 +56,9 @@ bool WaitForKeyOrSizeChange(Platform& platform);
 void WaitForInput(Platform& platform);
 // Shows the window's picture now when it changed.
 void ShowWindowPicture(Platform& platform);
+// Shows it when it changed and was last shown long enough ago, so that a
+// picture grows on the window while it is drawn.
+void ShowWindowPictureIfDue(Platform& platform);
 // Writes what the window shows as a PNG; false (with a message on standard error) on failure.
 bool WriteScreenshot(Platform& platform, const std::string& path);
 

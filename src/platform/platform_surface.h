@@ -1,59 +1,59 @@
-// The graphics core's drawing surface over the platform operation slots.
+// The drawing surface of the interface, implemented by the platform itself:
+// every drawing call goes straight to the software renderer of the run's
+// platform, and every key and mouse call to its input.
 #pragma once
 
+#include <cstddef>
+#include <span>
+
 #include "base/surface.h"
-#include "platform/platform.h"
 
 namespace loghouse {
 
-// Forwards every drawing and input operation of the graphics core to the
-// platform's slots, so that replacing a slot changes what the core reaches.
+struct Platform;
+
+// The window (or the headless frame buffer) of one run, as the interface
+// draws on it and reads its keys. While a picture is drawn the window is
+// shown again every few milliseconds, so that it grows on the screen.
 class PlatformSurface : public Surface {
  public:
-  explicit PlatformSurface(PlatformOps& ops) : ops_(ops) {}
+  explicit PlatformSurface(Platform& platform) : platform_(platform) {}
 
-  int ScreenWidth() const override { return ops_.ScreenWidth(); }
-  int ScreenHeight() const override { return ops_.ScreenHeight(); }
-  void InitFrameBuffer() override { ops_.InitFrameBuffer(); }
-  void UpdateScreen() override { ops_.UpdateScreen(); }
-  void SetDirectDraw(int flag) override { ops_.SetDirectDraw(flag); }
-  void SetFastDrawing(int fast) override { ops_.SetFastDrawing(fast); }
-  void SetColor(int index) override { ops_.SetColor(index); }
-  int GetColor() const override { return ops_.GetColor(); }
-  void SetBackgroundScheme(int scheme) override { ops_.SetBackgroundScheme(scheme); }
-  void SetLineStyle(int style, int pattern, int thickness) override { ops_.SetLineStyle(style, pattern, thickness); }
-  void SetXorMode(int flag) override { ops_.SetXorMode(flag); }
-  void SetViewport(int left, int top, int right, int bottom) override { ops_.SetViewport(left, top, right, bottom); }
-  void ClearViewport() override { ops_.ClearViewport(); }
-  void BufferBar(int left, int top, int right, int bottom) override { ops_.BufferBar(left, top, right, bottom); }
-  void MoveTo(int x, int y) override { ops_.MoveTo(x, y); }
-  void LineTo(int x, int y) override { ops_.LineTo(x, y); }
-  void MoveTo3D(int x, int y, int depth) override { ops_.MoveTo3D(x, y, depth); }
-  void LineTo3D(int x, int y, int depth) override { ops_.LineTo3D(x, y, depth); }
-  void SpanXY(int x1, int y, int depth1, int x2, int depth2) override { ops_.SpanXY(x1, y, depth1, x2, depth2); }
-  void SpansXY(const DepthSpan* spans, std::size_t count) override { ops_.SpansXY(spans, count); }
-  void DrawBatch(const RenderBatch& batch) override { ops_.DrawBatch(batch); }
-  void DrawBatches(std::span<const RenderBatch> batches) override { ops_.DrawBatches(batches); }
-  void XorPixels(std::span<const Pixel> pixels) override { ops_.XorPixels(pixels); }
-  void ShowPointer() override { ops_.ShowPointer(); }
-  void HidePointer() override { ops_.HidePointer(); }
-  bool KeyPressed() override { return ops_.KeyPressed(); }
-  int ReadKey() override { return ops_.ReadKey(); }
-  bool WaitForKeyOrSizeChange() override { return ops_.WaitForKeyOrSizeChange(); }
-  void GetMouseState(int& x, int& y, int& buttons) override { ops_.GetMouseState(x, y, buttons); }
-  void Delay(int milliseconds) override { ops_.Delay(milliseconds); }
-  void MovePointer(int x, int y) override {
-    int originX = 0, originY = 0;
-    ops_.ClientOrigin(originX, originY);
-    ops_.SetPointerScreen(originX + x, originY + y);
-  }
-  bool WaitForInput() override {
-    ops_.WaitForInput();
-    return true;
-  }
+  int ScreenWidth() const override;
+  int ScreenHeight() const override;
+  void InitFrameBuffer() override;
+  void UpdateScreen() override;
+  void SetDirectDraw(int flag) override;
+  void SetFastDrawing(int fast) override;
+  void SetColor(int index) override;
+  int GetColor() const override;
+  void SetBackgroundScheme(int scheme) override;
+  void SetLineStyle(int style, int pattern, int thickness) override;
+  void SetXorMode(int flag) override;
+  void SetViewport(int left, int top, int right, int bottom) override;
+  void ClearViewport() override;
+  void BufferBar(int left, int top, int right, int bottom) override;
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void MoveTo3D(int x, int y, int depth) override;
+  void LineTo3D(int x, int y, int depth) override;
+  void SpanXY(int x1, int y, int depth1, int x2, int depth2) override;
+  void SpansXY(const DepthSpan* spans, std::size_t count) override;
+  void DrawBatch(const RenderBatch& batch) override;             // in bands on the worker threads
+  void DrawBatches(std::span<const RenderBatch> batches) override;
+  void XorPixels(std::span<const Pixel> pixels) override;         // in bands on the worker threads
+  void ShowPointer() override;
+  void HidePointer() override;
+  bool KeyPressed() override;
+  int ReadKey() override;
+  bool WaitForKeyOrSizeChange() override;
+  void GetMouseState(int& x, int& y, int& buttons) override;
+  void Delay(int milliseconds) override;
+  void MovePointer(int x, int y) override;
+  bool WaitForInput() override;
 
  private:
-  PlatformOps& ops_;
+  Platform& platform_;
 };
 
 }  // namespace loghouse

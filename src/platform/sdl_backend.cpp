@@ -187,7 +187,6 @@ class SdlBackend final : public Backend {
   }
   std::uint64_t Milliseconds() override { return SDL_GetTicks64(); }
   void SetPointerVisible(bool visible) override { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
-  void GetPointerScreen(Platform&, int& x, int& y) override { SDL_GetGlobalMouseState(&x, &y); }
   // The mouse state follows at once, so that nobody reads the old position
   // before the motion event of the warp arrives.
   void SetPointerScreen(Platform& platform, int x, int y) override {

@@ -11,7 +11,7 @@
 #include "graphics/redraw.h"
 #include "output/view_draw.h"
 #include "graphics/view_keys.h"
-#include "platform/palette.h"
+#include "renderer/palette.h"
 #include "support/headless_surface.h"
 
 namespace loghouse {

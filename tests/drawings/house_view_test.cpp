@@ -12,7 +12,7 @@
 #include "model/house_model.h"
 #include "drawings/house_view.h"
 #include "support/golden.h"
-#include "platform/palette.h"
+#include "renderer/palette.h"
 #include "support/headless_surface.h"
 
 namespace loghouse {

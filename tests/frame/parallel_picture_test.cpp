@@ -46,9 +46,7 @@ std::vector<Picture> Draw(const PictureCase& c, int threads) {
   LogTable logs;
   GenerateLogs(house, logs);
   auto platform = MakeHeadlessPlatform(1280, 720);
-  PlatformOps ops;
-  InstallPlatform(ops, *platform);
-  PlatformSurface surface(ops);
+  PlatformSurface surface(*platform);
   Graphics g(surface);
   Drawing drawing;
   const HouseViewSettings shown;

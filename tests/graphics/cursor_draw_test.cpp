@@ -6,7 +6,7 @@
 
 #include "base/cp866.h"
 #include "graphics/redraw.h"
-#include "platform/palette.h"
+#include "renderer/palette.h"
 #include "support/headless_surface.h"
 
 namespace loghouse {

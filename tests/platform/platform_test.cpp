@@ -1,12 +1,13 @@
 // The headless platform: the key script plays only while the program waits,
 // KeyPressed never takes tokens, shots, size changes, the end of a used-up
-// script, the slots.
+// script, the surface over it.
 #include "platform/platform.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "platform/platform_surface.h"
 #include "platform/png_file.h"
 #include <unistd.h>
 
@@ -53,38 +54,37 @@ TEST(ScriptPlay, AUsedUpScriptEndsTheRunWithStatusZero) {
 // asks for size changes learns of it once; a plain key read leaves it waiting.
 TEST(ScriptPlay, ASizeTokenIsToldToTheWaitThatAsksForIt) {
   auto platform = WithScript("<Size 300 200>x<Size 20 10>y");
-  PlatformOps ops;
-  InstallPlatform(ops, *platform);
+  PlatformSurface surface(*platform);
   EXPECT_TRUE(WaitForKeyOrSizeChange(*platform));
-  EXPECT_EQ(ops.ScreenWidth(), 300);
-  EXPECT_EQ(ops.ScreenHeight(), 200);
-  ops.InitFrameBuffer();
+  EXPECT_EQ(surface.ScreenWidth(), 300);
+  EXPECT_EQ(surface.ScreenHeight(), 200);
+  surface.InitFrameBuffer();
   EXPECT_EQ(platform->render.bufW, 300);
   EXPECT_FALSE(WaitForKeyOrSizeChange(*platform));  // "x" is typed, and stays queued
   EXPECT_EQ(ReadKey(*platform), 'x');
   EXPECT_EQ(ReadKey(*platform), 'y');  // the size changed on the way, untold
-  EXPECT_EQ(ops.ScreenWidth(), 20);
+  EXPECT_EQ(surface.ScreenWidth(), 20);
   EXPECT_TRUE(WaitForKeyOrSizeChange(*platform));
 }
 
 TEST(ScriptPlay, MouseTokensMoveAndPress) {
   auto platform = WithScript("<Move 7 8><RClick 20 30><MClick 1 1><Click 3 4>");
-  PlatformOps ops;
-  InstallPlatform(ops, *platform);
-  ops.WaitForInput();  // the move: no key, but the wait returns
+  PlatformSurface surface(*platform);
+  EXPECT_TRUE(surface.WaitForInput());  // the move: no key, but the wait returns
   int x = 0, y = 0, buttons = -1;
-  ops.GetMouseState(x, y, buttons);
+  surface.GetMouseState(x, y, buttons);
   EXPECT_EQ(x, 7);
   EXPECT_EQ(y, 8);
   EXPECT_EQ(buttons, 0);
-  EXPECT_FALSE(ops.KeyPressed());
-  EXPECT_EQ(ops.ReadKey(), 13);
-  ops.GetPointerScreen(x, y, buttons);
+  EXPECT_FALSE(surface.KeyPressed());
+  EXPECT_EQ(surface.ReadKey(), 13);
+  surface.GetMouseState(x, y, buttons);
   EXPECT_EQ(x, 20);
+  EXPECT_EQ(y, 30);
   EXPECT_EQ(buttons, 2);
-  EXPECT_EQ(ops.ReadKey(), 'B');
-  EXPECT_EQ(ops.ReadKey(), ' ');
-  ops.GetMouseState(x, y, buttons);
+  EXPECT_EQ(surface.ReadKey(), 'B');
+  EXPECT_EQ(surface.ReadKey(), ' ');
+  surface.GetMouseState(x, y, buttons);
   EXPECT_EQ(buttons, 1);
   EXPECT_EQ(x, 3);
 }
@@ -102,24 +102,19 @@ TEST(ScriptPlay, MousePositionsStayInsideTheClientArea) {
   };
   for (const Case& c : cases) {
     auto platform = WithScript(c.token + "k");
-    PlatformOps ops;
-    InstallPlatform(ops, *platform);
-    while (ops.ReadKey() != 'k') {}
+    PlatformSurface surface(*platform);
+    while (surface.ReadKey() != 'k') {}
     int x = -1, y = -1, buttons = 0;
-    ops.GetMouseState(x, y, buttons);
-    EXPECT_EQ(x, c.x) << c.token;
-    EXPECT_EQ(y, c.y) << c.token;
-    ops.GetPointerScreen(x, y, buttons);
+    surface.GetMouseState(x, y, buttons);
     EXPECT_EQ(x, c.x) << c.token;
     EXPECT_EQ(y, c.y) << c.token;
   }
   // The program's own pointer moves are kept inside too.
   auto platform = MakeHeadlessPlatform(64, 48);
-  PlatformOps ops;
-  InstallPlatform(ops, *platform);
-  ops.SetPointerScreen(-5, 1000);
+  PlatformSurface surface(*platform);
+  surface.MovePointer(-5, 1000);
   int x = -1, y = -1, buttons = 0;
-  ops.GetMouseState(x, y, buttons);
+  surface.GetMouseState(x, y, buttons);
   EXPECT_EQ(x, 0);
   EXPECT_EQ(y, 47);
 }
@@ -127,15 +122,14 @@ TEST(ScriptPlay, MousePositionsStayInsideTheClientArea) {
 TEST(ScriptPlay, ShotCapturesWhatTheScreenShowsAtThatMoment) {
   const auto first = TempFile("first.png"), second = TempFile("second.png");
   auto platform = WithScript("<Shot " + first.string() + ">x<Shot " + second.string() + ">y");
-  PlatformOps ops;
-  InstallPlatform(ops, *platform);
-  ops.SetFastDrawing(1);
-  ops.SetDirectDraw(0);
-  ops.SetColor(12);
-  ops.SpanXY(0, 5, 0, 63, 0);  // in the frame buffer only
-  EXPECT_EQ(ops.ReadKey(), 'x');
-  ops.UpdateScreen();
-  EXPECT_EQ(ops.ReadKey(), 'y');
+  PlatformSurface surface(*platform);
+  surface.SetFastDrawing(1);
+  surface.SetDirectDraw(0);
+  surface.SetColor(12);
+  surface.SpanXY(0, 5, 0, 63, 0);  // in the frame buffer only
+  EXPECT_EQ(surface.ReadKey(), 'x');
+  surface.UpdateScreen();
+  EXPECT_EQ(surface.ReadKey(), 'y');
   PngPicture before, after;
   ASSERT_EQ(ReadPng(first.string(), before), "");
   ASSERT_EQ(ReadPng(second.string(), after), "");
@@ -157,10 +151,10 @@ TEST(ClosePlatform, WritesTheLastFrame) {
   const auto shot = TempFile("last.png");
   auto platform = MakeHeadlessPlatform(30, 20);
   platform->shotFile = shot.string();
-  PlatformOps ops;
-  InstallPlatform(ops, *platform);
-  ops.SetColor(14);
-  ops.PutPixel2D(29, 19);
+  PlatformSurface surface(*platform);
+  surface.SetColor(14);
+  surface.MoveTo(29, 19);
+  surface.LineTo(29, 19);  // the bottom right pixel alone
   EXPECT_EQ(ClosePlatform(*platform, 0), 0);
   PngPicture picture;
   ASSERT_EQ(ReadPng(shot.string(), picture), "");
@@ -169,29 +163,45 @@ TEST(ClosePlatform, WritesTheLastFrame) {
   EXPECT_EQ(picture.pixels.front(), 0u);
 }
 
-TEST(Slots, ReplacingASlotChangesWhatCallersGet) {
-  auto platform = MakeHeadlessPlatform(100, 50);
-  PlatformOps ops;
-  InstallPlatform(ops, *platform);
-  EXPECT_EQ(ops.ScreenWidth(), 100);
-  EXPECT_EQ(ops.ScreenHeight(), 50);
-  int lines = 0;
-  const auto original = ops.LineTo;
-  ops.LineTo = [&](int x, int y) {
+// A surface that records the calls and passes them on: what the interface
+// draws reaches the platform's buffers through the overriding surface.
+class CountingSurface : public PlatformSurface {
+ public:
+  using PlatformSurface::PlatformSurface;
+  void LineTo(int x, int y) override {
     ++lines;
-    original(x, y);
-  };
-  ops.MoveTo(0, 0);
-  ops.LineTo(5, 0);
-  EXPECT_EQ(lines, 1);
+    PlatformSurface::LineTo(x, y);
+  }
+  int lines = 0;
+};
+
+TEST(Surface, AnOverridingSurfaceChangesWhatCallersGetAndStillDraws) {
+  auto platform = MakeHeadlessPlatform(100, 50);
+  CountingSurface counting(*platform);
+  Surface& surface = counting;
+  EXPECT_EQ(surface.ScreenWidth(), 100);
+  EXPECT_EQ(surface.ScreenHeight(), 50);
+  surface.MoveTo(0, 0);
+  surface.LineTo(5, 0);
+  EXPECT_EQ(counting.lines, 1);
   EXPECT_EQ(BufferPixel(platform->render, 5, 0), 0xFFFFFFu);
+  EXPECT_EQ(WindowPixel(platform->render, 5, 0), 0xFFFFFFu);  // slow mode: on the window at once
 }
 
-TEST(Slots, CloseGraphicsEndsTheRun) {
-  auto platform = MakeHeadlessPlatform(10, 10);
-  PlatformOps ops;
-  InstallPlatform(ops, *platform);
-  EXPECT_THROW(ops.CloseGraphics(), EndOfRun);
+// A window of the same size keeps its picture when the next window is laid
+// out; a new size starts both buffers afresh.
+TEST(Surface, InitFrameBufferKeepsThePictureUnlessTheSizeChanged) {
+  auto platform = WithScript("<Size 80 60>k");
+  PlatformSurface surface(*platform);
+  surface.MoveTo(0, 0);
+  surface.LineTo(5, 0);
+  surface.InitFrameBuffer();
+  EXPECT_EQ(BufferPixel(platform->render, 5, 0), 0xFFFFFFu);
+  EXPECT_TRUE(surface.WaitForKeyOrSizeChange());
+  surface.InitFrameBuffer();
+  EXPECT_EQ(platform->render.bufW, 80);
+  EXPECT_EQ(platform->render.bufH, 60);
+  EXPECT_EQ(BufferPixel(platform->render, 5, 0), 0u);
 }
 
 TEST(OpenPlatform, ABadScriptStopsBeforeStartWithStatusTwo) {

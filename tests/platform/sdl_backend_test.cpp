@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/platform_surface.h"
 #include "platform/sdl_events.h"
 #include "support/test_names.h"
 
@@ -22,19 +23,19 @@ class SdlBackendTest : public testing::Test {
     OpenPlatformResult opened = OpenPlatform(options);
     if (!opened.platform) GTEST_SKIP() << "SDL's dummy video driver is not available: " << opened.message;
     platform_ = std::move(opened.platform);
-    InstallPlatform(ops_, *platform_);
+    surface_ = std::make_unique<PlatformSurface>(*platform_);
   }
 
   // Every key the pushed events produced.
   std::string Drain() {
-    ops_.KeyPressed();
+    surface_->KeyPressed();
     std::string keys(platform_->input.keyQueue.begin(), platform_->input.keyQueue.end());
     platform_->input.keyQueue.clear();
     return keys;
   }
 
   std::unique_ptr<Platform> platform_;
-  PlatformOps ops_;
+  std::unique_ptr<PlatformSurface> surface_;
 };
 
 struct KeyCase {
@@ -102,7 +103,7 @@ TEST_F(SdlBackendTest, MouseMovesButtonsAndWheel) {
   ASSERT_TRUE(PushSdlMouseMotion(40, 50));
   EXPECT_EQ(Drain(), "");
   int x = 0, y = 0, buttons = -1;
-  ops_.GetMouseState(x, y, buttons);
+  surface_->GetMouseState(x, y, buttons);
   EXPECT_EQ(x, 40);
   EXPECT_EQ(y, 50);
   EXPECT_EQ(buttons, 0);
@@ -110,14 +111,14 @@ TEST_F(SdlBackendTest, MouseMovesButtonsAndWheel) {
   ASSERT_TRUE(PushSdlMouseButton(1, 10, 11, 1));
   ASSERT_TRUE(PushSdlMouseButton(1, 10, 11, 2));  // the double click
   EXPECT_EQ(Drain(), "  ");
-  ops_.GetMouseState(x, y, buttons);
+  surface_->GetMouseState(x, y, buttons);
   EXPECT_EQ(buttons, 1);
   EXPECT_EQ(x, 10);
 
   ASSERT_TRUE(PushSdlMouseButton(3, 20, 21, 1));
   ASSERT_TRUE(PushSdlMouseButton(2, 30, 31, 1));
   EXPECT_EQ(Drain(), "\rB");
-  ops_.GetMouseState(x, y, buttons);
+  surface_->GetMouseState(x, y, buttons);
   EXPECT_EQ(buttons, 2);
   EXPECT_EQ(y, 21);
 
@@ -128,25 +129,25 @@ TEST_F(SdlBackendTest, MouseMovesButtonsAndWheel) {
 
 TEST_F(SdlBackendTest, MousePositionsOutsideTheWindowComeToItsEdge) {
   // A held button keeps reporting the mouse after it left the window.
-  const int w = ops_.ScreenWidth(), h = ops_.ScreenHeight();
+  const int w = surface_->ScreenWidth(), h = surface_->ScreenHeight();
   ASSERT_TRUE(PushSdlMouseMotion(-30, h + 500));
   EXPECT_EQ(Drain(), "");
   int x = 0, y = 0, buttons = -1;
-  ops_.GetMouseState(x, y, buttons);
+  surface_->GetMouseState(x, y, buttons);
   EXPECT_EQ(x, 0);
   EXPECT_EQ(y, h - 1);
   ASSERT_TRUE(PushSdlMouseButton(1, w + 7, -2, 1));
   EXPECT_EQ(Drain(), " ");
-  ops_.GetMouseState(x, y, buttons);
+  surface_->GetMouseState(x, y, buttons);
   EXPECT_EQ(x, w - 1);
   EXPECT_EQ(y, 0);
 }
 
 TEST_F(SdlBackendTest, ReadKeyTakesTheOldestKey) {
   ASSERT_TRUE(PushSdlText("xy"));
-  EXPECT_EQ(ops_.ReadKey(), 'x');
-  EXPECT_EQ(ops_.ReadKey(), 'y');
-  EXPECT_FALSE(ops_.KeyPressed());
+  EXPECT_EQ(surface_->ReadKey(), 'x');
+  EXPECT_EQ(surface_->ReadKey(), 'y');
+  EXPECT_FALSE(surface_->KeyPressed());
 }
 
 // 2,000 arrows and a letter sent at once overflow the queue: every key read
@@ -154,17 +155,17 @@ TEST_F(SdlBackendTest, ReadKeyTakesTheOldestKey) {
 TEST_F(SdlBackendTest, AKeyFloodIsReadAsWholeKeys) {
   for (int i = 0; i < 2000; ++i) ASSERT_TRUE(PushSdlKeyDown(i < 1000 ? "Left" : "Right", false, false));
   ASSERT_TRUE(PushSdlText("a"));
-  ASSERT_TRUE(ops_.KeyPressed());
+  ASSERT_TRUE(surface_->KeyPressed());
   EXPECT_EQ(platform_->input.keyQueue.size(), kKeyQueueCapacity);
   std::string read;  // L and R for the arrows, the letters as they are
   while (!platform_->input.keyQueue.empty()) {
-    const unsigned char key = ops_.ReadKey();
+    const unsigned char key = surface_->ReadKey();
     if (key != 0) {
       read += char(key);
       continue;
     }
     ASSERT_FALSE(platform_->input.keyQueue.empty()) << "a 0 without its code after " << read.size() << " keys";
-    const unsigned char code = ops_.ReadKey();
+    const unsigned char code = surface_->ReadKey();
     ASSERT_TRUE(code == 75 || code == 77) << int(code);
     read += code == 75 ? 'L' : 'R';
   }
@@ -181,14 +182,14 @@ TEST_F(SdlBackendTest, CloseBoxAnsweredNoChangesNothingYesEndsTheRun) {
   };
   ASSERT_TRUE(PushSdlWindowClose());
   ASSERT_TRUE(PushSdlText("k"));
-  EXPECT_TRUE(ops_.KeyPressed());
+  EXPECT_TRUE(surface_->KeyPressed());
   EXPECT_EQ(asked, 1);
-  EXPECT_EQ(ops_.ReadKey(), 'k');
+  EXPECT_EQ(surface_->ReadKey(), 'k');
 
   answer = true;
   ASSERT_TRUE(PushSdlWindowClose());
   try {
-    ops_.KeyPressed();
+    surface_->KeyPressed();
     FAIL() << "the run should have ended";
   } catch (const EndOfRun& end) {
     EXPECT_EQ(end.status, 0);
@@ -196,12 +197,13 @@ TEST_F(SdlBackendTest, CloseBoxAnsweredNoChangesNothingYesEndsTheRun) {
 }
 
 TEST_F(SdlBackendTest, ThePictureIsShownAndSizedToTheClientArea) {
-  EXPECT_EQ(platform_->render.bufW, ops_.ScreenWidth());
-  EXPECT_EQ(platform_->render.bufH, ops_.ScreenHeight());
-  ops_.SetFastDrawing(1);
-  ops_.SetColor(12);
-  ops_.LineXY(0, 0, 100, 100);
-  ops_.UpdateScreen();
+  EXPECT_EQ(platform_->render.bufW, surface_->ScreenWidth());
+  EXPECT_EQ(platform_->render.bufH, surface_->ScreenHeight());
+  surface_->SetFastDrawing(1);
+  surface_->SetColor(12);
+  surface_->MoveTo(0, 0);
+  surface_->LineTo(100, 100);
+  surface_->UpdateScreen();
   EXPECT_FALSE(platform_->render.windowChanged);  // handed to the window
 }
 

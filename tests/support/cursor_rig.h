@@ -17,8 +17,7 @@ namespace loghouse::test_support {
 
 struct CursorRig {
   explicit CursorRig(int width = 640, int height = 400) : platform(MakeHeadlessPlatform(width, height)) {
-    InstallPlatform(ops, *platform);
-    surface = std::make_unique<PlatformSurface>(ops);
+    surface = std::make_unique<PlatformSurface>(*platform);
     g = std::make_unique<Graphics>(*surface);
     OpenGraphics(*g);
     g->slots.drawPicture = [](Graphics&, DrawingSink&) {};
@@ -43,7 +42,6 @@ struct CursorRig {
   const std::vector<std::uint32_t>& Window() const { return platform->render.windowPixels; }
 
   std::unique_ptr<Platform> platform;
-  PlatformOps ops;
   std::unique_ptr<PlatformSurface> surface;
   std::unique_ptr<Graphics> g;
 };

@@ -1,17 +1,18 @@
 // The test surface over the headless platform: drawing through the program's
-// own slots and renderer, input from the test's script.
+// own surface and renderer, input from the test's script.
 #include "support/headless_surface.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/face_rows.h"
 
 namespace loghouse::test_support {
 
-HeadlessSurface::HeadlessSurface(int width, int height)
-    : PlatformSurface(ops_), platform_(MakeHeadlessPlatform(width, height)) {
-  InstallPlatform(ops_, *platform_);
-}
+HeadlessSurface::HeadlessSurface(int width, int height) : HeadlessSurface(MakeHeadlessPlatform(width, height)) {}
+
+HeadlessSurface::HeadlessSurface(std::unique_ptr<Platform> platform)
+    : PlatformSurface(*platform), platform_(std::move(platform)) {}
 
 void HeadlessSurface::UpdateScreen() {
   ++updates;

@@ -1,6 +1,6 @@
-// A surface for tests that draws the way the program does: the graphics core's
-// PlatformSurface over the operation slots of a headless platform, whose
-// software renderer fills the frame buffer and the window's picture. The test
+// A surface for tests that draws the way the program does: the platform's own
+// surface over a headless platform, whose software renderer fills the frame
+// buffer and the window's picture. The test
 // scripts the input (a key queue, the mouse position) and reads the window's
 // pixels and counters of the drawing calls.
 #pragma once
@@ -51,7 +51,9 @@ class HeadlessSurface : public PlatformSurface {
   int lines2D = 0, lines3D = 0, spans = 0, updates = 0, readKeys = 0;
 
  private:
-  PlatformOps ops_;  // filled in the constructor's body, before any call reaches it
+  // The platform is made before the surface over it and kept beside it.
+  explicit HeadlessSurface(std::unique_ptr<Platform> platform);
+
   std::unique_ptr<Platform> platform_;
 };
 

@@ -7,6 +7,7 @@
 #include "frame/command_line.h"
 #include "frame/run_program.h"
 #include "platform/platform.h"
+#include "platform/platform_surface.h"
 
 namespace loghouse::test_support {
 
@@ -19,8 +20,7 @@ int InProcessRunFixture::RunHere(const std::string& script, int width, int heigh
   OpenPlatformResult opened = OpenPlatform(options);
   EXPECT_TRUE(opened.platform) << opened.message;
   if (!opened.platform) return -1;
-  PlatformOps ops;
-  InstallPlatform(ops, *opened.platform);
+  PlatformSurface surface(*opened.platform);
   const CommandLine line;
   int status = 0;
   const std::filesystem::path before = std::filesystem::current_path();
@@ -31,7 +31,7 @@ int InProcessRunFixture::RunHere(const std::string& script, int width, int heigh
   const std::optional<std::string> stateHomeBefore = stateHome ? std::optional<std::string>(stateHome) : std::nullopt;
   ::setenv("XDG_STATE_HOME", NewStateHome(dir_).c_str(), 1);
   try {
-    RunProgram(state, line, ops);
+    RunProgram(state, line, surface);
   } catch (const EndOfRun& end) {
     status = end.status;
   }

@@ -85,23 +85,16 @@ void SetDirectDraw(RenderState& state, int flag);
 void SetColor(RenderState& state, int index);
 int GetColor(const RenderState& state);
 void SetBackgroundScheme(RenderState& state, int scheme);
-int GetBackgroundScheme(const RenderState& state);
 void SetXorMode(RenderState& state, int flag);
 void SetLineStyle(RenderState& state, int style, int pattern, int thickness);
 // The window is clipped to the viewport, and its pen must be chosen again with SetColor.
 void SetViewport(RenderState& state, int left, int top, int right, int bottom);
-// Clips window drawing to the whole client area and selects a pen of colour 15.
-void AcquireWindowDC(RenderState& state);
 
-// The pixel operations that every line steps through are defined inline below.
-void PutXorPixel(RenderState& state, int x, int y);            // absolute; no depth test
-void PutPixelIndex(RenderState& state, int x, int y, int index);
-void PutPixelRGB(RenderState& state, int x, int y, int blue, int green, int red);
-void WindowLine(RenderState& state, int x1, int y1, int x2, int y2);  // on the window only
+// Rectangles, absolute: on the window only (outlined with the pen, filled
+// with the background's brush), or in the frame buffer too.
 void ScreenBar(RenderState& state, int left, int top, int right, int bottom);
 void BufferBar(RenderState& state, int left, int top, int right, int bottom);
 void ClearViewport(RenderState& state);
-void ClearViewportWindow(RenderState& state);
 
 // --- lines and spans (lines.cpp); coordinates relative to the viewport origin ---
 
@@ -132,44 +125,5 @@ void XorPixels(RenderState& state, std::span<const Pixel> pixels);
 std::uint32_t WindowPixel(const RenderState& state, int x, int y);
 std::uint32_t BufferPixel(const RenderState& state, int x, int y);
 std::int32_t BufferDepth(const RenderState& state, int x, int y);
-
-// --- pixels (inline: the inner loops of lines run through them) ---
-
-// Window pixel (x, y) := color, inside the window clip and the buffer.
-inline void WindowPut(RenderState& state, int x, int y, std::uint32_t color) {
-  const PixelRect& clip = state.windowClip;
-  if (x < clip.left || x > clip.right || y < clip.top || y > clip.bottom) return;
-  const std::ptrdiff_t entry = BufferEntry(state, x, y);
-  if (entry < 0) return;
-  state.windowPixels[std::size_t(entry)] = color;
-  state.windowChanged = true;
-}
-
-// Frame buffer pixel (x, y) := color, inside the buffer.
-inline void BufferPut(RenderState& state, int x, int y, std::uint32_t color) {
-  const std::ptrdiff_t entry = BufferEntry(state, x, y);
-  if (entry >= 0) state.frameBuffer[std::size_t(entry)] = color;
-}
-
-// Absolute; frame buffer and window.
-inline void PutPixel2D(RenderState& state, int x, int y) {
-  BufferPut(state, x, y, state.curPixel);
-  WindowPut(state, x, y, state.curPenColor);
-}
-
-// Absolute; depth-tested (equal depth wins), or erasing in colour 0.
-inline void PutPixel3D(RenderState& state, int x, int y, int depth) {
-  const std::ptrdiff_t entry = BufferEntry(state, x, y);
-  if (entry < 0) return;
-  std::int32_t& stored = state.depthBuffer[std::size_t(entry)];
-  if (state.requestedColor == 0) {
-    stored = DepthEmpty;  // drawing in colour 0 erases
-  } else {
-    if (stored > depth) return;
-    stored = depth;
-  }
-  state.frameBuffer[std::size_t(entry)] = state.curPixel;
-  if (state.directDraw) WindowPut(state, x, y, state.curPenColor);
-}
 
 }  // namespace loghouse

@@ -17,8 +17,8 @@
 
 #include "base/face_rows.h"
 #include "base/worker_pool.h"
-#include "platform/raster.h"
-#include "platform/renderer.h"
+#include "renderer/raster.h"
+#include "renderer/renderer.h"
 
 namespace loghouse {
 

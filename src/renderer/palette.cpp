@@ -1,5 +1,5 @@
 // The palette: sixteen standard colours, seven shading ramps of 64 steps and a dark grey.
-#include "platform/palette.h"
+#include "renderer/palette.h"
 
 #include <array>
 #include <cassert>

@@ -6,11 +6,27 @@
 #include <random>
 #include <vector>
 
-#include "platform/palette.h"
-#include "platform/renderer.h"
+#include "renderer/palette.h"
+#include "renderer/renderer.h"
 
 namespace loghouse {
 namespace {
+
+// Window pixel (x, y) := color, inside the window clip and the buffer.
+void WindowPut(RenderState& state, int x, int y, std::uint32_t color) {
+  const PixelRect& clip = state.windowClip;
+  if (x < clip.left || x > clip.right || y < clip.top || y > clip.bottom) return;
+  const std::ptrdiff_t entry = BufferEntry(state, x, y);
+  if (entry < 0) return;
+  state.windowPixels[std::size_t(entry)] = color;
+  state.windowChanged = true;
+}
+
+// Frame buffer pixel (x, y) := color, inside the buffer.
+void BufferPut(RenderState& state, int x, int y, std::uint32_t color) {
+  const std::ptrdiff_t entry = BufferEntry(state, x, y);
+  if (entry >= 0) state.frameBuffer[std::size_t(entry)] = color;
+}
 
 // The window rectangle as the window system draws it, one pixel at a time.
 void ScreenBarByPixels(RenderState& state, int left, int top, int right, int bottom) {

@@ -1,11 +1,10 @@
 // The renderer's buffers, drawing state, pixels and bars.
 #include <algorithm>
 #include <cassert>
-#include <cstdlib>
 
 #include "base/worker_pool.h"
-#include "platform/palette.h"
-#include "platform/renderer.h"
+#include "renderer/palette.h"
+#include "renderer/renderer.h"
 
 namespace loghouse {
 
@@ -59,8 +58,6 @@ void SetBackgroundScheme(RenderState& state, int scheme) {
   state.backgroundScheme = std::clamp(scheme, 0, kBackgroundSchemeCount - 1);
 }
 
-int GetBackgroundScheme(const RenderState& state) { return state.backgroundScheme; }
-
 void SetXorMode(RenderState& state, int flag) { state.xorMode = flag ? 1 : 0; }
 
 void SetLineStyle(RenderState& state, int style, int /*pattern*/, int /*thickness*/) { state.lineStyle = style; }
@@ -71,45 +68,6 @@ void SetViewport(RenderState& state, int left, int top, int right, int bottom) {
   state.windowClip = {std::max(left, client.left), std::max(top, client.top), std::min(right, client.right),
                       std::min(bottom, client.bottom)};
   state.curPenColor = 0;  // a fresh device context draws with the default black pen
-}
-
-void AcquireWindowDC(RenderState& state) {
-  state.windowClip = WholeClient(state);
-  state.curPenColor = PaletteColor(15);
-}
-
-void PutXorPixel(RenderState& state, int x, int y) {
-  const std::ptrdiff_t entry = BufferEntry(state, x, y);
-  if (entry < 0) return;
-  const std::uint32_t inverted = state.frameBuffer[entry] ^ PaletteColor(state.curColor);
-  state.frameBuffer[entry] = inverted;
-  WindowPut(state, x, y, inverted);
-}
-
-void PutPixelIndex(RenderState& state, int x, int y, int index) {
-  const std::uint32_t color = PaletteColor(std::clamp(index, 0, kLastColorIndex));
-  BufferPut(state, x, y, color);
-  if (state.fastDrawing == 0) WindowPut(state, x, y, color);
-}
-
-void PutPixelRGB(RenderState& state, int x, int y, int blue, int green, int red) {
-  const std::uint32_t color = (std::uint32_t(red & 0xFF) << 16) | (std::uint32_t(green & 0xFF) << 8) |
-                              std::uint32_t(blue & 0xFF);
-  BufferPut(state, x, y, color);
-  if (state.fastDrawing == 0) WindowPut(state, x, y, color);
-}
-
-// A window line as the window system draws one: solid, the end point left out.
-void WindowLine(RenderState& state, int x1, int y1, int x2, int y2) {
-  const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
-  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-  int error = dx + dy;
-  while (x1 != x2 || y1 != y2) {
-    WindowPut(state, x1, y1, state.curPenColor);
-    const int twice = 2 * error;
-    if (twice >= dy) error += dy, x1 += sx;
-    if (twice <= dx) error += dx, y1 += sy;
-  }
 }
 
 namespace {
@@ -189,11 +147,6 @@ void ClearViewport(RenderState& state) {
     }
   });
   if (window) state.windowChanged = true;
-}
-
-void ClearViewportWindow(RenderState& state) {
-  const PixelRect v = state.viewport;
-  ScreenBar(state, v.left, v.top, v.right, v.bottom);
 }
 
 std::uint32_t WindowPixel(const RenderState& state, int x, int y) {

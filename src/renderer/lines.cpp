@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 #include "base/worker_pool.h"
-#include "platform/palette.h"
-#include "platform/raster.h"
-#include "platform/renderer.h"
+#include "renderer/palette.h"
+#include "renderer/raster.h"
+#include "renderer/renderer.h"
 
 namespace loghouse {
 

@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "base/worker_pool.h"
-#include "platform/platform.h"
-#include "platform/renderer.h"
+#include "renderer/renderer.h"
 
 namespace loghouse {
 namespace {
@@ -42,17 +41,18 @@ TEST(XorPixels, MarkWhatTheLinesFromTheLeftNeighbourMark) {
   for (const int edge : {0, 1, kWidth - 18, kWidth - 17})  // the viewport's first and last columns, relative
     for (int y = -6; y < kHeight; y += 5) pixels.push_back({edge, y});
   for (const int style : {0, 2}) {
-    auto byLines = MakeHeadlessPlatform(kWidth, kHeight);
-    auto marked = MakeHeadlessPlatform(kWidth, kHeight);
-    Prepare(byLines->render, style);
-    Prepare(marked->render, style);
+    RenderState byLines, marked;
+    InitFrameBuffer(byLines, kWidth, kHeight);
+    InitFrameBuffer(marked, kWidth, kHeight);
+    Prepare(byLines, style);
+    Prepare(marked, style);
     for (const Pixel& p : pixels) {
-      MoveTo3D(byLines->render, p.x - 1, p.y, 0);
-      LineTo3D(byLines->render, p.x, p.y, 0);
+      MoveTo3D(byLines, p.x - 1, p.y, 0);
+      LineTo3D(byLines, p.x, p.y, 0);
     }
-    XorPixels(marked->render, pixels);
-    const RenderState& a = byLines->render;
-    const RenderState& b = marked->render;
+    XorPixels(marked, pixels);
+    const RenderState& a = byLines;
+    const RenderState& b = marked;
     EXPECT_TRUE(a.frameBuffer == b.frameBuffer) << "style " << style;
     EXPECT_TRUE(a.windowPixels == b.windowPixels) << "style " << style;
     EXPECT_TRUE(a.depthBuffer == b.depthBuffer) << "style " << style;

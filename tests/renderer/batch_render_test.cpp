@@ -5,20 +5,67 @@
 // exclusive-or drawing, under a viewport that does not start at the corner.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "base/render_batch.h"
+#include "base/surface.h"
 #include "base/worker_pool.h"
-#include "platform/platform.h"
-#include "platform/platform_surface.h"
+#include "renderer/renderer.h"
 
 namespace loghouse {
 namespace {
 
 constexpr int kWidth = 317, kHeight = 229;
+
+RenderState Fresh() {
+  RenderState state;
+  InitFrameBuffer(state, kWidth, kHeight);
+  return state;
+}
+
+// The renderer's own operations, one call at a time: what a batch stands for.
+class RendererCalls : public Surface {
+ public:
+  explicit RendererCalls(RenderState& state) : state_(state) {}
+  int ScreenWidth() const override { return state_.bufW; }
+  int ScreenHeight() const override { return state_.bufH; }
+  void InitFrameBuffer() override {}
+  void UpdateScreen() override { loghouse::UpdateScreen(state_); }
+  void SetDirectDraw(int flag) override { loghouse::SetDirectDraw(state_, flag); }
+  void SetFastDrawing(int fast) override { loghouse::SetFastDrawing(state_, fast); }
+  void SetColor(int index) override { loghouse::SetColor(state_, index); }
+  int GetColor() const override { return loghouse::GetColor(state_); }
+  void SetBackgroundScheme(int scheme) override { loghouse::SetBackgroundScheme(state_, scheme); }
+  void SetLineStyle(int style, int pattern, int thickness) override {
+    loghouse::SetLineStyle(state_, style, pattern, thickness);
+  }
+  void SetXorMode(int flag) override { loghouse::SetXorMode(state_, flag); }
+  void SetViewport(int left, int top, int right, int bottom) override {
+    loghouse::SetViewport(state_, left, top, right, bottom);
+  }
+  void ClearViewport() override { loghouse::ClearViewport(state_); }
+  void BufferBar(int left, int top, int right, int bottom) override {
+    loghouse::BufferBar(state_, left, top, right, bottom);
+  }
+  void MoveTo(int x, int y) override { loghouse::MoveTo(state_, x, y); }
+  void LineTo(int x, int y) override { loghouse::LineTo(state_, x, y); }
+  void MoveTo3D(int x, int y, int depth) override { loghouse::MoveTo3D(state_, x, y, depth); }
+  void LineTo3D(int x, int y, int depth) override { loghouse::LineTo3D(state_, x, y, depth); }
+  void SpanXY(int x1, int y, int depth1, int x2, int depth2) override {
+    loghouse::SpanXY(state_, x1, y, depth1, x2, depth2);
+  }
+  void SpansXY(const DepthSpan* spans, std::size_t count) override { loghouse::SpansXY(state_, spans, count); }
+  void ShowPointer() override {}
+  void HidePointer() override {}
+  bool KeyPressed() override { return false; }
+  int ReadKey() override { return 27; }
+  void GetMouseState(int& x, int& y, int& buttons) override { x = y = buttons = 0; }
+
+ private:
+  RenderState& state_;
+};
 
 // A batch of `count` random operations: lines reaching far outside the
 // client area, long and short, faces large and thin.
@@ -90,19 +137,17 @@ class BatchInBands : public ::testing::TestWithParam<BandCase> {
     MoveTo3D(r, 3, 4, 5);
     MoveTo(r, 6, 7);
   }
-  static std::unique_ptr<Platform> Prepared() {
-    auto platform = MakeHeadlessPlatform(kWidth, kHeight);
-    Prepare(platform->render);
-    return platform;
+  static RenderState Prepared() {
+    RenderState state = Fresh();
+    Prepare(state);
+    return state;
   }
-  // The batch drawn call by call, through the platform's operation slots.
-  static std::unique_ptr<Platform> DrawnByCalls(const RenderBatch& batch) {
-    auto platform = Prepared();
-    PlatformOps ops;
-    InstallPlatform(ops, *platform);
-    PlatformSurface surface(ops);
-    ReplayBatch(surface, batch);
-    return platform;
+  // The batch drawn call by call.
+  static RenderState DrawnByCalls(const RenderBatch& batch) {
+    RenderState state = Prepared();
+    RendererCalls calls(state);
+    ReplayBatch(calls, batch);
+    return state;
   }
 };
 
@@ -113,17 +158,17 @@ TEST_P(BatchInBands, WritesWhatTheCallsWrite) {
     // In bands, whole or in three parts one after another.
     auto banded = Prepared();
     if (seed % 2) {
-      DrawBatch(banded->render, batch, GetParam().bands);
+      DrawBatch(banded, batch, GetParam().bands);
     } else {
       std::vector<RenderBatch> parts(3, batch);
       const std::size_t third = batch.ops.size() / 3;
       parts[0].ops.resize(third);
       parts[1].ops.assign(batch.ops.begin() + std::ptrdiff_t(third), batch.ops.begin() + std::ptrdiff_t(2 * third));
       parts[2].ops.erase(parts[2].ops.begin(), parts[2].ops.begin() + std::ptrdiff_t(2 * third));
-      DrawBatches(banded->render, parts, GetParam().bands);
+      DrawBatches(banded, parts, GetParam().bands);
     }
-    const RenderState& a = byCalls->render;
-    const RenderState& b = banded->render;
+    const RenderState& a = byCalls;
+    const RenderState& b = banded;
     ASSERT_TRUE(a.frameBuffer == b.frameBuffer) << "seed " << seed;
     ASSERT_TRUE(a.depthBuffer == b.depthBuffer) << "seed " << seed;
     ASSERT_TRUE(a.windowPixels == b.windowPixels) << "seed " << seed;
@@ -166,10 +211,10 @@ TEST_P(BatchInBands, WorkCrowdedIntoAFewRowsIsDrawnExactly) {
   }
   auto byCalls = DrawnByCalls(batch);
   auto banded = Prepared();
-  DrawBatch(banded->render, batch, GetParam().bands);
-  EXPECT_TRUE(byCalls->render.frameBuffer == banded->render.frameBuffer);
-  EXPECT_TRUE(byCalls->render.depthBuffer == banded->render.depthBuffer);
-  EXPECT_TRUE(byCalls->render.windowPixels == banded->render.windowPixels);
+  DrawBatch(banded, batch, GetParam().bands);
+  EXPECT_TRUE(byCalls.frameBuffer == banded.frameBuffer);
+  EXPECT_TRUE(byCalls.depthBuffer == banded.depthBuffer);
+  EXPECT_TRUE(byCalls.windowPixels == banded.windowPixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -192,11 +237,11 @@ TEST(BatchInBands, LongLinesContinueAcrossBands) {
     batch.Add(k % 2 ? BatchOpKind::line3D : BatchOpKind::line2D, a, b);
     batch.Add(BatchOpKind::line3D, b, a);
   }
-  auto whole = MakeHeadlessPlatform(kWidth, kHeight), banded = MakeHeadlessPlatform(kWidth, kHeight);
-  DrawBatch(whole->render, batch, 1);
-  DrawBatch(banded->render, batch, 29);
-  EXPECT_TRUE(whole->render.frameBuffer == banded->render.frameBuffer);
-  EXPECT_TRUE(whole->render.depthBuffer == banded->render.depthBuffer);
+  RenderState whole = Fresh(), banded = Fresh();
+  DrawBatch(whole, batch, 1);
+  DrawBatch(banded, batch, 29);
+  EXPECT_TRUE(whole.frameBuffer == banded.frameBuffer);
+  EXPECT_TRUE(whole.depthBuffer == banded.depthBuffer);
 }
 
 }  // namespace

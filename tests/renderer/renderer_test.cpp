@@ -1,6 +1,6 @@
 // The renderer's rules: line styles and first pixels, depth tests, clipping,
 // exclusive-or, spans, bars, colour remapping and pixels outside the buffer.
-#include "platform/renderer.h"
+#include "renderer/renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/palette.h"
+#include "renderer/palette.h"
 
 namespace loghouse {
 namespace {
@@ -353,7 +353,8 @@ TEST(Remap, OnWhiteColourFifteenDrawsBlackAndZeroWhite) {
   EXPECT_EQ(state.curPixel, 0u);
   SetColor(state, 0);
   EXPECT_EQ(state.curPixel, kWhite);
-  PutPixel3D(state, 3, 3, -2000000000);  // still erasing: colour 0 was asked for
+  MoveTo3D(state, 2, 3, -2000000000);
+  LineTo3D(state, 3, 3, -2000000000);  // still erasing: colour 0 was asked for
   EXPECT_EQ(BufferPixel(state, 3, 3), kWhite);
   EXPECT_EQ(BufferDepth(state, 3, 3), DepthEmpty);
 }
@@ -367,27 +368,39 @@ TEST(Palette, RampsAndStandardColours) {
   for (const auto& [index, color] : entries) EXPECT_EQ(PaletteColor(index), color) << index;
 }
 
+// A viewport reaching far beyond the buffer lets every kind of pixel
+// through its clipping; the buffer itself must then drop them.
 TEST(Pixels, OutsideTheBufferAreDropped) {
   RenderState state = FreshState(8, 4);
+  constexpr int kOrigin = -1000;  // the viewport's corner, added to every coordinate
+  SetViewport(state, kOrigin, kOrigin, 200000, 200000);
+  SetColor(state, 12);
   const auto before = state.frameBuffer;
   const auto windowBefore = state.windowPixels;
+  const auto depthBefore = state.depthBuffer;
   for (const auto& [x, y] : {std::pair{-1, 0}, {8, 0}, {0, -1}, {0, 4}, {8, 3}, {-1, 3}, {100000, 100000}}) {
-    PutPixel2D(state, x, y);
-    PutPixel3D(state, x, y, 0);
-    PutXorPixel(state, x, y);
-    PutPixelIndex(state, x, y, 12);
-    PutPixelRGB(state, x, y, 1, 2, 3);
+    const int vx = x - kOrigin, vy = y - kOrigin;
+    LineXY(state, vx, vy, vx, vy);
+    MoveTo3D(state, vx, vy - 1, 0);  // a 3-D line leaves out its first pixel: (x, y) alone
+    LineTo3D(state, vx, vy, 0);
+    SpanXY(state, vx, vy, 0, vx, 0);
+    SetXorMode(state, 1);
+    MoveTo3D(state, vx, vy - 1, 0);
+    LineTo3D(state, vx, vy, 0);
+    SetXorMode(state, 0);
   }
   EXPECT_EQ(state.frameBuffer, before);
   EXPECT_EQ(state.windowPixels, windowBefore);
+  EXPECT_EQ(state.depthBuffer, depthBefore);
 }
 
 TEST(Pixels, RowsAreStoredBottomUp) {
   RenderState state = FreshState(8, 4);
-  PutPixel2D(state, 2, 0);
+  LineXY(state, 2, 0, 2, 0);
   EXPECT_EQ(state.frameBuffer[3 * 8 + 2], kWhite);
-  PutPixelRGB(state, 1, 3, 0x30, 0x20, 0x10);
-  EXPECT_EQ(state.frameBuffer[1], 0x102030u);
+  SetColor(state, 12);
+  LineXY(state, 1, 3, 1, 3);
+  EXPECT_EQ(state.frameBuffer[1], PaletteColor(12));
 }
 
 TEST(Bars, BufferBarFillsWithTheSchemeColourClampedToTheBuffer) {
@@ -427,10 +440,8 @@ TEST(Modes, FastDrawingShowsThePictureOnlyAtUpdateScreen) {
   MoveTo3D(state, 0, 4, 0);
   LineTo3D(state, 10, 4, 0);
   SpanXY(state, 0, 6, 0, 10, 0);
-  PutPixelIndex(state, 1, 8, 12);
   EXPECT_EQ(WindowPixel(state, 5, 4), 0u);
   EXPECT_EQ(WindowPixel(state, 5, 6), 0u);
-  EXPECT_EQ(WindowPixel(state, 1, 8), 0u);
   UpdateScreen(state);
   EXPECT_EQ(state.windowPixels, state.frameBuffer);
 
@@ -443,26 +454,28 @@ TEST(Modes, ANewViewportDrawsWithTheDefaultPenUntilAColourIsChosen) {
   RenderState state = FreshState();
   SetColor(state, 14);
   SetViewport(state, 0, 0, 39, 19);
-  PutPixel2D(state, 3, 3);
+  LineXY(state, 3, 3, 3, 3);
   EXPECT_EQ(BufferPixel(state, 3, 3), PaletteColor(14));
   EXPECT_EQ(WindowPixel(state, 3, 3), 0u);
   SetColor(state, 14);
-  PutPixel2D(state, 3, 3);
+  LineXY(state, 3, 3, 3, 3);
   EXPECT_EQ(WindowPixel(state, 3, 3), PaletteColor(14));
 }
 
 TEST(Modes, WindowDrawingIsClippedToTheViewport) {
   RenderState state = FreshState();
+  SetBackgroundScheme(state, 4);
   SetViewport(state, 5, 5, 9, 9);
-  SetColor(state, 15);
-  PutPixel2D(state, 2, 2);  // absolute, outside the viewport: the buffer only
+  SetColor(state, 12);
+  BufferBar(state, 0, 0, 20, 20);  // absolute: the whole bar in the buffer, the viewport's part on the window
   EXPECT_EQ(BufferPixel(state, 2, 2), kWhite);
   EXPECT_EQ(WindowPixel(state, 2, 2), 0u);
-  WindowLine(state, 0, 7, 20, 7);  // the window's own line leaves out its end point
   EXPECT_EQ(WindowPixel(state, 4, 7), 0u);
-  EXPECT_EQ(WindowPixel(state, 5, 7), kWhite);
+  EXPECT_EQ(WindowPixel(state, 5, 7), kWhite);  // the bar's edges lie outside: only its inside shows
   EXPECT_EQ(WindowPixel(state, 9, 7), kWhite);
   EXPECT_EQ(WindowPixel(state, 10, 7), 0u);
+  EXPECT_EQ(WindowPixel(state, 7, 4), 0u);
+  EXPECT_EQ(WindowPixel(state, 7, 10), 0u);
 }
 
 TEST(Buffers, FollowTheClientAreaBeyondSixMillionPixels) {
@@ -470,8 +483,8 @@ TEST(Buffers, FollowTheClientAreaBeyondSixMillionPixels) {
   InitFrameBuffer(state, 3000, 2500);
   EXPECT_EQ(state.frameBuffer.size(), 7'500'000u);
   SetColor(state, 15);
-  PutPixel2D(state, 2999, 2499);
-  PutPixel2D(state, 0, 0);
+  LineXY(state, 2999, 2499, 2999, 2499);
+  LineXY(state, 0, 0, 0, 0);
   EXPECT_EQ(BufferPixel(state, 2999, 2499), kWhite);
   EXPECT_EQ(state.frameBuffer[std::size_t(2499) * 3000], kWhite);
   ClearFrameBuffer(state);

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "platform/renderer.h"
+#include "renderer/renderer.h"
 
 namespace loghouse {
 
