@@ -14,7 +14,7 @@ void ParseOneLongLine(benchmark::State& state) {
   for (std::int64_t i = 0; i < state.range(0) / 4; ++i) text += "<lt>";
   for (auto _ : state) {
     KeyScriptResult result = ParseKeyScript(text);
-    benchmark::DoNotOptimize(result.script.tokens.data());
+    benchmark::DoNotOptimize(result.script.text.data());
   }
   state.SetBytesProcessed(std::int64_t(text.size()) * state.iterations());
 }

@@ -33,14 +33,15 @@ bool StartsWithPlace(const std::string& message) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const KeyScriptResult result = ParseKeyScript(text);
+  const KeyScriptResult result = ParseKeyScript(std::string(text));
   if (!result.ok) {
-    Require(result.script.tokens.empty());
+    Require(RemainingTokens(result.script).empty());
     Require(StartsWithPlace(result.message));
     return 0;
   }
   int line = 1, column = 0;
-  for (const ScriptToken& token : result.script.tokens) {
+  const std::vector<ScriptToken> tokens = RemainingTokens(result.script);
+  for (const ScriptToken& token : tokens) {
     Require(token.line > line || (token.line == line && token.column > column));
     Require(token.line >= 1 && token.column >= 1);
     line = token.line, column = token.column;
@@ -63,6 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A line break between two scripts only starts a new line.
   const std::string twice = std::string(text) + "\n" + std::string(text);
   const KeyScriptResult again = ParseKeyScript(twice);
-  Require(again.ok && again.script.tokens.size() == 2 * result.script.tokens.size());
+  Require(again.ok && RemainingTokens(again.script).size() == 2 * tokens.size());
   return 0;
 }

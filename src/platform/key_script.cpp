@@ -5,6 +5,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 
@@ -132,63 +133,103 @@ bool ParseBracketed(std::string_view body, ScriptToken& token) {
 
 std::string Where(int line, int column) { return std::to_string(line) + ":" + std::to_string(column) + ": "; }
 
-}  // namespace
+enum class Scan { token, end, error };
 
-KeyScriptResult ParseKeyScript(std::string_view utf8) {
-  KeyScriptResult result;
-  int line = 1, column = 1;
-  std::size_t at = 0;
-  const auto fail = [&](int atLine, int atColumn, const std::string& what) {
-    result.ok = false;
-    result.message = Where(atLine, atColumn) + what;
-    result.script.tokens.clear();
-    return result;
-  };
+// Reads the token at the script's place and moves past it; comments and line
+// breaks are skipped. On a mistake `error` says what, at the place it starts.
+Scan ScanToken(KeyScript& s, ScriptToken& token, std::string& error) {
+  const std::string_view utf8 = s.text;
   // The end of the current line, found once per line: looking for it from
   // every "<" would make a long line cost its length squared.
   const auto findLineEnd = [&utf8](std::size_t from) {
     const std::size_t end = utf8.find('\n', from);
     return end == std::string_view::npos ? utf8.size() : end;
   };
-  std::size_t lineEnd = findLineEnd(0);
-  while (at < utf8.size()) {
-    const char c = utf8[at];
+  if (s.at == 0 && s.line == 1 && s.column == 1) s.lineEnd = findLineEnd(0);
+  while (s.at < utf8.size()) {
+    const char c = utf8[s.at];
     if (c == '\n') {
-      ++at, ++line, column = 1;
-      lineEnd = findLineEnd(at);
+      ++s.at, ++s.line, s.column = 1;
+      s.lineEnd = findLineEnd(s.at);
       continue;
     }
     if (c == '\r') {
-      ++at;
+      ++s.at;
       continue;
     }
-    ScriptToken token;
-    token.line = line;
-    token.column = column;
+    token = ScriptToken{};
+    token.line = s.line;
+    token.column = s.column;
     if (c == '<') {
-      const std::size_t inLine = utf8.substr(at + 1, lineEnd - at - 1).find('>');
-      if (inLine == std::string_view::npos)
-        return fail(line, column, "unclosed token \"<\" (write <lt> for a \"<\" key)");
-      const std::size_t close = at + 1 + inLine;
-      const std::string_view body = utf8.substr(at + 1, close - at - 1);
-      if (!ParseBracketed(body, token)) return fail(line, column, "unknown token <" + std::string(body) + ">");
+      const std::size_t inLine = utf8.substr(s.at + 1, s.lineEnd - s.at - 1).find('>');
+      if (inLine == std::string_view::npos) {
+        error = Where(s.line, s.column) + "unclosed token \"<\" (write <lt> for a \"<\" key)";
+        return Scan::error;
+      }
+      const std::size_t close = s.at + 1 + inLine;
+      const std::string_view body = utf8.substr(s.at + 1, close - s.at - 1);
+      if (!ParseBracketed(body, token)) {
+        error = Where(s.line, s.column) + "unknown token <" + std::string(body) + ">";
+        return Scan::error;
+      }
       std::size_t count = 0;  // columns count characters, not bytes
-      for (std::size_t i = at; i <= close;) DecodeUtf8(utf8, i), ++count;
-      column += int(count);
-      at = close + 1;
+      for (std::size_t i = s.at; i <= close;) DecodeUtf8(utf8, i), ++count;
+      s.column += int(count);
+      s.at = close + 1;
       if (!body.empty() && body[0] == '#') continue;
-      result.script.tokens.push_back(std::move(token));
-      continue;
+      return Scan::token;
     }
-    const auto codePoint = DecodeUtf8(utf8, at);
-    if (!codePoint) return fail(line, column, "bytes that are not UTF-8");
+    const auto codePoint = DecodeUtf8(utf8, s.at);
+    if (!codePoint) {
+      error = Where(s.line, s.column) + "bytes that are not UTF-8";
+      return Scan::error;
+    }
     const auto byte = Cp866FromCodePoint(*codePoint);
-    if (!byte) return fail(line, column, "a character that no key types in code page 866");
+    if (!byte) {
+      error = Where(s.line, s.column) + "a character that no key types in code page 866";
+      return Scan::error;
+    }
     token.keys = std::string(1, char(*byte));
-    result.script.tokens.push_back(std::move(token));
-    ++column;
+    ++s.column;
+    return Scan::token;
   }
+  return Scan::end;
+}
+
+}  // namespace
+
+KeyScriptResult ParseKeyScript(std::string utf8) {
+  KeyScriptResult result;
+  result.script.text = std::move(utf8);
+  // One pass over the whole script that keeps nothing but the first mistake.
+  KeyScript& s = result.script;
+  ScriptToken token;
+  std::string error;
+  for (;;) {
+    const Scan scan = ScanToken(s, token, error);
+    if (scan == Scan::end) break;
+    if (scan == Scan::error) {
+      result.ok = false;
+      result.message = std::move(error);
+      s = KeyScript{};
+      return result;
+    }
+  }
+  // Played from the start again.
+  s.at = 0, s.lineEnd = 0, s.line = 1, s.column = 1;
   return result;
+}
+
+bool NextScriptToken(KeyScript& script, ScriptToken& token) {
+  std::string error;
+  return ScanToken(script, token, error) == Scan::token;
+}
+
+std::vector<ScriptToken> RemainingTokens(KeyScript script) {
+  std::vector<ScriptToken> tokens;
+  ScriptToken token;
+  while (NextScriptToken(script, token)) tokens.push_back(token);
+  return tokens;
 }
 
 KeyScriptResult ReadKeyScript(const std::string& path) {
@@ -196,15 +237,16 @@ KeyScriptResult ReadKeyScript(const std::string& path) {
   // like a file that does not open, rather than play an empty script.
   std::error_code error;
   std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  if (file && !std::filesystem::is_directory(path, error)) text << file.rdbuf();
-  if (!file || std::filesystem::is_directory(path, error) || file.bad()) {
+  std::string text;
+  if (file && !std::filesystem::is_directory(path, error))
+    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  if (!file.is_open() || std::filesystem::is_directory(path, error) || file.bad()) {
     KeyScriptResult result;
     result.ok = false;
     result.message = path + ": cannot read the key script";
     return result;
   }
-  KeyScriptResult result = ParseKeyScript(text.str());
+  KeyScriptResult result = ParseKeyScript(std::move(text));
   if (!result.ok) result.message = path + ":" + result.message;
   return result;
 }

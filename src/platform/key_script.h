@@ -28,8 +28,13 @@ struct ScriptToken {
   int line = 0, column = 0;                 // where the token starts (from 1)
 };
 
+// A script checked whole and then read a token at a time as the keys are
+// taken: it costs its text and no more, however many tokens it holds.
 struct KeyScript {
-  std::vector<ScriptToken> tokens;
+  std::string text;         // UTF-8
+  std::size_t at = 0;       // where the next token starts
+  std::size_t lineEnd = 0;  // the end of the line `at` is on
+  int line = 1, column = 1;
 };
 
 struct KeyScriptResult {
@@ -38,7 +43,15 @@ struct KeyScriptResult {
   KeyScript script;
 };
 
-KeyScriptResult ParseKeyScript(std::string_view utf8);
+// Checks every token of the script, so that a mistake anywhere is said before
+// the first key is played; the script is then read from its start.
+KeyScriptResult ParseKeyScript(std::string utf8);
+
+// The next token of a checked script, or false at its end.
+bool NextScriptToken(KeyScript& script, ScriptToken& token);
+
+// Every token from where the script is to its end (for tests and tools).
+std::vector<ScriptToken> RemainingTokens(KeyScript script);
 
 // Reads and parses a script file; the message names the file.
 KeyScriptResult ReadKeyScript(const std::string& path);

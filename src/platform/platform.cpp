@@ -139,8 +139,8 @@ void WaitForInput(Platform& platform) {
   ShowWindowPicture(platform);
   if (!platform.input.keyQueue.empty()) return;
   // The script types only while the program waits, one token per wait.
-  if (platform.nextToken < platform.script.tokens.size()) {
-    PlayToken(platform, platform.script.tokens[platform.nextToken++]);
+  if (ScriptToken token; NextScriptToken(platform.script, token)) {
+    PlayToken(platform, token);
     return;
   }
   if (!platform.backend->WaitForEvent(platform)) throw EndOfRun{0};

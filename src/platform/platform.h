@@ -25,7 +25,6 @@ struct Platform {
   RenderState render;
   InputState input;
   KeyScript script;
-  std::size_t nextToken = 0;       // the next script token to play
   std::string shotFile;
   bool shotFailed = false;         // a screenshot could not be written
   bool keyLog = false;

@@ -113,7 +113,7 @@ TEST_F(CursorInputTest, APlaneSeenEdgeOnStillTakesTheMouse) {
 TEST_F(CursorInputTest, KeysThatEndTheInputAndKeysThatDoNot) {
   for (const char* script : {"<Enter>", "<Esc>", "[", "]", "7", "E", "k", "G", ";", "?"}) {
     Input(script);
-    EXPECT_EQ(key, Key((unsigned char)(ParseKeyScript(script).script.tokens[0].keys[0]))) << script;
+    EXPECT_EQ(key, Key((unsigned char)(RemainingTokens(ParseKeyScript(script).script)[0].keys[0]))) << script;
   }
   // Display keys work while the cursor waits: B fits, "," turns the cross.
   rig.g->view.scaleX = 3;

@@ -1,7 +1,14 @@
-// Parsing key scripts: characters, named keys, mouse tokens, shots, comments, errors.
+// Parsing key scripts: characters, named keys, mouse tokens, shots, comments,
+// errors, and what a long script costs.
 #include "platform/key_script.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
 
 #include "support/test_names.h"
 
@@ -11,7 +18,7 @@ namespace {
 // The keys of all key tokens, joined.
 std::string AllKeys(const KeyScript& script) {
   std::string keys;
-  for (const ScriptToken& token : script.tokens)
+  for (const ScriptToken& token : RemainingTokens(script))
     if (token.kind == ScriptToken::Kind::Keys) keys += token.keys;
   return keys;
 }
@@ -28,8 +35,9 @@ class NamedKeyTest : public testing::TestWithParam<NamedCase> {};
 TEST_P(NamedKeyTest, QueuesItsBytesAsOneToken) {
   const KeyScriptResult result = ParseKeyScript(GetParam().text);
   ASSERT_TRUE(result.ok) << result.message;
-  ASSERT_EQ(result.script.tokens.size(), 1u);
-  EXPECT_EQ(result.script.tokens[0].keys, GetParam().keys);
+  const std::vector<ScriptToken> tokens = RemainingTokens(result.script);
+  ASSERT_EQ(tokens.size(), 1u);
+  EXPECT_EQ(tokens[0].keys, GetParam().keys);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(KeyScript, EveryCharacterIsOneKeyAndLineBreaksAreNone) {
   const KeyScriptResult result = ParseKeyScript("1Я\r\n]\n\tz");
   ASSERT_TRUE(result.ok) << result.message;
-  EXPECT_EQ(result.script.tokens.size(), 5u);
+  EXPECT_EQ(RemainingTokens(result.script).size(), 5u);
   EXPECT_EQ(AllKeys(result.script), "1\x9F]\tz");
 }
 
@@ -61,7 +69,7 @@ TEST(KeyScript, MouseTokensShotsAndComments) {
       ParseKeyScript("<Move 10 20><# move first>\n<Click 1 2><RClick 3 4><MClick 5 6><Shot  out dir/a.png >x"
                      "<Size 1 16384>");
   ASSERT_TRUE(result.ok) << result.message;
-  const auto& t = result.script.tokens;
+  const std::vector<ScriptToken> t = RemainingTokens(result.script);
   ASSERT_EQ(t.size(), 7u);
   EXPECT_EQ(t[0].kind, ScriptToken::Kind::Move);
   EXPECT_EQ(t[0].x, 10);
@@ -92,7 +100,7 @@ TEST_P(ScriptErrorTest, NamesLineAndColumn) {
   const KeyScriptResult result = ParseKeyScript(GetParam().text);
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.message.rfind(GetParam().where, 0), 0u) << result.message;
-  EXPECT_TRUE(result.script.tokens.empty());
+  EXPECT_TRUE(RemainingTokens(result.script).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -120,9 +128,10 @@ TEST(KeyScript, ALongLineKeepsItsColumnsAndItsEnd) {
   for (int i = 0; i < 100000; ++i) line += "<lt>";
   KeyScriptResult result = ParseKeyScript(line + "x\n<Esc>");
   ASSERT_TRUE(result.ok) << result.message;
-  ASSERT_EQ(result.script.tokens.size(), 100002u);
-  EXPECT_EQ(result.script.tokens[100000].column, 400001);
-  EXPECT_EQ(result.script.tokens[100001].line, 2);
+  const std::vector<ScriptToken> tokens = RemainingTokens(result.script);
+  ASSERT_EQ(tokens.size(), 100002u);
+  EXPECT_EQ(tokens[100000].column, 400001);
+  EXPECT_EQ(tokens[100001].line, 2);
   result = ParseKeyScript(line + "<Enter\n>");
   EXPECT_EQ(result.message.rfind("1:400001: unclosed", 0), 0u) << result.message;
   result = ParseKeyScript(line + "<Foo>");
@@ -133,6 +142,41 @@ TEST(KeyScript, ADirectoryIsNotAScript) {
   const KeyScriptResult result = ReadKeyScript(testing::TempDir());
   EXPECT_FALSE(result.ok);
   EXPECT_NE(result.message.find("cannot read the key script"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace loghouse
+
+namespace loghouse {
+namespace {
+
+// A script of ten million keys costs its text, checked and played: the
+// child's peak memory grows by far less than a token's worth per key.
+TEST(KeyScriptCost, ALongScriptCostsItsTextAndNoMore) {
+  int results[2];
+  ASSERT_EQ(::pipe(results), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::string text(10'000'000, 'x');
+    text += "<Enter>\n<Esc>";
+    rusage before{};
+    ::getrusage(RUSAGE_SELF, &before);
+    KeyScriptResult result = ParseKeyScript(std::move(text));
+    long played = 0;
+    for (ScriptToken token; NextScriptToken(result.script, token);) ++played;
+    rusage after{};
+    ::getrusage(RUSAGE_SELF, &after);
+    const long figures[2] = {result.ok ? played : -1, after.ru_maxrss - before.ru_maxrss};
+    ::_exit(::write(results[1], figures, sizeof figures) == sizeof figures ? 0 : 1);
+  }
+  long figures[2] = {0, 0};
+  ASSERT_EQ(::read(results[0], figures, sizeof figures), ssize_t(sizeof figures));
+  ::waitpid(child, nullptr, 0);
+  ::close(results[0]);
+  ::close(results[1]);
+  EXPECT_EQ(figures[0], 10'000'002);
+  EXPECT_LT(figures[1], 50 * 1024) << "kilobytes above the text";
 }
 
 }  // namespace

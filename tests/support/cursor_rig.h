@@ -32,7 +32,6 @@ struct CursorRig {
     KeyScriptResult parsed = ParseKeyScript(text);
     ASSERT_TRUE(parsed.ok) << parsed.message;
     platform->script = parsed.script;
-    platform->nextToken = 0;
   }
   // The client pixel where world point (x, y, z) is seen.
   Pixel ClientPixel(float x, float y, float z) const {
