@@ -12,6 +12,7 @@
 #include "drawings/drawing.h"
 #include "editor/edit_path.h"
 #include "graphics/graphics.h"
+#include "graphics/menu_table.h"
 #include "model/house.h"
 #include "model/house_edits.h"
 
@@ -89,5 +90,10 @@ bool PickPoint(HouseEditor& e, std::string_view prompt, Vec3& point, int* result
 void AskCursorStep(HouseEditor& e, const Vec3& base);
 // The cursor steps of the house again (default step, course height).
 void RestoreCursorSteps(HouseEditor& e);
+
+// The tables of the editors' menus, for the listing of every menu.
+void ListAxesMenus(std::vector<ListedMenu>& menus);
+// Every editor menu that is a table.
+std::vector<ListedMenu> EditorMenuListing();
 
 }  // namespace loghouse

@@ -1,6 +1,9 @@
 // Every table menu of the program gathered for --menu-table.
 #include "frame/menu_listing.h"
 
+#include <utility>
+
+#include "editor/house_editor.h"
 #include "frame/main_menu.h"
 
 namespace loghouse {
@@ -8,6 +11,7 @@ namespace loghouse {
 std::vector<ListedMenu> EveryMenuListing() {
   std::vector<ListedMenu> menus;
   menus.push_back(MainMenuListing());
+  for (ListedMenu& menu : EditorMenuListing()) menus.push_back(std::move(menu));
   return menus;
 }
 

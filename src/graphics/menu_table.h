@@ -56,6 +56,13 @@ struct RowChoice {
   float typed = 0;  // the number typed for a RowValue::typed row
 };
 
+// A row that runs `command` on the menu's context and shows the menu again.
+template <auto command, typename Context>
+RowNext RowCommand(Context& c, const RowChoice&) {
+  command(c);
+  return ShowAgain();
+}
+
 inline constexpr int kKeysOnly = -1;  // a row without an item: keys the menu takes unseen
 
 template <typename Context>

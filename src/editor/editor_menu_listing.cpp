@@ -1,0 +1,12 @@
+// The editors' menu tables gathered for the listing of every menu.
+#include "editor/house_editor.h"
+
+namespace loghouse {
+
+std::vector<ListedMenu> EditorMenuListing() {
+  std::vector<ListedMenu> menus;
+  ListAxesMenus(menus);
+  return menus;
+}
+
+}  // namespace loghouse
