@@ -99,13 +99,13 @@ void DataSheet(HouseEditor& e, unsigned char& key) {
       case 'I': case 'i': AxisSheet(e, index, key); break;
       case 'W': case 'w':
         if (index > e.house.wallCount()) return;
-        TierDialog(e, index, key);
+        key = TierDialog(e, index).key;
         RedrawAll(e.g);  // the picked wall's mark goes
         break;
       case 'Q': case 'q': OpeningDialog(e, index, key); break;
       case 'L': case 'l':
         if (index > e.house.beamCount()) return;
-        BeamDialog(e, index, key);
+        key = BeamDialog(e, index).key;
         break;
       case 'N': case 'n': DowelDialog(e, index, key); break;
       default: return;

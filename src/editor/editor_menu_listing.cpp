@@ -6,6 +6,9 @@ namespace loghouse {
 std::vector<ListedMenu> EditorMenuListing() {
   std::vector<ListedMenu> menus;
   ListAxesMenus(menus);
+  ListWallsMenus(menus);
+  ListTierMenus(menus);
+  ListDowelsBeamsMenus(menus);
   return menus;
 }
 

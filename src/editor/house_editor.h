@@ -58,16 +58,16 @@ std::string EachVariantWith(std::string_view triString, const std::string& suffi
 // The editors of the main menu's items 1 and 2; `key` is the key they ended with.
 void AxesEditor(HouseEditor& e, unsigned char& key);
 void WallsEditor(HouseEditor& e, unsigned char& key);
-// The tier dialog of wall `wall`; `key` is the key that ended it.
-void TierDialog(HouseEditor& e, int wall, unsigned char& key);
+// The tier dialog of wall `wall`.
+MenuResult TierDialog(HouseEditor& e, int wall);
 
-// The dowels and beams menus of the walls editor: false when they end with a
-// key that leaves the walls editor too (it is in `key`).
-bool DowelsMenu(HouseEditor& e, unsigned char& key);
-bool BeamsMenu(HouseEditor& e, unsigned char& key);
-// The dialogs of one dowel (index (wall - 1) * 200 + k) and of one beam.
+// The dowels and beams menus of the walls editor.
+MenuResult DowelsMenu(HouseEditor& e);
+MenuResult BeamsMenu(HouseEditor& e);
+// The dialogs of one dowel (index (wall - 1) * 200 + k; `key` is the key that
+// ended it) and of one beam.
 void DowelDialog(HouseEditor& e, int index, unsigned char& key);
-void BeamDialog(HouseEditor& e, int beam, unsigned char& key);
+MenuResult BeamDialog(HouseEditor& e, int beam);
 // The openings editor of main-menu item 3.
 void OpeningsEditor(HouseEditor& e, unsigned char& key);
 // The dialog of one opening (index (wall - 1) * 200 + k).
@@ -93,6 +93,9 @@ void RestoreCursorSteps(HouseEditor& e);
 
 // The tables of the editors' menus, for the listing of every menu.
 void ListAxesMenus(std::vector<ListedMenu>& menus);
+void ListWallsMenus(std::vector<ListedMenu>& menus);
+void ListTierMenus(std::vector<ListedMenu>& menus);
+void ListDowelsBeamsMenus(std::vector<ListedMenu>& menus);
 // Every editor menu that is a table.
 std::vector<ListedMenu> EditorMenuListing();
 
