@@ -9,6 +9,9 @@ std::vector<ListedMenu> EditorMenuListing() {
   ListWallsMenus(menus);
   ListTierMenus(menus);
   ListDowelsBeamsMenus(menus);
+  ListOpeningsMenus(menus);
+  ListOpeningDialogMenus(menus);
+  ListOpeningTypeMenus(menus);
   return menus;
 }
 

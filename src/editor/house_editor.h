@@ -75,8 +75,8 @@ void OpeningDialog(HouseEditor& e, int index, unsigned char& key);
 // The opening-type rows as a menu, titled with row `row` (below 1: row 1):
 // the row chosen, or 0 when another key was pressed.
 int ChooseOpeningType(HouseEditor& e, int row);
-// The menu of the opening-type table; `key` is the key that ended it.
-void OpeningTypeTable(HouseEditor& e, unsigned char& key);
+// The menu of the opening-type table.
+MenuResult OpeningTypeTable(HouseEditor& e);
 
 // Main-menu items 5 and 6.
 void ViewSettings(HouseEditor& e, unsigned char& key);
@@ -96,6 +96,9 @@ void ListAxesMenus(std::vector<ListedMenu>& menus);
 void ListWallsMenus(std::vector<ListedMenu>& menus);
 void ListTierMenus(std::vector<ListedMenu>& menus);
 void ListDowelsBeamsMenus(std::vector<ListedMenu>& menus);
+void ListOpeningsMenus(std::vector<ListedMenu>& menus);
+void ListOpeningDialogMenus(std::vector<ListedMenu>& menus);
+void ListOpeningTypeMenus(std::vector<ListedMenu>& menus);
 // Every editor menu that is a table.
 std::vector<ListedMenu> EditorMenuListing();
 

@@ -163,7 +163,7 @@ std::string MenuListingJson(const std::vector<ListedMenu>& menus);
 // What RunMenu needs of a table apart from its context.
 struct MenuShown {
   int count = 0;
-  std::string hiddenKeys;  // digits of rows beyond the items shown
+  std::string hiddenKeys;  // digits of rows without an item beyond the items shown
 };
 
 // Fills item `row.item` of the strip from a row.
@@ -181,29 +181,32 @@ void FillMenuRow(MenuUi& ui, const MenuRow<Context>& row, const Context& c) {
 }
 
 // Shows the table and runs the rows chosen until a key no row takes (back or
-// leave) or a row ends the menu. A `pendingKey` (not 0) is taken as chosen
+// leave) or a row ends the menu. Rows beyond the table's item count are
+// neither shown nor chosen. A `pendingKey` (not 0) is taken as chosen
 // before the menu is first shown. Whatever an undo or redo throws out of the
 // wait (CommandInterrupted) passes through.
 template <typename Context>
 MenuResult RunMenu(MenuUi& ui, MenuOps& ops, const MenuTable<Context>& table, Context& c,
                    unsigned char pendingKey = 0) {
   for (;;) {
+    MenuShown shown;
+    for (const MenuRow<Context>& row : table.rows) shown.count = std::max(shown.count, row.item);
+    if (table.itemCount) shown.count = table.itemCount(c);
     unsigned char key = pendingKey;
     pendingKey = 0;
     if (key == 0) {
-      MenuShown shown;
-      for (const MenuRow<Context>& row : table.rows) shown.count = std::max(shown.count, row.item);
-      if (table.itemCount) shown.count = table.itemCount(c);
       for (const MenuRow<Context>& row : table.rows) {
         if (row.item <= shown.count) FillMenuRow(ui, row, c);
-        for (const char k : row.keys)
-          if (k >= '1' && k <= '9' && k - '0' > shown.count) shown.hiddenKeys.push_back(k);
+        if (row.item == kKeysOnly)
+          for (const char k : row.keys)
+            if (k >= '1' && k <= '9' && k - '0' > shown.count) shown.hiddenKeys.push_back(k);
       }
       key = ShowMenu(ui, ops, shown.count, shown.hiddenKeys);
     }
+    // A row beyond the items shown is not there to be chosen.
     const MenuRow<Context>* chosen = nullptr;
     for (const MenuRow<Context>& row : table.rows)
-      if (row.keys.find(char(key)) != std::string_view::npos) chosen = &row;
+      if (row.item <= shown.count && row.keys.find(char(key)) != std::string_view::npos) chosen = &row;
     if (!chosen) return UnclaimedKey(key);
     if (!chosen->run) continue;
     const float typed = chosen->item >= 1 ? GetMenuNumber(ui, chosen->item) : 0;
