@@ -12,6 +12,8 @@ std::vector<ListedMenu> EditorMenuListing() {
   ListOpeningsMenus(menus);
   ListOpeningDialogMenus(menus);
   ListOpeningTypeMenus(menus);
+  ListViewSettingsMenus(menus);
+  ListDataSheetMenus(menus);
   return menus;
 }
 

@@ -49,9 +49,6 @@ inline constexpr int kDefaultCoursesInFirstTier = 16;
 // A course number within what a project file holds; otherwise the refusal is
 // shown and false returned.
 bool CourseNumberAccepted(HouseEditor& e, int course);
-// The key test of the menus that hand a key back: Enter, Esc, "[" and "]"
-// come back to the menu that called, every other key leaves it.
-bool IsMenuReturnKey(unsigned char key);
 // A "Русский;English;Polski" text with `suffix` after each variant.
 std::string EachVariantWith(std::string_view triString, const std::string& suffix);
 
@@ -99,6 +96,8 @@ void ListDowelsBeamsMenus(std::vector<ListedMenu>& menus);
 void ListOpeningsMenus(std::vector<ListedMenu>& menus);
 void ListOpeningDialogMenus(std::vector<ListedMenu>& menus);
 void ListOpeningTypeMenus(std::vector<ListedMenu>& menus);
+void ListViewSettingsMenus(std::vector<ListedMenu>& menus);
+void ListDataSheetMenus(std::vector<ListedMenu>& menus);
 // Every editor menu that is a table.
 std::vector<ListedMenu> EditorMenuListing();
 
