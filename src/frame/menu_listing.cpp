@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "document_menus/document_menus.h"
 #include "editor/house_editor.h"
 #include "frame/main_menu.h"
 
@@ -12,6 +13,9 @@ std::vector<ListedMenu> EveryMenuListing() {
   std::vector<ListedMenu> menus;
   menus.push_back(MainMenuListing());
   for (ListedMenu& menu : EditorMenuListing()) menus.push_back(std::move(menu));
+  menus.push_back(WallDevelopmentMenuListing());
+  menus.push_back(LogTableMenuListing());
+  menus.push_back(CuttingPlanMenuListing());
   return menus;
 }
 

@@ -38,6 +38,15 @@ std::string JsonString(std::string_view utf8) {
 
 std::string JsonText(std::string_view cp866) { return JsonString(Cp866ToUtf8(cp866)); }
 
+const char* ValueName(RowValue value) {
+  switch (value) {
+    case RowValue::shown: return "shown";
+    case RowValue::typed: return "typed";
+    case RowValue::none: break;
+  }
+  return "none";
+}
+
 }  // namespace
 
 std::string MenuListingJson(const std::vector<ListedMenu>& menus) {
@@ -49,7 +58,8 @@ std::string MenuListingJson(const std::vector<ListedMenu>& menus) {
       const ListedRow& row = menu.rows[r];
       out += "    {\"key\": " + JsonText(row.keys.substr(0, 1)) + ", \"keys\": " + JsonText(row.keys) +
              ", \"item\": " + std::to_string(row.item) + ", \"ru\": " + JsonText(LanguageVariant(row.label, 0)) +
-             ", \"en\": " + JsonText(LanguageVariant(row.label, 1)) + ", \"opens\": " + JsonString(row.opens) + "}";
+             ", \"en\": " + JsonText(LanguageVariant(row.label, 1)) +
+             ", \"value\": \"" + ValueName(row.value) + "\", \"opens\": " + JsonString(row.opens) + "}";
       out += r + 1 < menu.rows.size() ? ",\n" : "\n";
     }
     out += m + 1 < menus.size() ? "  ]},\n" : "  ]}\n";

@@ -131,6 +131,8 @@ struct MenuTable {
   std::span<const MenuRow<Context>> rows;
   // The items shown (ShowMenu's count); null: up to the last row's item.
   int (*itemCount)(const Context&) = nullptr;
+  // Makes the context ready each time before the menu is shown (null: nothing).
+  void (*beforeShown)(Context&) = nullptr;
 };
 
 // --- The listing of every menu (--menu-table) ---------------------------------
@@ -139,6 +141,7 @@ struct ListedRow {
   int item = kKeysOnly;
   std::string keys;
   std::string label;  // as in the table, code page 866
+  RowValue value = RowValue::none;
   std::string opens;
 };
 struct ListedMenu {
@@ -150,12 +153,13 @@ template <typename Context>
 ListedMenu ListMenu(const MenuTable<Context>& table) {
   ListedMenu menu{std::string(table.name), {}};
   for (const MenuRow<Context>& row : table.rows)
-    menu.rows.push_back({row.item, std::string(row.keys), std::string(row.label), std::string(row.opens)});
+    menu.rows.push_back({row.item, std::string(row.keys), std::string(row.label), row.value, std::string(row.opens)});
   return menu;
 }
 
 // The menus as JSON, in UTF-8: a list of {"menu", "rows"}, each row
-// {"key" (the first of its keys), "keys", "item", "ru", "en", "opens"}.
+// {"key" (the first of its keys), "keys", "item", "ru", "en", "value" ("none",
+// "shown" or "typed": a number is typed when it is chosen), "opens"}.
 std::string MenuListingJson(const std::vector<ListedMenu>& menus);
 
 // --- Running a table -------------------------------------------------------
@@ -195,6 +199,7 @@ MenuResult RunMenu(MenuUi& ui, MenuOps& ops, const MenuTable<Context>& table, Co
     unsigned char key = pendingKey;
     pendingKey = 0;
     if (key == 0) {
+      if (table.beforeShown) table.beforeShown(c);
       for (const MenuRow<Context>& row : table.rows) {
         if (row.item <= shown.count) FillMenuRow(ui, row, c);
         if (row.item == kKeysOnly)

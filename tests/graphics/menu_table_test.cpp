@@ -144,13 +144,14 @@ TEST(MenuListing, JsonHoldsEveryRowWithItsKeysAndLabels) {
   const std::string json = MenuListingJson({ListMenu(kTable)});
   for (const char* part :
        {"{\"menu\": \"test\"", "{\"key\": \"\", \"keys\": \"\", \"item\": 0, \"ru\": \"Заголовок\", \"en\": \"Title\"",
-        "{\"key\": \"H\", \"keys\": \"Hh7\", \"item\": -1, \"ru\": \"Скрытый\", \"en\": \"Hidden\", \"opens\": "
+        "{\"key\": \"H\", \"keys\": \"Hh7\", \"item\": -1, \"ru\": \"Скрытый\", \"en\": \"Hidden\", \"value\": \"none\", \"opens\": "
         "\"elsewhere\"}"})
     EXPECT_NE(json.find(part), std::string::npos) << part;
   // A control key is escaped, a quote in a label too.
-  const std::string escaped = MenuListingJson({{"m", {{1, "\x1a", "a\"b", ""}}}});
+  const std::string escaped = MenuListingJson({{"m", {{1, "\x1a", "a\"b", RowValue::typed, ""}}}});
   EXPECT_NE(escaped.find("\"keys\": \"\\u001a\""), std::string::npos);
   EXPECT_NE(escaped.find("\"ru\": \"a\\\"b\""), std::string::npos);
+  EXPECT_NE(escaped.find("\"value\": \"typed\""), std::string::npos);
 }
 
 }  // namespace
