@@ -1,13 +1,16 @@
 """Random key scripts for the headless program, one per seed.
 
 A script is a list of tokens in the key-script syntax of the README, played
-through the real menus. What it is made of lives in the tables below: to reach
-a new menu, add its keys or a phrase that walks into it (PHRASES), with a
-weight. The same seed always gives the same script, window size and project.
+through the real menus. What it is made of lives in the tables below; the walks
+into the menus are made from the program's own menu tables (`--menu-table`),
+so a new table menu is walked as soon as it is built. The same seed and the
+same program always give the same script, window size and project.
 """
 
+import json
 import random
 import re
+import subprocess
 from pathlib import Path
 
 # Single keys and their weights. Digits choose menu items, so they come often.
@@ -28,10 +31,10 @@ NUMBERS = ["0", "1", "-1", "7", "14", "100", "250.5", "-0", "0.001", "1e9", "999
            "2147483647", "-2147483648", "3.4e38", "1e-40", ".", "-", "12,5", "1..2"]
 
 # Phrases: short walks that the single keys rarely find, as functions of the
-# generator's random source and the window size. Add one per menu as menus land.
+# generator's random source and the window size. The walks through the table
+# menus are added from the program's listing (menu_walks); these are the ones
+# that go through cursor picks and menus that are not tables.
 PHRASES = [
-    (3, lambda r, w, h: [r.choice(DIGITS), "<Enter>"]),                      # an item, then complete
-    (3, lambda r, w, h: [r.choice(DIGITS), r.choice(DIGITS), "<Esc>"]),      # into a sub-menu and back
     (2, lambda r, w, h: list(r.choice(NUMBERS)) + ["<Enter>"]),              # a number at a prompt
     (1, lambda r, w, h: [r.choice(LATIN + CYRILLIC) for _ in range(r.randint(1, 12))] + ["<Enter>"]),
     (1, lambda r, w, h: [r.choice("YyNn")]),                                 # a yes/no answer
@@ -47,7 +50,8 @@ PHRASES = [
                                       for _ in range(r.randint(0, 6))] + [r.choice(["<Enter>", "<Esc>"])]),
     # Undo and redo, in a row, at whatever menu or cursor is waiting.
     (2, lambda r, w, h: [r.choice(["<Ctrl-D>", "<Ctrl-Y>"]) for _ in range(r.randint(1, 4))]),
-    # A change inside a dialog of an object, then undo there: the dialog ends.
+    # A change inside the dialog of a picked object, then undo there: the dialog ends. The pick
+    # (W, then Space) is a cursor step no menu table holds.
     (1, lambda r, w, h: ["2", "2", "W", r.choice("2345"), r.choice(NUMBERS), "<Enter>",
                          r.choice(["<Ctrl-D>", "<Ctrl-Y>", "7"]), "<Ctrl-D>", "<Esc>"]),
     # The log table's print dialog: an item or two, then print, the PDF file or leave.
@@ -58,6 +62,63 @@ NAMED_VIEW = ["<Left>", "<Right>", "<Up>", "<Down>", "<PgUp>", "<PgDn>", "<Wheel
               "B", "+", "_", "<Ctrl-Q>", "<Ctrl-R>", "<Ctrl-B>", "R", "/", "%", "V", "<Ctrl-V>"]
 
 INT_MAX = 2147483647
+
+
+def menu_listing(binary):
+    """The program's menu tables: {name: [row, ...]} in the order it lists them."""
+    out = subprocess.run([str(binary), "--menu-table"], check=True, capture_output=True, timeout=60).stdout
+    return {menu["menu"]: menu["rows"] for menu in json.loads(out.decode("utf-8"))}
+
+
+def _key_token(ch):
+    """The script token that types one menu key."""
+    code = ord(ch)
+    if 1 <= code <= 26:
+        return "<Ctrl-%s>" % chr(ord("A") + code - 1)
+    return {"<": "<lt>", " ": "<Space>", "\r": "<Enter>", "\x1b": "<Esc>"}.get(ch, ch)
+
+
+def menu_paths(menus):
+    """The keys that walk from the main menu into each menu reached through rows that open it."""
+    paths = {"main": []}
+    queue = ["main"]
+    while queue:
+        name = queue.pop(0)
+        for row in menus.get(name, []):
+            target = row["opens"]
+            if target and target in menus and target not in paths and row["key"]:
+                paths[target] = paths[name] + [_key_token(row["key"])]
+                queue.append(target)
+    return paths
+
+
+def menu_walks(menus):
+    """Phrases made from the listing: into a menu, a few of its rows (a number after a row that
+    asks for one), then out again, left by a back key or by another menu's key, or undone."""
+    paths = menu_paths(menus)
+    names = sorted(paths)  # a fixed order: the same seed picks the same menu
+
+    def walk(r, w, h):
+        name = r.choice(names)
+        chosen = [row for row in menus[name] if row["keys"]]
+        tokens = list(paths[name])
+        for _ in range(r.randint(1, 3)):
+            if not chosen:
+                break
+            row = r.choice(chosen)
+            tokens.append(_key_token(r.choice(row["keys"])))
+            if row["value"] == "typed":
+                tokens += list(r.choice(NUMBERS)) + [r.choice(["<Enter>", "<Esc>", "]"])]
+        ending = r.random()
+        if ending < 0.15:
+            tokens.append(r.choice(["<Ctrl-D>", "<Ctrl-Y>"]))
+        elif ending < 0.3:
+            tokens.append(r.choice(LATIN))  # a key of a menu further out
+        tokens += [r.choice(["<Esc>", "<Enter>", "[", "]"]) for _ in range(len(paths[name]) + 1)]
+        return tokens
+
+    # As often as the two hand-written walks they took the place of.
+    return [(6, walk)] if names else []
 
 
 def _position(r, limit):
@@ -88,8 +149,7 @@ SOURCES = [
     (10, lambda r, w, h: ["<%s>" % r.choice(NAMED)]),
     (3, lambda r, w, h: ["<Ctrl-%s>" % r.choice(CTRL_LETTERS)]),
     (6, lambda r, w, h: _mouse(r, w, h)),
-    (6, lambda r, w, h: r.choices([p for _, p in PHRASES], [wt for wt, _ in PHRASES])[0](r, w, h)),
-]
+]  # and the phrases, with a weight of 6 (script_tokens)
 
 
 def window_size(r):
@@ -121,10 +181,12 @@ def avoid_exit(tokens, replacement="5"):
     return out
 
 
-def script_tokens(r, w, h, count):
+def script_tokens(r, w, h, count, walks=()):
     tokens = []
-    weights = [wt for wt, _ in SOURCES]
-    sources = [s for _, s in SOURCES]
+    phrases = PHRASES + list(walks)
+    sources = SOURCES + [(6, lambda r, w, h: r.choices([p for _, p in phrases], [wt for wt, _ in phrases])[0](r, w, h))]
+    weights = [wt for wt, _ in sources]
+    sources = [s for _, s in sources]
     while len(tokens) < count:
         tokens.extend(r.choices(sources, weights)[0](r, w, h))
     return avoid_exit(tokens)
@@ -176,7 +238,8 @@ class Case:
         return "<# a key passes the title and the introduction page>\n \n" + "\n".join(lines) + "\n"
 
 
-def make_case(seed, projects, keys=2500, project_share=0.3):
+def make_case(seed, projects, keys=2500, project_share=0.3, menus=None):
+    """`menus` is the program's listing (menu_listing); without it no table walks are made."""
     r = random.Random(seed)
     w, h = window_size(r)
     # Big windows take longer to draw: fewer keys for them, so every script costs about the same.
@@ -186,4 +249,4 @@ def make_case(seed, projects, keys=2500, project_share=0.3):
     project = None
     if projects and r.random() < project_share:
         project = mutate_project(r, r.choice(projects)) if r.random() < 0.8 else r.choice(projects)
-    return Case(seed, (w, h), script_tokens(r, w, h, count), project)
+    return Case(seed, (w, h), script_tokens(r, w, h, count, menu_walks(menus) if menus else ()), project)

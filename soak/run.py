@@ -230,6 +230,7 @@ def main():
     global STUBS
     STUBS = make_stubs(out.resolve() / "stubs")
     projects = keygen.project_sources(ROOT)
+    menus = keygen.menu_listing(binary)  # the walks through the menus come from the program's tables
     deadline = time.monotonic() + args.minutes * 60 if args.minutes else None
     if args.seeds:
         seeds = iter(parse_seeds(args.seeds))
@@ -243,7 +244,7 @@ def main():
     started = time.monotonic()
 
     def one(seed):
-        case = keygen.make_case(seed, projects, args.keys, args.project_share)
+        case = keygen.make_case(seed, projects, args.keys, args.project_share, menus)
         outcome = play(binary, case, None, args.hang_seconds)
         with lock:
             totals["scripts"] += 1

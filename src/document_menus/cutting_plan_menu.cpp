@@ -8,6 +8,7 @@
 #include "documents/pack_blanks.h"
 #include "base/cp866.h"
 #include "graphics/menu.h"
+#include "graphics/menu_table.h"
 #include "graphics/redraw.h"
 
 namespace loghouse {
@@ -76,27 +77,15 @@ std::string RangeText(const DocumentContext& c) {
   return text;
 }
 
-void SetPlanItems(DocumentContext& c, const std::string& range) {
-  MenuUi& ui = c.ui;
-  const auto& d = c.state.settings;
+// The title: the number of raw blanks, or the longest log when a log is
+// longer than the blank (its number shown with a decimal).
+void SetPlanTitle(DocumentContext& c) {
   const CuttingStats& s = c.state.cutting.stats;
   if (s.longLogCount == 0)
-    SetMenuValueItem(ui, 0, "Заготовок бревен;Raw blanks;Element~ow bali"_cp866, float(s.blankCount), 4, 0);
+    SetMenuValueItem(c.ui, 0, "Заготовок бревен;Raw blanks;Element~ow bali"_cp866, float(s.blankCount), 4, 0);
   else
-    SetMenuValueItem(ui, 0, "Заготовка короче бревна;Blank shorter than a log;P~o~lprodukt bala"_cp866,
+    SetMenuValueItem(c.ui, 0, "Заготовка короче бревна;Blank shorter than a log;P~o~lprodukt bala"_cp866,
                      s.maxLogLength, 4, 1);
-  SetMenuNumberItem(ui, 1, "Длина заготовки;Blank length;D~l.Surowca"_cp866, d.blankLength, 4, 1);
-  SetMenuItem(ui, 2, range);
-  SetMenuItem(ui, 3, kPrintItem);
-  SetMenuValueItem(ui, 4, "Макс. длина бревна;Longest log;Maks. d~l. bali"_cp866, s.maxLogLength, 4, 1);
-  SetMenuValueItem(ui, 5, "Сумма длин бревен;Total log length;Suma d~l. bali"_cp866, s.sumLogLength, 4, 0);
-  SetMenuValueItem(ui, 6, "Сумма длин заготовок;Total blank length;Suma d~l.surowca"_cp866,
-                   float(double(s.blankCount) * double(d.blankLength)), 4, 0);
-  SetMenuValueItem(ui, 7, "Макс. длина в заготовке;Longest use of a blank;Maks. d~l.w surowcu"_cp866,
-                   s.maxBlankUse, 4, 1);
-  SetMenuNumberItem(ui, 8, "Зазоры между бревнами в заготовке;Gap between logs in a blank;Gr. rzazu"_cp866,
-                    d.blankGap, 4, 2);
-  SetMenuValueItem(ui, 9, "Длинных бревен;Long logs;D~lugich bali"_cp866, float(s.longLogCount), 4, 0);
 }
 
 void ChooseCourses(DocumentContext& c) {
@@ -109,7 +98,76 @@ void ChooseCourses(DocumentContext& c) {
   d.cuttingLastCourse = to;
 }
 
+// A change of the packing: packed again, drawn again, and what it cannot show said.
+void Repack(DocumentContext& c) {
+  Pack(c);
+  RedrawAll(c.g);
+  ReportPacking(c);
+}
+
+RowNext TypedBlankLength(DocumentContext& c, const RowChoice& choice) {
+  if (!AcceptPositive(c, choice.typed)) return ShowAgain();
+  c.state.settings.blankLength = choice.typed;
+  Repack(c);
+  return ShowAgain();
+}
+
+RowNext TypedGap(DocumentContext& c, const RowChoice& choice) {
+  const float gap = choice.typed;
+  if (!(gap >= 0) || !std::isfinite(gap)) {
+    ShowDocumentMessage(c, "Зазор не может быть меньше нуля;The gap cannot be below zero;"
+                           "Rzaz nie mo~ze by~c mniejszy od zera"_cp866);
+    return ShowAgain();
+  }
+  c.state.settings.blankGap = gap;
+  Repack(c);
+  return ShowAgain();
+}
+
+const CuttingStats& StatsOf(const DocumentContext& c) { return c.state.cutting.stats; }
+
+using DocumentRow = MenuRow<DocumentContext>;
+
+// The title is set before the rows (SetPlanTitle); the statistics only show.
+constexpr DocumentRow kPlanRows[] = {
+    DocumentRow::Item(1, "1", "Длина заготовки;Blank length;D~l.Surowca"_cp866)
+        .Typed(4, 1, [](const DocumentContext& c) { return c.state.settings.blankLength; })
+        .Runs(&TypedBlankLength),
+    DocumentRow::Item(2, "2", "Расчет для венцов;Courses;Wie~nce"_cp866)
+        .LabelFrom(&RangeText)
+        .Runs([](DocumentContext& c, const RowChoice&) {
+          ChooseCourses(c);
+          Repack(c);
+          return ShowAgain();
+        }),
+    DocumentRow::Item(3, "3", kPrintItem).Runs([](DocumentContext& c, const RowChoice&) {
+      auto& d = c.state.settings;
+      d.documentScale = d.cuttingPlanScale;
+      DocumentOutputMenu(c, "Заготовки;;Detale"_cp866, d.documentScale);
+      d.cuttingPlanScale = d.documentScale;
+      return ShowAgain();
+    }),
+    DocumentRow::Item(4, "4", "Макс. длина бревна;Longest log;Maks. d~l. bali"_cp866)
+        .Shows(4, 1, [](const DocumentContext& c) { return StatsOf(c).maxLogLength; }),
+    DocumentRow::Item(5, "5", "Сумма длин бревен;Total log length;Suma d~l. bali"_cp866)
+        .Shows(4, 0, [](const DocumentContext& c) { return StatsOf(c).sumLogLength; }),
+    DocumentRow::Item(6, "6", "Сумма длин заготовок;Total blank length;Suma d~l.surowca"_cp866)
+        .Shows(4, 0, [](const DocumentContext& c) {
+          return float(double(StatsOf(c).blankCount) * double(c.state.settings.blankLength));
+        }),
+    DocumentRow::Item(7, "7", "Макс. длина в заготовке;Longest use of a blank;Maks. d~l.w surowcu"_cp866)
+        .Shows(4, 1, [](const DocumentContext& c) { return StatsOf(c).maxBlankUse; }),
+    DocumentRow::Item(8, "8", "Зазоры между бревнами в заготовке;Gap between logs in a blank;Gr. rzazu"_cp866)
+        .Typed(4, 2, [](const DocumentContext& c) { return c.state.settings.blankGap; })
+        .Runs(&TypedGap),
+    DocumentRow::Item(9, "9", "Длинных бревен;Long logs;D~lugich bali"_cp866)
+        .Shows(4, 0, [](const DocumentContext& c) { return float(StatsOf(c).longLogCount); }),
+};
+constexpr MenuTable<DocumentContext> kPlanMenu{"cutting plan", kPlanRows, nullptr, &SetPlanTitle};
+
 }  // namespace
+
+ListedMenu CuttingPlanMenuListing() { return ListMenu(kPlanMenu); }
 
 void CuttingPlanDocument(DocumentContext& c, unsigned char& key) {
   InstallPlanPicture(c);
@@ -122,51 +180,8 @@ void CuttingPlanDocument(DocumentContext& c, unsigned char& key) {
   Pack(c);
   FitAll(c.g);
   ReportPacking(c);
-  for (;;) {
-    const std::string range = RangeText(c);
-    SetPlanItems(c, range);
-    key = ShowMenu(c.ui, c.ops, 9);
-    switch (key) {
-      case '1': {
-        const float length = GetMenuNumber(c.ui, 1);
-        if (!AcceptPositive(c, length)) break;
-        d.blankLength = length;
-        Pack(c);
-        RedrawAll(c.g);
-        ReportPacking(c);
-        break;
-      }
-      case '2':
-        ChooseCourses(c);
-        Pack(c);
-        RedrawAll(c.g);
-        ReportPacking(c);
-        break;
-      case '3':
-        d.documentScale = d.cuttingPlanScale;
-        DocumentOutputMenu(c, "Заготовки;;Detale"_cp866, d.documentScale);
-        d.cuttingPlanScale = d.documentScale;
-        break;
-      case '8': {
-        const float gap = GetMenuNumber(c.ui, 8);
-        if (!(gap >= 0) || !std::isfinite(gap)) {
-          ShowDocumentMessage(c, "Зазор не может быть меньше нуля;The gap cannot be below zero;"
-                                 "Rzaz nie mo~ze by~c mniejszy od zera"_cp866);
-          break;
-        }
-        d.blankGap = gap;
-        Pack(c);
-        RedrawAll(c.g);
-        ReportPacking(c);
-        break;
-      }
-      case '4': case '5': case '6': case '7': case '9':
-        break;
-      default:
-        LeaveDocument(c);
-        return;
-    }
-  }
+  key = RunMenu(c.ui, c.ops, kPlanMenu, c).key;
+  LeaveDocument(c);
 }
 
 }  // namespace loghouse

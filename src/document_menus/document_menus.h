@@ -13,6 +13,7 @@
 #include "graphics/graphics.h"
 #include "graphics/menu_ops.h"
 #include "graphics/menu_state.h"
+#include "graphics/menu_table.h"
 #include "model/house.h"
 
 namespace loghouse {
@@ -35,6 +36,11 @@ struct DocumentContext {
 void LogTableDocument(DocumentContext& c, unsigned char& key);
 void WallDevelopmentDocument(DocumentContext& c, unsigned char& key);
 void CuttingPlanDocument(DocumentContext& c, unsigned char& key);
+
+// The tables of the three documents' menus, for the listing of every menu.
+ListedMenu LogTableMenuListing();
+ListedMenu WallDevelopmentMenuListing();
+ListedMenu CuttingPlanMenuListing();
 
 // The document output menu: printing, file output through the output menu
 // and the document's scale. Returns the key that ended it.

@@ -8,6 +8,7 @@
 #include "base/cp866.h"
 #include "base/language.h"
 #include "graphics/menu.h"
+#include "graphics/menu_table.h"
 #include "graphics/redraw.h"
 #include "graphics/text_entry.h"
 #include "model/file_messages.h"
@@ -55,20 +56,6 @@ int SheetOfWall(const DocumentContext& c, int wall) {
   return 0;
 }
 
-void SetTableItems(DocumentContext& c) {
-  MenuUi& ui = c.ui;
-  const auto& doc = c.state.settings;
-  SetMenuItem(ui, 0, "Таблицы бревен;Log tables;Tablica bali"_cp866);
-  SetMenuValueItem(ui, 1, "Стен;Walls;~Sciana"_cp866, float(c.house.wallCount()), 4, 0);
-  SetMenuNumberItem(ui, 2, "Масштаб;Scale;Skala"_cp866, doc.logTableScale, 4, 3);
-  SetMenuItem(ui, 3, kPrintItem);
-  SetMenuValueItem(ui, 4, "Листов;Sheets;Stron"_cp866, float(c.state.sheetCount), 4, 0);
-  SetMenuItem(ui, 5, c.state.sections == LogTableSections::byWalls ? "По стенам;By walls;~Scianami"_cp866
-                                                                   : "По осям;By axes;Osiami"_cp866);
-  SetMenuItem(ui, 6, "Вывод файла .tbb;Write .tbb file;Zapisz do pliku .tbb"_cp866);
-  SetMenuValueItem(ui, 7, "Обозначения бревен;Log marks;"_cp866, float(c.state.marksSwitch), 6, 0);
-}
-
 void ChooseWall(DocumentContext& c) {
   int wall = c.state.documentWall;
   if (InputInteger(c.ui, c.ops, "Стена;Wall;~Sciana"_cp866, wall) != 1) return;
@@ -108,7 +95,59 @@ void WriteLogListFile(DocumentContext& c) {
   }
 }
 
+using DocumentRow = MenuRow<DocumentContext>;
+
+// A switch of the table's picture, drawn again at once.
+template <void (*flip)(DocumentContext&)>
+RowNext FlipAndRedraw(DocumentContext& c, const RowChoice&) {
+  flip(c);
+  RedrawAll(c.g);
+  return ShowAgain();
+}
+void FlipSections(DocumentContext& c) {
+  c.state.sections =
+      c.state.sections == LogTableSections::byWalls ? LogTableSections::byAxes : LogTableSections::byWalls;
+}
+void FlipMarks(DocumentContext& c) { c.state.marksSwitch = 1 - c.state.marksSwitch; }
+
+constexpr DocumentRow kTableRows[] = {
+    DocumentRow::Title("Таблицы бревен;Log tables;Tablica bali"_cp866),
+    DocumentRow::Item(1, "1", "Стен;Walls;~Sciana"_cp866)
+        .Shows(4, 0, [](const DocumentContext& c) { return float(c.house.wallCount()); })
+        .Runs(&RowCommand<&ChooseWall>),
+    DocumentRow::Item(2, "2", "Масштаб;Scale;Skala"_cp866)
+        .Typed(4, 3, [](const DocumentContext& c) { return c.state.settings.logTableScale; })
+        .Runs([](DocumentContext& c, const RowChoice& choice) {
+          if (!AcceptPositive(c, choice.typed)) return ShowAgain();
+          c.state.settings.logTableScale = choice.typed;
+          c.state.settings.documentScale = choice.typed;
+          RedrawAll(c.g);
+          return ShowAgain();
+        }),
+    DocumentRow::Item(3, "3", kPrintItem).Runs([](DocumentContext& c, const RowChoice&) {
+      DocumentOutputMenu(c, "Таблицы бревен;Log tables;Tablica bali"_cp866, c.state.settings.documentScale);
+      return ShowAgain();
+    }),
+    DocumentRow::Item(4, "4", "Листов;Sheets;Stron"_cp866)
+        .Shows(4, 0, [](const DocumentContext& c) { return float(c.state.sheetCount); })
+        .Runs(&RowCommand<&ChooseSheet>),
+    DocumentRow::Item(5, "5", "По стенам;By walls;~Scianami"_cp866)
+        .LabelFrom([](const DocumentContext& c) {
+          return std::string(c.state.sections == LogTableSections::byWalls ? "По стенам;By walls;~Scianami"_cp866
+                                                                           : "По осям;By axes;Osiami"_cp866);
+        })
+        .Runs(&FlipAndRedraw<&FlipSections>),
+    DocumentRow::Item(6, "6", "Вывод файла .tbb;Write .tbb file;Zapisz do pliku .tbb"_cp866)
+        .Runs(&RowCommand<&WriteLogListFile>),
+    DocumentRow::Item(7, "7", "Обозначения бревен;Log marks;"_cp866)
+        .Shows(6, 0, [](const DocumentContext& c) { return float(c.state.marksSwitch); })
+        .Runs(&FlipAndRedraw<&FlipMarks>),
+};
+constexpr MenuTable<DocumentContext> kTableMenu{"log tables", kTableRows};
+
 }  // namespace
+
+ListedMenu LogTableMenuListing() { return ListMenu(kTableMenu); }
 
 void LogTableDocument(DocumentContext& c, unsigned char& key) {
   InstallTablePicture(c);
@@ -118,38 +157,8 @@ void LogTableDocument(DocumentContext& c, unsigned char& key) {
   c.state.sheetCount = 1;
   ShowDocumentView(c);
   if (c.house.wallCount() == 0) ShowDocumentMessage(c, kNoWalls);
-  for (;;) {
-    SetTableItems(c);
-    key = ShowMenu(c.ui, c.ops, 7);
-    switch (key) {
-      case '1': ChooseWall(c); break;
-      case '2': {
-        const float scale = GetMenuNumber(c.ui, 2);
-        if (!AcceptPositive(c, scale)) break;
-        c.state.settings.logTableScale = scale;
-        c.state.settings.documentScale = scale;
-        RedrawAll(c.g);
-        break;
-      }
-      case '3':
-        DocumentOutputMenu(c, "Таблицы бревен;Log tables;Tablica bali"_cp866, c.state.settings.documentScale);
-        break;
-      case '4': ChooseSheet(c); break;
-      case '5':
-        c.state.sections = c.state.sections == LogTableSections::byWalls ? LogTableSections::byAxes
-                                                                          : LogTableSections::byWalls;
-        RedrawAll(c.g);
-        break;
-      case '6': WriteLogListFile(c); break;
-      case '7':
-        c.state.marksSwitch = 1 - c.state.marksSwitch;
-        RedrawAll(c.g);
-        break;
-      default:
-        LeaveDocument(c);
-        return;
-    }
-  }
+  key = RunMenu(c.ui, c.ops, kTableMenu, c).key;
+  LeaveDocument(c);
 }
 
 }  // namespace loghouse

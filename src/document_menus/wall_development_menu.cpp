@@ -10,6 +10,7 @@
 #include "base/cp866.h"
 #include "base/language.h"
 #include "graphics/menu.h"
+#include "graphics/menu_table.h"
 #include "base/number_text.h"
 #include "graphics/redraw.h"
 #include "model/house_model.h"
@@ -51,17 +52,6 @@ std::string TitleText(const DocumentContext& c) {
   return text;
 }
 
-void SetDevelopmentItems(DocumentContext& c, const std::string& title) {
-  MenuUi& ui = c.ui;
-  SetMenuValueItem(ui, 0, title, float(c.state.developmentNumber), 3, 0);
-  SetMenuNumberItem(ui, 1, "Стена;Wall;~Sciana"_cp866, float(c.state.developmentNumber), 4, 0);
-  SetMenuNumberItem(ui, 2, "Масштаб;Scale;Skala"_cp866, c.state.settings.wallDevelopmentScale, 4, 3);
-  SetMenuItem(ui, 3, kPrintItem);
-  SetMenuItem(ui, 4, "Следующая стена;Next wall;Nast~epna ~sciana"_cp866);
-  SetMenuItem(ui, 5, "Предыдущая стена;Preceding wall;Poprzednia ~sciana"_cp866);
-  SetMenuItem(ui, 6, "Расстояние;Distance;Расстояние"_cp866);
-}
-
 // Two points read with the 3-D cursor; their distance in model centimetres
 // on prompt line 0 until a key is pressed. Without a cursor nothing happens.
 void MeasureDistance(DocumentContext& c) {
@@ -74,7 +64,66 @@ void MeasureDistance(DocumentContext& c) {
   ReadAnyKey(c.ops);
 }
 
+// Items 4 and 5: the next or the preceding wall of the paging order.
+template <int (*step)(int, int)>
+RowNext PageTo(DocumentContext& c, const RowChoice&) {
+  const int count = OrderCount(c);
+  if (count == 0) return ShowAgain();
+  c.state.developmentNumber = step(c.state.developmentNumber, count);
+  TakeWall(c);
+  ScaleToWall(c, 210, 120);
+  RedrawAll(c.g);
+  return ShowAgain();
+}
+
+RowNext TypedWall(DocumentContext& c, const RowChoice& choice) {
+  const int count = OrderCount(c);
+  const int k = RoundToInt(choice.typed);
+  if (count == 0) return ShowAgain();
+  if (k < 1 || k > count) {
+    ShowDocumentMessage(c, "Нет такой стены;No such wall;Nie ma takiej ~sciany"_cp866);
+    return ShowAgain();
+  }
+  c.state.developmentNumber = k;
+  TakeWall(c);
+  ScaleToWall(c, 230, 140);
+  RedrawAll(c.g);
+  return ShowAgain();
+}
+
+using DocumentRow = MenuRow<DocumentContext>;
+
+constexpr DocumentRow kDevelopmentRows[] = {
+    DocumentRow::Title("Развертка стены;Wall;Rozwini~ecia ~scian"_cp866)
+        .LabelFrom(&TitleText)
+        .Shows(3, 0, [](const DocumentContext& c) { return float(c.state.developmentNumber); }),
+    DocumentRow::Item(1, "1", "Стена;Wall;~Sciana"_cp866)
+        .Typed(4, 0, [](const DocumentContext& c) { return float(c.state.developmentNumber); })
+        .Runs(&TypedWall),
+    DocumentRow::Item(2, "2", "Масштаб;Scale;Skala"_cp866)
+        .Typed(4, 3, [](const DocumentContext& c) { return c.state.settings.wallDevelopmentScale; })
+        .Runs([](DocumentContext& c, const RowChoice& choice) {
+          if (!AcceptPositive(c, choice.typed)) return ShowAgain();
+          c.state.settings.wallDevelopmentScale = choice.typed;
+          c.state.settings.documentScale = choice.typed;
+          RedrawAll(c.g);
+          return ShowAgain();
+        }),
+    DocumentRow::Item(3, "3", kPrintItem).Runs([](DocumentContext& c, const RowChoice&) {
+      DocumentOutputMenu(c, TitleText(c), c.state.settings.documentScale);
+      return ShowAgain();
+    }),
+    DocumentRow::Item(4, "4", "Следующая стена;Next wall;Nast~epna ~sciana"_cp866).Runs(&PageTo<&NextDevelopment>),
+    DocumentRow::Item(5, "5", "Предыдущая стена;Preceding wall;Poprzednia ~sciana"_cp866)
+        .Runs(&PageTo<&PreviousDevelopment>),
+    DocumentRow::Item(6, "6", "Расстояние;Distance;Расстояние"_cp866).Runs(&RowCommand<&MeasureDistance>),
+};
+// The wall is taken from the paging order before the title is made.
+constexpr MenuTable<DocumentContext> kDevelopmentMenu{"wall developments", kDevelopmentRows, nullptr, &TakeWall};
+
 }  // namespace
+
+ListedMenu WallDevelopmentMenuListing() { return ListMenu(kDevelopmentMenu); }
 
 void WallDevelopmentDocument(DocumentContext& c, unsigned char& key) {
   c.state.developmentOrder = DevelopmentOrder(c.house);
@@ -89,56 +138,8 @@ void WallDevelopmentDocument(DocumentContext& c, unsigned char& key) {
   c.state.settings.documentScale = c.state.settings.wallDevelopmentScale;
   ShowDocumentView(c);
   if (OrderCount(c) == 0) ShowDocumentMessage(c, "В доме нет стен;The house has no walls;Dom nie ma ~scian"_cp866);
-  for (;;) {
-    TakeWall(c);
-    // The title is made before the menu is filled: the items hold their texts.
-    const std::string title = TitleText(c);
-    SetDevelopmentItems(c, title);
-    key = ShowMenu(c.ui, c.ops, 6);
-    const int count = OrderCount(c);
-    switch (key) {
-      case '1': {
-        const float typed = GetMenuNumber(c.ui, 1);
-        const int k = RoundToInt(typed);
-        if (count == 0) break;
-        if (k < 1 || k > count) {
-          ShowDocumentMessage(c, "Нет такой стены;No such wall;Nie ma takiej ~sciany"_cp866);
-          break;
-        }
-        c.state.developmentNumber = k;
-        TakeWall(c);
-        ScaleToWall(c, 230, 140);
-        RedrawAll(c.g);
-        break;
-      }
-      case '2': {
-        const float scale = GetMenuNumber(c.ui, 2);
-        if (!AcceptPositive(c, scale)) break;
-        c.state.settings.wallDevelopmentScale = scale;
-        c.state.settings.documentScale = scale;
-        RedrawAll(c.g);
-        break;
-      }
-      case '3':
-        DocumentOutputMenu(c, title, c.state.settings.documentScale);
-        break;
-      case '4':
-      case '5':
-        if (count == 0) break;
-        c.state.developmentNumber = key == '4' ? NextDevelopment(c.state.developmentNumber, count)
-                                               : PreviousDevelopment(c.state.developmentNumber, count);
-        TakeWall(c);
-        ScaleToWall(c, 210, 120);
-        RedrawAll(c.g);
-        break;
-      case '6':
-        MeasureDistance(c);
-        break;
-      default:
-        LeaveDocument(c);
-        return;
-    }
-  }
+  key = RunMenu(c.ui, c.ops, kDevelopmentMenu, c).key;
+  LeaveDocument(c);
 }
 
 }  // namespace loghouse

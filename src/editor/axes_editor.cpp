@@ -8,6 +8,7 @@
 #include "base/language.h"
 #include "editor/house_editor.h"
 #include "graphics/menu.h"
+#include "graphics/menu_table.h"
 #include "graphics/redraw.h"
 #include "graphics/work_plane.h"
 #include "model/house_model.h"
@@ -62,21 +63,24 @@ void CreateAxes(HouseEditor& e, bool xConst) {
   }
 }
 
-// The create sub-menu; false when a key leaves the editor (it is in `key`).
-bool CreateAxisMenu(HouseEditor& e, unsigned char& key) {
-  MenuUi& ui = e.g.ui;
-  for (;;) {
-    SetMenuItem(ui, 0, "Создать ось стены;Create wall axe;Wykonaj o~s ~sciany"_cp866);
-    SetMenuValueItem(ui, 1, "X=Const", float(e.house.xAxisCount()), 4, 0);
-    SetMenuValueItem(ui, 2, "Y=Const", float(e.house.yAxisCount()), 4, 0);
-    key = ShowMenu(ui, e.g.menuOps, 2);
-    if (key == '1' || key == '2') {
-      CreateAxes(e, key == '1');
-      continue;
-    }
-    return IsMenuReturnKey(key);
-  }
+using EditorRow = MenuRow<HouseEditor>;
+
+template <bool xConst>
+RowNext CreateAxesRow(HouseEditor& e, const RowChoice&) {
+  CreateAxes(e, xConst);
+  return ShowAgain();
 }
+
+constexpr EditorRow kCreateAxisRows[] = {
+    EditorRow::Title("Создать ось стены;Create wall axe;Wykonaj o~s ~sciany"_cp866),
+    EditorRow::Item(1, "1", "X=Const")
+        .Shows(4, 0, [](const HouseEditor& e) { return float(e.house.xAxisCount()); })
+        .Runs(&CreateAxesRow<true>),
+    EditorRow::Item(2, "2", "Y=Const")
+        .Shows(4, 0, [](const HouseEditor& e) { return float(e.house.yAxisCount()); })
+        .Runs(&CreateAxesRow<false>),
+};
+constexpr MenuTable<HouseEditor> kCreateAxisMenu{"create axis", kCreateAxisRows};
 
 // The axis picked by its combined number: which set, and its number there.
 struct PickedAxis {
@@ -147,37 +151,37 @@ void WallPlacement(HouseEditor& e) {
   }
 }
 
-// The section-width sub-menu; false when a key leaves the editor.
-bool SectionWidthMenu(HouseEditor& e, unsigned char& key) {
-  MenuUi& ui = e.g.ui;
-  for (;;) {
-    SetMenuItem(ui, 0, "Ширина сечения бревна;Wall width;Szeroko~s~c przekroju bala"_cp866);
-    SetMenuNumberItem(ui, 1, "Текущая ширина сечения;Current wall width;Bie~z~aca szeroko~s~c przekroju"_cp866,
-                      e.house.settings.defaultLogWidth, 4, 1);
-    SetMenuItem(ui, 2, "Изменить толщину стены;Change wall width;Zmie~n grubo~s~c ~sciany"_cp866);
-    key = ShowMenu(ui, e.g.menuOps, 2);
-    if (key == '1') {
-      Change(e, "ширина сечения бревна;log width;szeroko~s~c przekroju bala"_cp866, [&](House& h) {
-        h.settings.defaultLogWidth = GetMenuNumber(ui, 1);
-        return kEditDone;
-      });
-      continue;
-    }
-    if (key != '2') return true;
-    Prompt(e, 0, "Изменить толщину стены;Change wall width;Zmie~n grubo~s~c ~sciany"_cp866);
-    Vec3 point;
-    unsigned char pickKey = 0;
-    const int wall = e.pick(kPickWall, point, pickKey);
-    if (wall <= 0 || wall > e.house.wallCount()) continue;
-    float width = e.house.wall(wall).logWidth;
-    if (InputNumber(ui, e.g.menuOps, "Ширина сечения бревна;Wall width;Szeroko~s~c przekroju bala"_cp866, width) < 0)
-      continue;
-    Change(e, NumberedName("ширина стены;width of wall;grubo~s~c ~sciany"_cp866, wall), [&](House& h) {
-      h.wall(wall).logWidth = width;
-      return kEditDone;
-    });
-  }
+void ChangeWallWidth(HouseEditor& e) {
+  Prompt(e, 0, "Изменить толщину стены;Change wall width;Zmie~n grubo~s~c ~sciany"_cp866);
+  Vec3 point;
+  unsigned char pickKey = 0;
+  const int wall = e.pick(kPickWall, point, pickKey);
+  if (wall <= 0 || wall > e.house.wallCount()) return;
+  float width = e.house.wall(wall).logWidth;
+  if (InputNumber(e.g.ui, e.g.menuOps, "Ширина сечения бревна;Wall width;Szeroko~s~c przekroju bala"_cp866, width) < 0)
+    return;
+  Change(e, NumberedName("ширина стены;width of wall;grubo~s~c ~sciany"_cp866, wall), [&](House& h) {
+    h.wall(wall).logWidth = width;
+    return kEditDone;
+  });
 }
+
+// The section-width sub-menu: any key but its items goes back to the axes editor.
+constexpr EditorRow kSectionWidthRows[] = {
+    EditorRow::Title("Ширина сечения бревна;Wall width;Szeroko~s~c przekroju bala"_cp866),
+    EditorRow::Item(1, "1", "Текущая ширина сечения;Current wall width;Bie~z~aca szeroko~s~c przekroju"_cp866)
+        .Typed(4, 1, [](const HouseEditor& e) { return e.house.settings.defaultLogWidth; })
+        .Runs([](HouseEditor& e, const RowChoice& choice) {
+          Change(e, "ширина сечения бревна;log width;szeroko~s~c przekroju bala"_cp866, [&](House& h) {
+            h.settings.defaultLogWidth = choice.typed;
+            return kEditDone;
+          });
+          return ShowAgain();
+        }),
+    EditorRow::Item(2, "2", "Изменить толщину стены;Change wall width;Zmie~n grubo~s~c ~sciany"_cp866)
+        .Runs(&RowCommand<&ChangeWallWidth>),
+};
+constexpr MenuTable<HouseEditor> kSectionWidthMenu{"section width", kSectionWidthRows};
 
 // An axis count for the new project, asked again until it is 2..50.
 bool AskAxisCount(HouseEditor& e, std::string_view prompt, int& count) {
@@ -221,76 +225,83 @@ void NewProject(HouseEditor& e) {
   if (r) e.view.currentWall = 0;
 }
 
-void SetAxesMenuItems(HouseEditor& e) {
-  MenuUi& ui = e.g.ui;
-  const HouseSettings& s = e.house.settings;
-  SetMenuItem(ui, 0, "Оси стен;Wall axis;O~s ~sciany"_cp866);
-  SetMenuItem(ui, 1, "Создать ось;Create;Wykonaj"_cp866);
-  SetMenuItem(ui, 2, "Изменить;Change;Zmie~n"_cp866);
-  SetMenuItem(ui, 3, "Удалить;Delete;Usu~n"_cp866);
-  SetMenuItem(ui, 4, "Прилегание стены;Wall pozition;Po~lo~zenie"_cp866);
-  SetMenuValueItem(ui, 5, "Ширина сечения бревна;width;Grubo~s~c przekroju bala"_cp866, s.defaultLogWidth, 4, 1);
-  SetMenuNumberItem(ui, 6, "Высота сечения бревна;heigth;Wysoko~s~c przekroju bala"_cp866, s.defaultLogHeight, 4, 1);
-  SetMenuNumberItem(ui, 7, "Выпуск бревен;End length;Wyst~ep ko~nc~ow bali"_cp866, s.defaultLogEndProjection, 4, 1);
-  SetMenuItem(ui, 8, "Новый проект;New project;Nowa siatka"_cp866);
-  SetMenuValueItem(ui, 9, "Русский-English-Polska"_cp866, float(ui.uiLanguage), 4, 1);
+void ChangeSectionHeight(HouseEditor& e, float height) {
+  Change(e, "высота сечения бревна;log height;wysoko~s~c przekroju bala"_cp866, [&](House& h) {
+    SetSectionHeight(h, height);
+    return kEditDone;
+  });
+  SetCursorSteps(e.g.cursor, kHouseCursorStep);
+  e.g.cursor.stepZ = e.house.courseHeight;
 }
+
+// Item 9: the next interface language, and the axis letters of its alphabet.
+void NextLanguageWithLetters(HouseEditor& e) {
+  MenuUi& ui = e.g.ui;
+  ui.uiLanguage = NextLanguage(ui.uiLanguage);
+  const std::string letters = ui.uiLanguage == 0 ? RussianAxisLetters() : LatinAxisLetters();
+  // English and Polish share the letters: the picture is drawn again all the same.
+  if (letters == e.house.axisLetters) {
+    RedrawAll(e.g);
+    return;
+  }
+  Change(e, "буквы осей;axis letters;litery osi"_cp866, [&](House& h) {
+    h.axisLetters = letters;
+    return kEditDone;
+  });
+}
+
+constexpr EditorRow kAxesRows[] = {
+    EditorRow::Title("Оси стен;Wall axis;O~s ~sciany"_cp866),
+    EditorRow::Item(1, "1", "Создать ось;Create;Wykonaj"_cp866)
+        .Runs([](HouseEditor& e, const RowChoice&) {
+          return AfterSubMenu(RunMenu(e.g.ui, e.g.menuOps, kCreateAxisMenu, e));
+        })
+        .Opens("create axis"),
+    EditorRow::Item(2, "2", "Изменить;Change;Zmie~n"_cp866).Runs(&RowCommand<&ChangeAxisPosition>),
+    EditorRow::Item(3, "3", "Удалить;Delete;Usu~n"_cp866).Runs(&RowCommand<&DeleteAxisCommand>),
+    EditorRow::Item(4, "4", "Прилегание стены;Wall pozition;Po~lo~zenie"_cp866).Runs(&RowCommand<&WallPlacement>),
+    EditorRow::Item(5, "5", "Ширина сечения бревна;width;Grubo~s~c przekroju bala"_cp866)
+        .Shows(4, 1, [](const HouseEditor& e) { return e.house.settings.defaultLogWidth; })
+        .Runs([](HouseEditor& e, const RowChoice&) {
+          RunMenu(e.g.ui, e.g.menuOps, kSectionWidthMenu, e);
+          return ShowAgain();
+        })
+        .Opens("section width"),
+    EditorRow::Item(6, "6", "Высота сечения бревна;heigth;Wysoko~s~c przekroju bala"_cp866)
+        .Typed(4, 1, [](const HouseEditor& e) { return e.house.settings.defaultLogHeight; })
+        .Runs([](HouseEditor& e, const RowChoice& choice) {
+          ChangeSectionHeight(e, choice.typed);
+          return ShowAgain();
+        }),
+    EditorRow::Item(7, "7", "Выпуск бревен;End length;Wyst~ep ko~nc~ow bali"_cp866)
+        .Typed(4, 1, [](const HouseEditor& e) { return e.house.settings.defaultLogEndProjection; })
+        .Runs([](HouseEditor& e, const RowChoice& choice) {
+          Change(e, "выпуск бревен;log end length;wyst~ep ko~nc~ow bali"_cp866, [&](House& h) {
+            h.settings.defaultLogEndProjection = choice.typed;
+            return kEditDone;
+          });
+          return ShowAgain();
+        }),
+    EditorRow::Item(8, "8", "Новый проект;New project;Nowa siatka"_cp866).Runs(&RowCommand<&NewProject>),
+    EditorRow::Item(9, "9", "Русский-English-Polska"_cp866)
+        .Shows(4, 1, [](const HouseEditor& e) { return float(e.g.ui.uiLanguage); })
+        .Runs(&RowCommand<&NextLanguageWithLetters>),
+};
+constexpr MenuTable<HouseEditor> kAxesMenu{"axes", kAxesRows};
 
 }  // namespace
 
+void ListAxesMenus(std::vector<ListedMenu>& menus) {
+  for (const MenuTable<HouseEditor>* table : {&kAxesMenu, &kCreateAxisMenu, &kSectionWidthMenu})
+    menus.push_back(ListMenu(*table));
+}
+
 void AxesEditor(HouseEditor& e, unsigned char& key) {
-  MenuUi& ui = e.g.ui;
   if (e.g.view.shadedView != 0) {
     e.g.view.shadedView = 0;
     RedrawAll(e.g);
   }
-  for (;;) {
-    SetAxesMenuItems(e);
-    key = ShowMenu(ui, e.g.menuOps, 9);
-    switch (key) {
-      case '1':
-        if (!CreateAxisMenu(e, key)) return;
-        break;
-      case '2': ChangeAxisPosition(e); break;
-      case '3': DeleteAxisCommand(e); break;
-      case '4': WallPlacement(e); break;
-      case '5':
-        if (!SectionWidthMenu(e, key)) return;
-        break;
-      case '6': {
-        Change(e, "высота сечения бревна;log height;wysoko~s~c przekroju bala"_cp866, [&](House& h) {
-          SetSectionHeight(h, GetMenuNumber(ui, 6));
-          return kEditDone;
-        });
-        SetCursorSteps(e.g.cursor, kHouseCursorStep);
-        e.g.cursor.stepZ = e.house.courseHeight;
-        break;
-      }
-      case '7':
-        Change(e, "выпуск бревен;log end length;wyst~ep ko~nc~ow bali"_cp866, [&](House& h) {
-          h.settings.defaultLogEndProjection = GetMenuNumber(ui, 7);
-          return kEditDone;
-        });
-        break;
-      case '8': NewProject(e); break;
-      case '9':
-      {
-        ui.uiLanguage = NextLanguage(ui.uiLanguage);
-        const std::string letters = ui.uiLanguage == 0 ? RussianAxisLetters() : LatinAxisLetters();
-        // English and Polish share the letters: the picture is drawn again all the same.
-        if (letters == e.house.axisLetters) {
-          RedrawAll(e.g);
-          break;
-        }
-        Change(e, "буквы осей;axis letters;litery osi"_cp866, [&](House& h) {
-          h.axisLetters = letters;
-          return kEditDone;
-        });
-        break;
-      }
-      default: return;
-    }
-  }
+  key = RunMenu(e.g.ui, e.g.menuOps, kAxesMenu, e).key;
 }
 
 }  // namespace loghouse

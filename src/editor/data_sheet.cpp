@@ -9,6 +9,7 @@
 #include "drawings/house_view.h"
 #include "editor/house_editor.h"
 #include "graphics/menu.h"
+#include "graphics/menu_table.h"
 #include "graphics/redraw.h"
 #include "model/house_model.h"
 
@@ -29,54 +30,106 @@ void AskAxisPosition(HouseEditor& e, std::string_view prompt, bool xConst, int n
   });
 }
 
+// A node's sheet: the positions of its two axes, each typed anew.
+struct NodeRun {
+  HouseEditor& e;
+  int node;
+  NodeAxes axes;
+};
+using NodeRow = MenuRow<NodeRun>;
+
+// Moving the node's axis moves every node on it; the logs follow.
+constexpr NodeRow kNodeRows[] = {
+    NodeRow::Title("Узел;Node;W~eze~l"_cp866).LabelFrom([](const NodeRun& r) {
+      return std::string("Узел "_cp866) + FormatNumber(float(r.node), 4, 0);
+    }),
+    NodeRow::Item(1, "1", "X")
+        .Shows(4, 2, [](const NodeRun& r) { return r.e.house.xAxes[std::size_t(r.axes.xAxis - 1)].coord; })
+        .Runs([](NodeRun& r, const RowChoice&) {
+          AskAxisPosition(r.e, " X=", true, r.axes.xAxis);
+          return ShowAgain();
+        }),
+    NodeRow::Item(2, "2", "Y")
+        .Shows(4, 2, [](const NodeRun& r) { return r.e.house.yAxes[std::size_t(r.axes.yAxis - 1)].coord; })
+        .Runs([](NodeRun& r, const RowChoice&) {
+          AskAxisPosition(r.e, " Y=", false, r.axes.yAxis);
+          return ShowAgain();
+        }),
+};
+constexpr MenuTable<NodeRun> kNodeMenu{"node", kNodeRows};
+
 void NodeSheet(HouseEditor& e, int node, unsigned char& key) {
-  MenuUi& ui = e.g.ui;
-  const NodeAxes axes = GridNodeAxes(e.house, node);
+  NodeRun run{e, node, GridNodeAxes(e.house, node)};
+  const NodeAxes& axes = run.axes;
   if (axes.xAxis < 1 || axes.xAxis > e.house.xAxisCount() || axes.yAxis < 1 || axes.yAxis > e.house.yAxisCount()) return;
-  for (;;) {
-    const WallAxis& x = e.house.xAxes[std::size_t(axes.xAxis - 1)];
-    const WallAxis& y = e.house.yAxes[std::size_t(axes.yAxis - 1)];
-    SetMenuItem(ui, 0, std::string("Узел "_cp866) + FormatNumber(float(node), 4, 0));
-    SetMenuValueItem(ui, 1, "X", x.coord, 4, 2);
-    SetMenuValueItem(ui, 2, "Y", y.coord, 4, 2);
-    key = ShowMenu(ui, e.g.menuOps, 2);
-    // Moving the node's axis moves every node on it; the logs follow.
-    if (key == '1') AskAxisPosition(e, " X=", true, axes.xAxis);
-    else if (key == '2') AskAxisPosition(e, " Y=", false, axes.yAxis);
-    else return;
-  }
+  key = RunMenu(e.g.ui, e.g.menuOps, kNodeMenu, run).key;
 }
+
+// An axis's sheet: its position, typed anew.
+struct AxisRun {
+  HouseEditor& e;
+  int combined;
+  AxisRef ref;
+  const WallAxis& axis() const {
+    return (ref.isXConst ? e.house.xAxes : e.house.yAxes)[std::size_t(ref.number - 1)];
+  }
+};
+using AxisRow = MenuRow<AxisRun>;
+
+constexpr AxisRow kAxisRows[] = {
+    AxisRow::Title("Ось стены ;Wall axis ;O~s ~sciany "_cp866).LabelFrom([](const AxisRun& r) {
+      return EachVariantWith("Ось стены ;Wall axis ;O~s ~sciany "_cp866, FormatNumber(float(r.combined), 4, 0));
+    }),
+    AxisRow::Item(1, "1", "X=")
+        .LabelFrom([](const AxisRun& r) { return std::string(r.ref.isXConst ? "X=" : "Y="); })
+        .Shows(4, 2, [](const AxisRun& r) { return r.axis().coord; })
+        .Runs([](AxisRun& r, const RowChoice&) {
+          AskAxisPosition(r.e, r.ref.isXConst ? "X=" : "Y=", r.ref.isXConst, r.ref.number);
+          return ShowAgain();
+        }),
+};
+constexpr MenuTable<AxisRun> kAxisMenu{"axis", kAxisRows};
 
 void AxisSheet(HouseEditor& e, int combined, unsigned char& key) {
-  MenuUi& ui = e.g.ui;
-  const AxisRef ref = SplitCombinedAxis(e.house, combined);
+  AxisRun run{e, combined, SplitCombinedAxis(e.house, combined)};
   if (!CombinedAxis(e.house, combined)) return;
-  for (;;) {
-    const WallAxis& axis = (ref.isXConst ? e.house.xAxes : e.house.yAxes)[std::size_t(ref.number - 1)];
-    SetMenuItem(ui, 0, EachVariantWith("Ось стены ;Wall axis ;O~s ~sciany "_cp866, FormatNumber(float(combined), 4, 0)));
-    SetMenuValueItem(ui, 1, ref.isXConst ? "X=" : "Y=", axis.coord, 4, 2);
-    key = ShowMenu(ui, e.g.menuOps, 1);
-    if (key != '1') return;
-    AskAxisPosition(e, ref.isXConst ? "X=" : "Y=", ref.isXConst, ref.number);
-  }
+  key = RunMenu(e.g.ui, e.g.menuOps, kAxisMenu, run).key;
 }
 
+// The items are read-only: any key ends the sheet.
+struct LogRun {
+  const House& house;
+  const Log& log;
+};
+template <float Log::*field>
+float LogReal(const LogRun& run) {
+  return run.log.*field;
+}
+template <int32_t Log::*field>
+float LogWhole(const LogRun& run) {
+  return float(run.log.*field);
+}
+using LogRow = MenuRow<LogRun>;
+constexpr LogRow kLogRows[] = {
+    LogRow::Title("Брус ;Log ;Bal "_cp866).LabelFrom([](const LogRun& r) {
+      return EachVariantWith("Брус ;Log ;Bal "_cp866, LogMark(r.house, r.log));
+    }),
+    LogRow::Item(1, {}, "Ширина бруса;Log width;Szeroko~s~c bala"_cp866).Shows(4, 2, &LogReal<&Log::width>),
+    LogRow::Item(2, {}, "Высота бруса;Log height;Wysoko~s~c bala"_cp866).Shows(4, 2, &LogReal<&Log::height>),
+    LogRow::Item(3, {}, "Длина бруса;Log length;D~lugo~s~c bala"_cp866).Shows(4, 2, &LogReal<&Log::length>),
+    LogRow::Item(4, {}, "X начала;Start X;X pocz~atku"_cp866).Shows(4, 2, &LogReal<&Log::x>),
+    LogRow::Item(5, {}, "Y начала;Start Y;Y pocz~atku"_cp866).Shows(4, 2, &LogReal<&Log::y>),
+    LogRow::Item(6, {}, "Z начала;Start Z;Z pocz~atku"_cp866).Shows(4, 2, &LogReal<&Log::z>),
+    LogRow::Item(7, {}, "Стена;Wall;~Sciana"_cp866).Shows(4, 0, &LogWhole<&Log::wall>),
+    LogRow::Item(8, {}, "Ярус;Row;Stos"_cp866).Shows(4, 0, &LogWhole<&Log::tier>),
+    LogRow::Item(9, {}, "Венец;Course;Wieniec"_cp866).Shows(4, 0, &LogWhole<&Log::course>),
+};
+constexpr MenuTable<LogRun> kLogMenu{"log", kLogRows};
+
 void LogSheet(HouseEditor& e, int number, unsigned char& key) {
-  MenuUi& ui = e.g.ui;
   if (number < 1 || std::size_t(number) > e.logs.logs.size()) return;
-  const Log& log = e.logs.logs[std::size_t(number - 1)];
-  SetMenuItem(ui, 0, EachVariantWith("Брус ;Log ;Bal "_cp866, LogMark(e.house, log)));
-  SetMenuValueItem(ui, 1, "Ширина бруса;Log width;Szeroko~s~c bala"_cp866, log.width, 4, 2);
-  SetMenuValueItem(ui, 2, "Высота бруса;Log height;Wysoko~s~c bala"_cp866, log.height, 4, 2);
-  SetMenuValueItem(ui, 3, "Длина бруса;Log length;D~lugo~s~c bala"_cp866, log.length, 4, 2);
-  SetMenuValueItem(ui, 4, "X начала;Start X;X pocz~atku"_cp866, log.x, 4, 2);
-  SetMenuValueItem(ui, 5, "Y начала;Start Y;Y pocz~atku"_cp866, log.y, 4, 2);
-  SetMenuValueItem(ui, 6, "Z начала;Start Z;Z pocz~atku"_cp866, log.z, 4, 2);
-  SetMenuValueItem(ui, 7, "Стена;Wall;~Sciana"_cp866, float(log.wall), 4, 0);
-  SetMenuValueItem(ui, 8, "Ярус;Row;Stos"_cp866, float(log.tier), 4, 0);
-  SetMenuValueItem(ui, 9, "Венец;Course;Wieniec"_cp866, float(log.course), 4, 0);
-  // The items are read-only: any key ends the sheet.
-  key = ShowMenu(ui, e.g.menuOps, 9);
+  LogRun run{e.house, e.logs.logs[std::size_t(number - 1)]};
+  key = RunMenu(e.g.ui, e.g.menuOps, kLogMenu, run).key;
 }
 
 bool StartsAgain(unsigned char key) {
@@ -84,6 +137,12 @@ bool StartsAgain(unsigned char key) {
 }
 
 }  // namespace
+
+void ListDataSheetMenus(std::vector<ListedMenu>& menus) {
+  menus.push_back(ListMenu(kNodeMenu));
+  menus.push_back(ListMenu(kAxisMenu));
+  menus.push_back(ListMenu(kLogMenu));
+}
 
 void DataSheet(HouseEditor& e, unsigned char& key) {
   for (;;) {
@@ -99,13 +158,13 @@ void DataSheet(HouseEditor& e, unsigned char& key) {
       case 'I': case 'i': AxisSheet(e, index, key); break;
       case 'W': case 'w':
         if (index > e.house.wallCount()) return;
-        TierDialog(e, index, key);
+        key = TierDialog(e, index).key;
         RedrawAll(e.g);  // the picked wall's mark goes
         break;
       case 'Q': case 'q': OpeningDialog(e, index, key); break;
       case 'L': case 'l':
         if (index > e.house.beamCount()) return;
-        BeamDialog(e, index, key);
+        key = BeamDialog(e, index).key;
         break;
       case 'N': case 'n': DowelDialog(e, index, key); break;
       default: return;

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "base/cp866.h"
+#include "base/keys.h"
 #include "editor/house_editor.h"
 #include "editor/opening_place.h"
 #include "editor/wall_plane.h"
 #include "graphics/menu.h"
+#include "graphics/menu_table.h"
 #include "graphics/redraw.h"
 #include "model/house_model.h"
 
@@ -194,154 +196,196 @@ void DeleteBeams(HouseEditor& e) {
   }
 }
 
-void SetThreeItems(MenuUi& ui, std::string_view title) {
-  SetMenuItem(ui, 0, title);
-  SetMenuItem(ui, 1, "Создать;Create;Wykonaj"_cp866);
-  SetMenuItem(ui, 2, "Изменить;Change;Zmie~n"_cp866);
-  SetMenuItem(ui, 3, "Удалить;Delete;Usu~n"_cp866);
+using EditorRow = MenuRow<HouseEditor>;
+
+constexpr EditorRow kDowelsRows[] = {
+    EditorRow::Title("Нагели;Dowels;Tybel"_cp866),
+    EditorRow::Item(1, "1", "Создать;Create;Wykonaj"_cp866).Runs(&RowCommand<&CreateDowels>),
+    EditorRow::Item(2, "2", "Изменить;Change;Zmie~n"_cp866).Runs(&RowCommand<&ChangeDowels>),
+    EditorRow::Item(3, "3", "Удалить;Delete;Usu~n"_cp866).Runs(&RowCommand<&DeleteDowels>),
+};
+constexpr MenuTable<HouseEditor> kDowelsMenu{"dowels", kDowelsRows};
+
+// Item 2 of the beams menu: the dialog of a picked beam. Left by a key of a
+// menu further out, the beams menu is left too.
+RowNext ChangeBeamRow(HouseEditor& e, const RowChoice&) {
+  Vec3 point;
+  const int beam = Pick(e, " Изменить балку; Change beam; Zmeni~c belk~e"_cp866, kPickBeam, point);
+  if (beam <= 0 || beam > e.house.beamCount()) return ShowAgain();
+  const MenuResult result = BeamDialog(e, beam);
+  if (result.end == MenuEnd::back) return ShowAgain();
+  RedrawAll(e.g);  // the picked beam's mark goes
+  return EndMenu(result);
 }
+
+constexpr EditorRow kBeamsRows[] = {
+    EditorRow::Title("Балки;Beams;Belka"_cp866),
+    EditorRow::Item(1, "1", "Создать;Create;Wykonaj"_cp866).Runs(&RowCommand<&CreateBeams>),
+    EditorRow::Item(2, "2", "Изменить;Change;Zmie~n"_cp866).Runs(&ChangeBeamRow),
+    EditorRow::Item(3, "3", "Удалить;Delete;Usu~n"_cp866).Runs(&RowCommand<&DeleteBeams>),
+};
+constexpr MenuTable<HouseEditor> kBeamsMenu{"beams", kBeamsRows};
+
+// What the dowel dialog works on: the dowel, by its wall and number.
+struct DowelRun {
+  HouseEditor& e;
+  WallItem item;
+  const Wall& wall() const { return e.house.wall(item.wall); }
+  const Dowel& dowel() const { return wall().dowels[std::size_t(item.item - 1)]; }
+};
+using DowelRow = MenuRow<DowelRun>;
+
+// Item 1: another wall, and there its dowel of the same number or its last.
+RowNext ChooseDowelWall(DowelRun& run, const RowChoice& choice) {
+  HouseEditor& e = run.e;
+  const int w = GetMenuInteger(e.g.ui, choice.key - '0');
+  if (w < 1 || w > e.house.wallCount()) {
+    ShowRefusal(e, {false, kNoSuchWall});
+    return ShowAgain();
+  }
+  const int count = e.house.wall(w).dowelCount();
+  if (count == 0) {
+    ShowRefusal(e, {false, kNoSuchDowel});
+    return ShowAgain();
+  }
+  run.item = {w, std::min(run.item.item, count)};
+  return ShowAgain();
+}
+
+RowNext ChooseDowel(DowelRun& run, const RowChoice& choice) {
+  const int k = GetMenuInteger(run.e.g.ui, choice.key - '0');
+  if (k < 1 || k > run.wall().dowelCount()) {
+    ShowRefusal(run.e, {false, kNoSuchDowel});
+    return ShowAgain();
+  }
+  run.item.item = k;
+  return ShowAgain();
+}
+
+template <float Dowel::*field>
+RowNext SetDowelField(DowelRun& run, const RowChoice& choice) {
+  ChangeDowel(run.e, run.item, [&](Dowel& d) { d.*field = choice.typed; });
+  return ShowAgain();
+}
+
+constexpr DowelRow kDowelRows[] = {
+    DowelRow::Title("Нагель;Dowel;Tubel"_cp866).Shows(6, 0, [](const DowelRun& r) {
+      return float(r.wall().dowelCount());
+    }),
+    DowelRow::Item(1, "1", "Стена;Wall;~Sciana"_cp866)
+        .Typed(4, 0, [](const DowelRun& r) { return float(r.item.wall); })
+        .Runs(&ChooseDowelWall),
+    DowelRow::Item(2, "2", "Нагель;Dowel;Tubel"_cp866)
+        .Typed(4, 0, [](const DowelRun& r) { return float(r.item.item); })
+        .Runs(&ChooseDowel),
+    DowelRow::Item(3, "3", "Смещение вдоль;Length displacement;Przesuni~ecie do do~lu"_cp866)
+        .Typed(4, 2, [](const DowelRun& r) { return r.dowel().offset; })
+        .Runs(&SetDowelField<&Dowel::offset>),
+    DowelRow::Item(4, "4", "Высота начала;Height 1;Wysoko~s~c 1"_cp866)
+        .Typed(4, 2, [](const DowelRun& r) { return r.dowel().fromHeight; })
+        .Runs(&SetDowelField<&Dowel::fromHeight>),
+    DowelRow::Item(5, "5", "Высота конца;Height 2;Wysoko~s~c 2"_cp866)
+        .Typed(4, 2, [](const DowelRun& r) { return r.dowel().toHeight; })
+        .Runs(&SetDowelField<&Dowel::toHeight>),
+    DowelRow::Item(6, "6", "Длина;Length;D~lugo~s~c"_cp866).Shows(4, 1, [](const DowelRun& r) {
+      return std::fabs(r.dowel().toHeight - r.dowel().fromHeight);
+    }),
+};
+constexpr MenuTable<DowelRun> kDowelMenu{"dowel", kDowelRows};
+
+// What the beam dialog works on.
+struct BeamRun {
+  HouseEditor& e;
+  int number;
+  const Beam& beam() const { return e.house.beams[std::size_t(number - 1)]; }
+};
+using BeamRow = MenuRow<BeamRun>;
+
+// Items 1 and 2: an axis of the other set would make a beam no project file can hold.
+template <int32_t Beam::*axisField>
+RowNext SetBeamAxis(BeamRun& run, const RowChoice& choice) {
+  const int axis = GetMenuInteger(run.e.g.ui, choice.key - '0');
+  if (!AxisCarriesBeam(run.e.house, run.beam().direction, axis)) {
+    ShowRefusal(run.e, {false, kAxisNotOfBeam});
+    return ShowAgain();
+  }
+  ChangeBeam(run.e, run.number, [&](Beam& b) { b.*axisField = axis; });
+  return ShowAgain();
+}
+
+template <float Beam::*field>
+RowNext SetBeamField(BeamRun& run, const RowChoice& choice) {
+  ChangeBeam(run.e, run.number, [&](Beam& b) { b.*field = choice.typed; });
+  return ShowAgain();
+}
+
+// Item 6: the beam placed with the cursor in the plane of its start axis; a
+// refused pick ends the dialog as Esc does.
+RowNext MoveBeam(BeamRun& run, const RowChoice&) {
+  HouseEditor& e = run.e;
+  WallPlaneSave save;
+  if (!EnterWallPlane(e.g, e.house, -run.beam().axisBegin, save)) return ShowAgain();
+  RedrawAll(e.g);
+  Vec3 p;
+  const bool placed = PickPoint(e, " Положение балки; Beam position; Po~lozenie belk~e"_cp866, p);
+  LeaveWallPlane(e.g, save);
+  RedrawAll(e.g);
+  if (placed) ChangeBeam(e, run.number, [&](Beam& b) { b.position = b.direction == 1 ? p.x : p.y, b.height = p.z; });
+  if (!placed) return EndMenu({MenuEnd::back, keys::kEsc});
+  return ShowAgain();
+}
+
+constexpr BeamRow kBeamRows[] = {
+    BeamRow::Title("Балка;Beam;Belka"_cp866),
+    BeamRow::Item(1, "1", "Ось начала;Start axis;O~s pocz~atku"_cp866)
+        .Typed(4, 1, [](const BeamRun& r) { return float(r.beam().axisBegin); })
+        .Runs(&SetBeamAxis<&Beam::axisBegin>),
+    BeamRow::Item(2, "2", "Ось конца;End axis;O~s ko~nca"_cp866)
+        .Typed(4, 1, [](const BeamRun& r) { return float(r.beam().axisEnd); })
+        .Runs(&SetBeamAxis<&Beam::axisEnd>),
+    BeamRow::Item(3, "3", "Направление;Direction;Kierunek"_cp866)
+        .Shows(4, 1, [](const BeamRun& r) { return float(r.beam().direction); })
+        .Runs([](BeamRun& r, const RowChoice&) {
+          RedrawAll(r.e.g);
+          return ShowAgain();
+        }),
+    BeamRow::Item(4, "4", "Высота;Height;Wysoko~s~c"_cp866)
+        .Typed(4, 1, [](const BeamRun& r) { return r.beam().height; })
+        .Runs(&SetBeamField<&Beam::height>),
+    BeamRow::Item(5, "5", "Смещение;Offset;Przesuni~ecie"_cp866)
+        .Typed(4, 1, [](const BeamRun& r) { return r.beam().position; })
+        .Runs(&SetBeamField<&Beam::position>),
+    BeamRow::Item(6, "6", "Изменить положение;Change position;Zmie~n po~lozenie"_cp866).Runs(&MoveBeam),
+    BeamRow::Item(7, "7", "Выпуск начала;Beginning projection;Wyst~ep poz~catku"_cp866)
+        .Typed(4, 1, [](const BeamRun& r) { return r.beam().projectionBegin; })
+        .Runs(&SetBeamField<&Beam::projectionBegin>),
+    BeamRow::Item(8, "8", "Выпуск конца;End projection;Wyst~ep ko~nca"_cp866)
+        .Typed(4, 1, [](const BeamRun& r) { return r.beam().projectionEnd; })
+        .Runs(&SetBeamField<&Beam::projectionEnd>),
+};
+constexpr MenuTable<BeamRun> kBeamMenu{"beam", kBeamRows};
 
 }  // namespace
 
-bool DowelsMenu(HouseEditor& e, unsigned char& key) {
-  for (;;) {
-    SetThreeItems(e.g.ui, "Нагели;Dowels;Tybel"_cp866);
-    key = ShowMenu(e.g.ui, e.g.menuOps, 3);
-    switch (key) {
-      case '1': CreateDowels(e); break;
-      case '2': ChangeDowels(e); break;
-      case '3': DeleteDowels(e); break;
-      default: return IsMenuReturnKey(key);
-    }
-  }
+void ListDowelsBeamsMenus(std::vector<ListedMenu>& menus) {
+  menus.push_back(ListMenu(kDowelsMenu));
+  menus.push_back(ListMenu(kDowelMenu));
+  menus.push_back(ListMenu(kBeamsMenu));
+  menus.push_back(ListMenu(kBeamMenu));
 }
 
-bool BeamsMenu(HouseEditor& e, unsigned char& key) {
-  for (;;) {
-    SetThreeItems(e.g.ui, "Балки;Beams;Belka"_cp866);
-    key = ShowMenu(e.g.ui, e.g.menuOps, 3);
-    switch (key) {
-      case '1': CreateBeams(e); break;
-      case '2': {
-        Vec3 point;
-        const int beam = Pick(e, " Изменить балку; Change beam; Zmeni~c belk~e"_cp866, kPickBeam, point);
-        if (beam <= 0 || beam > e.house.beamCount()) break;
-        BeamDialog(e, beam, key);
-        if (IsMenuReturnKey(key)) break;
-        RedrawAll(e.g);  // the picked beam's mark goes
-        return false;
-      }
-      case '3': DeleteBeams(e); break;
-      default: return IsMenuReturnKey(key);
-    }
-  }
-}
+MenuResult DowelsMenu(HouseEditor& e) { return RunMenu(e.g.ui, e.g.menuOps, kDowelsMenu, e); }
+
+MenuResult BeamsMenu(HouseEditor& e) { return RunMenu(e.g.ui, e.g.menuOps, kBeamsMenu, e); }
 
 void DowelDialog(HouseEditor& e, int index, unsigned char& key) {
-  MenuUi& ui = e.g.ui;
-  WallItem item = SplitDowelIndex(index);
-  for (;;) {
-    const Wall& wall = e.house.wall(item.wall);
-    const Dowel& dowel = wall.dowels[std::size_t(item.item - 1)];
-    SetMenuValueItem(ui, 0, "Нагель;Dowel;Tubel"_cp866, float(wall.dowelCount()), 6, 0);
-    SetMenuNumberItem(ui, 1, "Стена;Wall;~Sciana"_cp866, float(item.wall), 4, 0);
-    SetMenuNumberItem(ui, 2, "Нагель;Dowel;Tubel"_cp866, float(item.item), 4, 0);
-    SetMenuNumberItem(ui, 3, "Смещение вдоль;Length displacement;Przesuni~ecie do do~lu"_cp866, dowel.offset, 4, 2);
-    SetMenuNumberItem(ui, 4, "Высота начала;Height 1;Wysoko~s~c 1"_cp866, dowel.fromHeight, 4, 2);
-    SetMenuNumberItem(ui, 5, "Высота конца;Height 2;Wysoko~s~c 2"_cp866, dowel.toHeight, 4, 2);
-    SetMenuValueItem(ui, 6, "Длина;Length;D~lugo~s~c"_cp866, std::fabs(dowel.toHeight - dowel.fromHeight), 4, 1);
-    key = ShowMenu(ui, e.g.menuOps, 6);
-    switch (key) {
-      case '1': {
-        // Another wall, and there its dowel of the same number or its last.
-        const int w = GetMenuInteger(ui, 1);
-        if (w < 1 || w > e.house.wallCount()) {
-          ShowRefusal(e, {false, kNoSuchWall});
-          continue;
-        }
-        const int count = e.house.wall(w).dowelCount();
-        if (count == 0) {
-          ShowRefusal(e, {false, kNoSuchDowel});
-          continue;
-        }
-        item = {w, std::min(item.item, count)};
-        break;
-      }
-      case '2': {
-        const int k = GetMenuInteger(ui, 2);
-        if (k < 1 || k > wall.dowelCount()) {
-          ShowRefusal(e, {false, kNoSuchDowel});
-          continue;
-        }
-        item.item = k;
-        break;
-      }
-      case '3': case '4': case '5': {
-        static constexpr float Dowel::*kFields[] = {&Dowel::offset, &Dowel::fromHeight, &Dowel::toHeight};
-        const float value = GetMenuNumber(ui, key - '0');
-        ChangeDowel(e, item, [&](Dowel& d) { d.*kFields[key - '3'] = value; });
-        break;
-      }
-      case '6': continue;
-      default: return;
-    }
-  }
+  DowelRun run{e, SplitDowelIndex(index)};
+  key = RunMenu(e.g.ui, e.g.menuOps, kDowelMenu, run).key;
 }
 
-void BeamDialog(HouseEditor& e, int number, unsigned char& key) {
-  MenuUi& ui = e.g.ui;
-  for (;;) {
-    const Beam& beam = e.house.beams[std::size_t(number - 1)];
-    SetMenuItem(ui, 0, "Балка;Beam;Belka"_cp866);
-    SetMenuNumberItem(ui, 1, "Ось начала;Start axis;O~s pocz~atku"_cp866, float(beam.axisBegin), 4, 1);
-    SetMenuNumberItem(ui, 2, "Ось конца;End axis;O~s ko~nca"_cp866, float(beam.axisEnd), 4, 1);
-    SetMenuValueItem(ui, 3, "Направление;Direction;Kierunek"_cp866, float(beam.direction), 4, 1);
-    SetMenuNumberItem(ui, 4, "Высота;Height;Wysoko~s~c"_cp866, beam.height, 4, 1);
-    SetMenuNumberItem(ui, 5, "Смещение;Offset;Przesuni~ecie"_cp866, beam.position, 4, 1);
-    SetMenuItem(ui, 6, "Изменить положение;Change position;Zmie~n po~lozenie"_cp866);
-    SetMenuNumberItem(ui, 7, "Выпуск начала;Beginning projection;Wyst~ep poz~catku"_cp866, beam.projectionBegin, 4, 1);
-    SetMenuNumberItem(ui, 8, "Выпуск конца;End projection;Wyst~ep ko~nca"_cp866, beam.projectionEnd, 4, 1);
-    key = ShowMenu(ui, e.g.menuOps, 8);
-    switch (key) {
-      case '1': case '2': {
-        // An axis of the other set would make a beam no project file can hold.
-        const int axis = GetMenuInteger(ui, key - '0');
-        if (!AxisCarriesBeam(e.house, beam.direction, axis)) {
-          ShowRefusal(e, {false, kAxisNotOfBeam});
-          continue;
-        }
-        ChangeBeam(e, number, [&](Beam& b) { (key == '1' ? b.axisBegin : b.axisEnd) = axis; });
-        break;
-      }
-      case '3': RedrawAll(e.g); continue;
-      case '4': case '5': {
-        const float value = GetMenuNumber(ui, key - '0');
-        ChangeBeam(e, number, [&](Beam& b) { (key == '4' ? b.height : b.position) = value; });
-        break;
-      }
-      case '6': {
-        WallPlaneSave save;
-        if (!EnterWallPlane(e.g, e.house, -beam.axisBegin, save)) continue;
-        RedrawAll(e.g);
-        Vec3 p;
-        const bool placed = PickPoint(e, " Положение балки; Beam position; Po~lozenie belk~e"_cp866, p);
-        LeaveWallPlane(e.g, save);
-        RedrawAll(e.g);
-        if (placed) ChangeBeam(e, number, [&](Beam& b) { b.position = b.direction == 1 ? p.x : p.y, b.height = p.z; });
-        if (!placed) {
-          key = keys::kEsc;
-          return;
-        }
-        continue;
-      }
-      case '7': case '8': {
-        const float value = GetMenuNumber(ui, key - '0');
-        ChangeBeam(e, number, [&](Beam& b) { (key == '7' ? b.projectionBegin : b.projectionEnd) = value; });
-        break;
-      }
-      default: return;
-    }
-  }
+MenuResult BeamDialog(HouseEditor& e, int number) {
+  BeamRun run{e, number};
+  return RunMenu(e.g.ui, e.g.menuOps, kBeamMenu, run);
 }
 
 }  // namespace loghouse

@@ -90,8 +90,4 @@ bool CourseNumberAccepted(HouseEditor& e, int course) {
   return false;
 }
 
-bool IsMenuReturnKey(unsigned char key) {
-  return key == keys::kEnter || key == keys::kEsc || key == '[' || key == ']';
-}
-
 }  // namespace loghouse

@@ -12,6 +12,7 @@
 #include "drawings/drawing.h"
 #include "editor/edit_path.h"
 #include "graphics/graphics.h"
+#include "graphics/menu_table.h"
 #include "model/house.h"
 #include "model/house_edits.h"
 
@@ -48,25 +49,22 @@ inline constexpr int kDefaultCoursesInFirstTier = 16;
 // A course number within what a project file holds; otherwise the refusal is
 // shown and false returned.
 bool CourseNumberAccepted(HouseEditor& e, int course);
-// The key test of the menus that hand a key back: Enter, Esc, "[" and "]"
-// come back to the menu that called, every other key leaves it.
-bool IsMenuReturnKey(unsigned char key);
 // A "Русский;English;Polski" text with `suffix` after each variant.
 std::string EachVariantWith(std::string_view triString, const std::string& suffix);
 
 // The editors of the main menu's items 1 and 2; `key` is the key they ended with.
 void AxesEditor(HouseEditor& e, unsigned char& key);
 void WallsEditor(HouseEditor& e, unsigned char& key);
-// The tier dialog of wall `wall`; `key` is the key that ended it.
-void TierDialog(HouseEditor& e, int wall, unsigned char& key);
+// The tier dialog of wall `wall`.
+MenuResult TierDialog(HouseEditor& e, int wall);
 
-// The dowels and beams menus of the walls editor: false when they end with a
-// key that leaves the walls editor too (it is in `key`).
-bool DowelsMenu(HouseEditor& e, unsigned char& key);
-bool BeamsMenu(HouseEditor& e, unsigned char& key);
-// The dialogs of one dowel (index (wall - 1) * 200 + k) and of one beam.
+// The dowels and beams menus of the walls editor.
+MenuResult DowelsMenu(HouseEditor& e);
+MenuResult BeamsMenu(HouseEditor& e);
+// The dialogs of one dowel (index (wall - 1) * 200 + k; `key` is the key that
+// ended it) and of one beam.
 void DowelDialog(HouseEditor& e, int index, unsigned char& key);
-void BeamDialog(HouseEditor& e, int beam, unsigned char& key);
+MenuResult BeamDialog(HouseEditor& e, int beam);
 // The openings editor of main-menu item 3.
 void OpeningsEditor(HouseEditor& e, unsigned char& key);
 // The dialog of one opening (index (wall - 1) * 200 + k).
@@ -74,8 +72,8 @@ void OpeningDialog(HouseEditor& e, int index, unsigned char& key);
 // The opening-type rows as a menu, titled with row `row` (below 1: row 1):
 // the row chosen, or 0 when another key was pressed.
 int ChooseOpeningType(HouseEditor& e, int row);
-// The menu of the opening-type table; `key` is the key that ended it.
-void OpeningTypeTable(HouseEditor& e, unsigned char& key);
+// The menu of the opening-type table.
+MenuResult OpeningTypeTable(HouseEditor& e);
 
 // Main-menu items 5 and 6.
 void ViewSettings(HouseEditor& e, unsigned char& key);
@@ -89,5 +87,18 @@ bool PickPoint(HouseEditor& e, std::string_view prompt, Vec3& point, int* result
 void AskCursorStep(HouseEditor& e, const Vec3& base);
 // The cursor steps of the house again (default step, course height).
 void RestoreCursorSteps(HouseEditor& e);
+
+// The tables of the editors' menus, for the listing of every menu.
+void ListAxesMenus(std::vector<ListedMenu>& menus);
+void ListWallsMenus(std::vector<ListedMenu>& menus);
+void ListTierMenus(std::vector<ListedMenu>& menus);
+void ListDowelsBeamsMenus(std::vector<ListedMenu>& menus);
+void ListOpeningsMenus(std::vector<ListedMenu>& menus);
+void ListOpeningDialogMenus(std::vector<ListedMenu>& menus);
+void ListOpeningTypeMenus(std::vector<ListedMenu>& menus);
+void ListViewSettingsMenus(std::vector<ListedMenu>& menus);
+void ListDataSheetMenus(std::vector<ListedMenu>& menus);
+// Every editor menu that is a table.
+std::vector<ListedMenu> EditorMenuListing();
 
 }  // namespace loghouse

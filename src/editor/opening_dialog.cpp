@@ -9,6 +9,7 @@
 #include "editor/house_editor.h"
 #include "editor/opening_place.h"
 #include "graphics/menu.h"
+#include "graphics/menu_table.h"
 #include "graphics/redraw.h"
 #include "model/house_model.h"
 
@@ -74,32 +75,6 @@ std::string_view KindText(const House& house, const Opening& opening, std::strin
   return name;
 }
 
-// Item 4: the opening's own fields, until a key other than 1-6.
-void OwnFieldsMenu(HouseEditor& e, WallItem& item, std::string_view title) {
-  MenuUi& ui = e.g.ui;
-  const std::string heading(title);
-  for (;;) {
-    const Opening& opening = OpeningOf(e.house, item);
-    SetMenuItem(ui, 0, heading);
-    SetMenuValueItem(ui, 1, "Тип проема;Opening type;Typ otworu"_cp866, 0, 4, 0);
-    SetMenuNumberItem(ui, 2, "Смещение вдоль;Length displacement;Przesuni~ecie do do~lu"_cp866, opening.offset, 4, 2);
-    SetMenuNumberItem(ui, 3, "Смещение вверх;Height displacement;Przesuni~ecie do g~ory"_cp866, opening.sill, 4, 2);
-    SetMenuNumberItem(ui, 4, "Ширина;Width;Szeroko~s~c"_cp866, opening.width, 4, 2);
-    SetMenuNumberItem(ui, 5, "Высота;Height;Wysoko~s~c"_cp866, opening.height, 4, 2);
-    SetMenuNumberItem(ui, 6, "Ступенька в углах;Corner step"_cp866, opening.cornerStep, 4, 2);
-    const unsigned char key = ShowMenu(ui, e.g.menuOps, 6);
-    if (key == '1') {
-      ChangeKind(e, item);
-      continue;
-    }
-    static constexpr float Opening::*kFields[] = {&Opening::offset, &Opening::sill, &Opening::width,
-                                                   &Opening::height, &Opening::cornerStep};
-    if (key < '2' || key > '6') return;
-    const float value = GetMenuNumber(ui, key - '0');
-    ChangeOpening(e, item, [&](Opening& o) { o.*kFields[key - '2'] = value; });
-  }
-}
-
 // Item 7: the opening moved with the cursor, its start edge at the cursor;
 // a refused pick leaves it where it was.
 void MoveWithCursor(HouseEditor& e, WallItem& item) {
@@ -132,53 +107,123 @@ void MoveWithCursor(HouseEditor& e, WallItem& item) {
   });
 }
 
+// What the opening dialog and its sub-menu work on: the opening, followed
+// to its new number when a change moves it, and the sub-menu's heading.
+struct OpeningRun {
+  HouseEditor& e;
+  WallItem item;
+  std::string heading;  // the kind the sub-menu of own fields was entered with
+  const Opening& opening() const { return OpeningOf(e.house, item); }
+};
+using OpeningRow = MenuRow<OpeningRun>;
+
+// The kind of the opening as a label: its row's name for a typed one.
+std::string KindLabel(const OpeningRun& run) {
+  std::string name;
+  return std::string(KindText(run.e.house, run.opening(), name));
+}
+
+RowNext ChangeKindRow(OpeningRun& run, const RowChoice&) {
+  ChangeKind(run.e, run.item);
+  return ShowAgain();
+}
+
+template <float Opening::*field>
+RowNext SetOpeningField(OpeningRun& run, const RowChoice& choice) {
+  ChangeOpening(run.e, run.item, [&](Opening& o) { o.*field = choice.typed; });
+  return ShowAgain();
+}
+
+template <float Opening::*field>
+float OpeningField(const OpeningRun& run) {
+  return run.opening().*field;
+}
+
+template <float Opening::*field>
+constexpr OpeningRow FieldRow(int item, std::string_view label) {
+  return OpeningRow::Item(item, std::string_view("123456789").substr(std::size_t(item - 1), 1), label)
+      .Typed(4, 2, &OpeningField<field>)
+      .Runs(&SetOpeningField<field>);
+}
+
+// Item 4: the opening's own fields, until a key other than 1-6.
+constexpr OpeningRow kOwnFieldsRows[] = {
+    OpeningRow::Title("Свободный;Free;"_cp866).LabelFrom([](const OpeningRun& r) { return r.heading; }),
+    OpeningRow::Item(1, "1", "Тип проема;Opening type;Typ otworu"_cp866)
+        .Shows(4, 0, [](const OpeningRun&) { return 0.0f; })
+        .Runs(&ChangeKindRow),
+    FieldRow<&Opening::offset>(2, "Смещение вдоль;Length displacement;Przesuni~ecie do do~lu"_cp866),
+    FieldRow<&Opening::sill>(3, "Смещение вверх;Height displacement;Przesuni~ecie do g~ory"_cp866),
+    FieldRow<&Opening::width>(4, "Ширина;Width;Szeroko~s~c"_cp866),
+    FieldRow<&Opening::height>(5, "Высота;Height;Wysoko~s~c"_cp866),
+    FieldRow<&Opening::cornerStep>(6, "Ступенька в углах;Corner step"_cp866),
+};
+constexpr MenuTable<OpeningRun> kOwnFieldsMenu{"opening fields", kOwnFieldsRows};
+
+// Items 5 and 6: the width or the height typed after its own prompt.
+template <float Opening::*field>
+RowNext TypeSize(OpeningRun& run, const RowChoice&) {
+  float value = run.opening().*field;
+  InputNumber(run.e.g.ui, run.e.g.menuOps,
+              field == &Opening::width ? "Ширина проема ;Opening width ;Szeroko~s~c "_cp866
+                                       : "Высота проема ;Opening height ;Wysoko~s~c "_cp866,
+              value);
+  ChangeOpening(run.e, run.item, [&](Opening& o) { o.*field = value; });
+  return ShowAgain();
+}
+
+constexpr OpeningRow kOpeningRows[] = {
+    OpeningRow::Title("Проем;Opening;Otw~or"_cp866).Shows(6, 0, [](const OpeningRun& r) {
+      return float(OpeningIndex(r.item.wall, r.item.item));
+    }),
+    OpeningRow::Item(1, "1", "Стена;Wall;~Sciana"_cp866).Shows(4, 0, [](const OpeningRun& r) {
+      return float(r.item.wall);
+    }),
+    OpeningRow::Item(2, "2", "Проем;Opening;Otw~or"_cp866).Shows(4, 0, [](const OpeningRun& r) {
+      return float(r.item.item);
+    }),
+    OpeningRow::Item(3, "3", "Тип проема;Opening type;Typ otworu"_cp866)
+        .Shows(4, 0, [](const OpeningRun& r) { return float(r.opening().type); })
+        .Runs(&ChangeKindRow),
+    OpeningRow::Item(4, "4", "Свободный;Free;"_cp866)
+        .LabelFrom(&KindLabel)
+        .Runs([](OpeningRun& r, const RowChoice&) {
+          r.heading = KindLabel(r);
+          RunMenu(r.e.g.ui, r.e.g.menuOps, kOwnFieldsMenu, r);
+          return ShowAgain();
+        })
+        .Opens("opening fields"),
+    OpeningRow::Item(5, "5", "Ширина;Width;Szeroko~s~c"_cp866)
+        .Shows(4, 2, [](const OpeningRun& r) { return EffectiveOpeningSize(r.e.house, r.opening()).width; })
+        .Runs(&TypeSize<&Opening::width>),
+    OpeningRow::Item(6, "6", "Высота;Height;Wysoko~s~c"_cp866)
+        .Shows(4, 2, [](const OpeningRun& r) { return EffectiveOpeningSize(r.e.house, r.opening()).height; })
+        .Runs(&TypeSize<&Opening::height>),
+    OpeningRow::Item(7, "7", "Изменить положение;Change position;Zmie~n przesuni~ecie"_cp866)
+        .Runs([](OpeningRun& r, const RowChoice&) {
+          MoveWithCursor(r.e, r.item);
+          return ShowAgain();
+        }),
+    FieldRow<&Opening::offset>(8, "Смещение вдоль;Length displacement;Przesuni~ecie do do~lu"_cp866),
+    FieldRow<&Opening::sill>(9, "Смещение вверх;Height displacement;Przesuni~ecie do g~ory"_cp866),
+};
+constexpr MenuTable<OpeningRun> kOpeningMenu{"opening", kOpeningRows};
+
 }  // namespace
 
+void ListOpeningDialogMenus(std::vector<ListedMenu>& menus) {
+  menus.push_back(ListMenu(kOpeningMenu));
+  menus.push_back(ListMenu(kOwnFieldsMenu));
+}
+
 void OpeningDialog(HouseEditor& e, int index, unsigned char& key) {
-  MenuUi& ui = e.g.ui;
-  WallItem item = SplitOpeningIndex(index);
+  const WallItem item = SplitOpeningIndex(index);
   if (index < 1 || item.wall > e.house.wallCount() || item.item > e.house.wall(item.wall).openingCount()) {
     key = keys::kEsc;  // no such opening: the caller goes on
     return;
   }
-  for (;;) {
-    const Opening& opening = OpeningOf(e.house, item);
-    const OpeningSize size = EffectiveOpeningSize(e.house, opening);
-    std::string name;
-    const std::string kindText(KindText(e.house, opening, name));
-    SetMenuValueItem(ui, 0, "Проем;Opening;Otw~or"_cp866, float(OpeningIndex(item.wall, item.item)), 6, 0);
-    SetMenuValueItem(ui, 1, "Стена;Wall;~Sciana"_cp866, float(item.wall), 4, 0);
-    SetMenuValueItem(ui, 2, "Проем;Opening;Otw~or"_cp866, float(item.item), 4, 0);
-    SetMenuValueItem(ui, 3, "Тип проема;Opening type;Typ otworu"_cp866, float(opening.type), 4, 0);
-    SetMenuItem(ui, 4, kindText);
-    SetMenuValueItem(ui, 5, "Ширина;Width;Szeroko~s~c"_cp866, size.width, 4, 2);
-    SetMenuValueItem(ui, 6, "Высота;Height;Wysoko~s~c"_cp866, size.height, 4, 2);
-    SetMenuItem(ui, 7, "Изменить положение;Change position;Zmie~n przesuni~ecie"_cp866);
-    SetMenuNumberItem(ui, 8, "Смещение вдоль;Length displacement;Przesuni~ecie do do~lu"_cp866, opening.offset, 4, 2);
-    SetMenuNumberItem(ui, 9, "Смещение вверх;Height displacement;Przesuni~ecie do g~ory"_cp866, opening.sill, 4, 2);
-    key = ShowMenu(ui, e.g.menuOps, 9);
-    switch (key) {
-      case '1': case '2': break;
-      case '3': ChangeKind(e, item); break;
-      case '4': OwnFieldsMenu(e, item, kindText); break;
-      case '5': case '6': {
-        float value = key == '5' ? opening.width : opening.height;
-        InputNumber(ui, e.g.menuOps,
-                    key == '5' ? "Ширина проема ;Opening width ;Szeroko~s~c "_cp866
-                               : "Высота проема ;Opening height ;Wysoko~s~c "_cp866,
-                    value);
-        ChangeOpening(e, item, [&](Opening& o) { (key == '5' ? o.width : o.height) = value; });
-        break;
-      }
-      case '7': MoveWithCursor(e, item); break;
-      case '8': case '9': {
-        const float value = GetMenuNumber(ui, key - '0');
-        ChangeOpening(e, item, [&](Opening& o) { (key == '8' ? o.offset : o.sill) = value; });
-        break;
-      }
-      default: return;
-    }
-  }
+  OpeningRun run{e, item, {}};
+  key = RunMenu(e.g.ui, e.g.menuOps, kOpeningMenu, run).key;
 }
 
 }  // namespace loghouse

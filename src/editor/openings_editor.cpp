@@ -9,6 +9,7 @@
 #include "editor/house_editor.h"
 #include "editor/opening_place.h"
 #include "graphics/menu.h"
+#include "graphics/menu_table.h"
 #include "graphics/redraw.h"
 #include "model/house_model.h"
 
@@ -172,50 +173,54 @@ void DeleteOpening(HouseEditor& e) {
          });
 }
 
-void SetOpeningsMenuItems(MenuUi& ui) {
-  SetMenuItem(ui, 0, "Проемы;Openings;Otw~or"_cp866);
-  SetMenuItem(ui, 1, "Создать;Create;Wykonaj"_cp866);
-  SetMenuItem(ui, 2, "Изменить;Change;Zmie~n"_cp866);
-  SetMenuItem(ui, 3, "Удалить;Delete;Usu~n"_cp866);
-  SetMenuItem(ui, 4, "Таблица проемов;Opening types;Tablica otwor~ow"_cp866);
-  SetMenuItem(ui, 5, "Свободный проем;Free opening;Dowolny otw~or"_cp866);
-  SetMenuItem(ui, 6, "Фигурный проем;Figured opening;Otw~or kszta~ltowy"_cp866);
-  SetMenuItem(ui, 7, "Разрез бревна;Log split;Dzielenie d~lugich bali"_cp866);
+template <Placing what>
+RowNext PlaceRow(HouseEditor& e, const RowChoice&) {
+  PlaceOpenings(e, what);
+  return ShowAgain();
 }
 
+// Item 2: the dialog of a picked opening.
+RowNext ChangeOpeningRow(HouseEditor& e, const RowChoice&) {
+  const int index =
+      PickOpening(e, " Изменить положение проема; Change opening position; Zmie~n po~lo~zenie otworu"_cp866);
+  if (index == 0) return ShowAgain();
+  unsigned char key = 0;
+  OpeningDialog(e, index, key);
+  RedrawAll(e.g);  // the picked opening's mark goes
+  return AfterSubMenu(UnclaimedKey(key));
+}
+
+using EditorRow = MenuRow<HouseEditor>;
+
+constexpr EditorRow kOpeningsRows[] = {
+    EditorRow::Title("Проемы;Openings;Otw~or"_cp866),
+    EditorRow::Item(1, "1", "Создать;Create;Wykonaj"_cp866).Runs(&PlaceRow<Placing::typed>),
+    EditorRow::Item(2, "2", "Изменить;Change;Zmie~n"_cp866).Runs(&ChangeOpeningRow),
+    EditorRow::Item(3, "3", "Удалить;Delete;Usu~n"_cp866).Runs(&RowCommand<&DeleteOpening>),
+    EditorRow::Item(4, "4", "Таблица проемов;Opening types;Tablica otwor~ow"_cp866)
+        .Runs([](HouseEditor& e, const RowChoice&) {
+          const MenuResult result = OpeningTypeTable(e);
+          RedrawAll(e.g);
+          return AfterSubMenu(result);
+        })
+        .Opens("opening types"),
+    EditorRow::Item(5, "5", "Свободный проем;Free opening;Dowolny otw~or"_cp866).Runs(&PlaceRow<Placing::free>),
+    EditorRow::Item(6, "6", "Фигурный проем;Figured opening;Otw~or kszta~ltowy"_cp866)
+        .Runs(&PlaceRow<Placing::figured>),
+    EditorRow::Item(7, "7", "Разрез бревна;Log split;Dzielenie d~lugich bali"_cp866).Runs(&PlaceRow<Placing::split>),
+};
+constexpr MenuTable<HouseEditor> kOpeningsMenu{"openings", kOpeningsRows};
+
 }  // namespace
+
+void ListOpeningsMenus(std::vector<ListedMenu>& menus) { menus.push_back(ListMenu(kOpeningsMenu)); }
 
 void OpeningsEditor(HouseEditor& e, unsigned char& key) {
   if (e.g.view.shadedView != 0) {
     e.g.view.shadedView = 0;
     RedrawAll(e.g);
   }
-  for (;;) {
-    SetOpeningsMenuItems(e.g.ui);
-    key = ShowMenu(e.g.ui, e.g.menuOps, 7);
-    switch (key) {
-      case '1': PlaceOpenings(e, Placing::typed); break;
-      case '2': {
-        const int index =
-            PickOpening(e, " Изменить положение проема; Change opening position; Zmie~n po~lo~zenie otworu"_cp866);
-        if (index == 0) break;
-        OpeningDialog(e, index, key);
-        RedrawAll(e.g);  // the picked opening's mark goes
-        if (!IsMenuReturnKey(key)) return;
-        break;
-      }
-      case '3': DeleteOpening(e); break;
-      case '4':
-        OpeningTypeTable(e, key);
-        RedrawAll(e.g);
-        if (!IsMenuReturnKey(key)) return;
-        break;
-      case '5': PlaceOpenings(e, Placing::free); break;
-      case '6': PlaceOpenings(e, Placing::figured); break;
-      case '7': PlaceOpenings(e, Placing::split); break;
-      default: return;
-    }
-  }
+  key = RunMenu(e.g.ui, e.g.menuOps, kOpeningsMenu, e).key;
 }
 
 }  // namespace loghouse

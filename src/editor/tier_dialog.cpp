@@ -8,6 +8,7 @@
 #include "base/number_text.h"
 #include "editor/house_editor.h"
 #include "graphics/menu.h"
+#include "graphics/menu_table.h"
 #include "model/house_model.h"
 
 namespace loghouse {
@@ -34,8 +35,20 @@ void ChangeTier(HouseEditor& e, int wall, int tier, const std::function<void(Tie
   });
 }
 
+// What the tier dialog and its sub-menus work on: the wall and its current tier.
+struct TierRun {
+  HouseEditor& e;
+  int wall;
+  int current;
+  const Tier& tier() const { return e.house.wall(wall).tiers[std::size_t(current - 1)]; }
+};
+using TierRow = MenuRow<TierRun>;
+
 // Item 1: another tier, a new one above the last, or one deleted.
-void ChooseTier(HouseEditor& e, int wallNumber, int& current) {
+void ChooseTier(TierRun& run) {
+  HouseEditor& e = run.e;
+  const int wallNumber = run.wall;
+  int& current = run.current;
   MenuUi& ui = e.g.ui;
   const Wall& wall = e.house.wall(wallNumber);
   int number = current;
@@ -65,99 +78,128 @@ void ChooseTier(HouseEditor& e, int wallNumber, int& current) {
   current = e.house.wall(wallNumber).tierCount();
 }
 
-void GableMenu(HouseEditor& e, int wall, int current) {
-  MenuUi& ui = e.g.ui;
-  for (;;) {
-    const Tier& tier = e.house.wall(wall).tiers[std::size_t(current - 1)];
-    SetMenuItem(ui, 0, "Фронтон;Gable;Wyst~ep"_cp866);
-    SetMenuNumberItem(ui, 1, "Шаг фронтона;Gable step;Wyst~ep"_cp866, tier.beginGableStep, 4, 2);
-    SetMenuNumberItem(ui, 2, "Шаг начала фронтона;Gable step at the start;Wyst~ep pocz~atku"_cp866,
-                      tier.beginGableStep, 4, 2);
-    SetMenuNumberItem(ui, 3, "Шаг конца фронтона;Gable step at the end;Wyst~ep ko~nca"_cp866,
-                      tier.endGableStep, 4, 2);
-    const unsigned char key = ShowMenu(ui, e.g.menuOps, 3);
-    if (key < '1' || key > '3') return;
-    const float step = GetMenuNumber(ui, key - '0');
-    ChangeTier(e, wall, current, [&](Tier& t) {
-      if (key != '3') t.beginGableStep = step;
-      if (key != '2') t.endGableStep = step;
-    });
-  }
+// A gable step typed into the start (item 2), the end (3) or both (1).
+template <bool begin, bool end>
+RowNext SetGableStep(TierRun& run, const RowChoice& choice) {
+  ChangeTier(run.e, run.wall, run.current, [&](Tier& t) {
+    if (begin) t.beginGableStep = choice.typed;
+    if (end) t.endGableStep = choice.typed;
+  });
+  return ShowAgain();
 }
 
-void EndShapeMenu(HouseEditor& e, int wall, int current) {
-  MenuUi& ui = e.g.ui;
-  struct Row {
-    std::string_view text;
-    int32_t Tier::*code;
-  };
-  static const Row kRows[6] = {
-      {"Верхние начало;Upper beginning;G~orny pocz~atek"_cp866, &Tier::upperBeginEnd},
-      {"Средние начало;Middle beginning;~Srodkowy pocz~atek"_cp866, &Tier::middleBeginEnd},
-      {"Нижние начало;Low beginning;Dolny pocz~atek"_cp866, &Tier::lowerBeginEnd},
-      {"Верхние конец;Upper end;G~orny koniec"_cp866, &Tier::upperEndEnd},
-      {"Средние конец;Middle end;~Srodkowy koniec"_cp866, &Tier::middleEndEnd},
-      {"Нижние конец;Low end;Dolny koniec"_cp866, &Tier::lowerEndEnd},
-  };
-  for (;;) {
-    const Tier& tier = e.house.wall(wall).tiers[std::size_t(current - 1)];
-    SetMenuItem(ui, 0, "Законцовки бревен;Ends of logs;Ko~nce bali"_cp866);
-    for (int i = 0; i < 6; ++i) SetMenuValueItem(ui, i + 1, kRows[i].text, float(tier.*kRows[i].code), 4, 0);
-    const unsigned char key = ShowMenu(ui, e.g.menuOps, 6);
-    if (key < '1' || key > '6') return;
-    ChangeTier(e, wall, current, [&](Tier& t) { StepEndShape(t.*kRows[key - '1'].code); });
-  }
+// Any key but its items goes back to the tier dialog.
+constexpr TierRow kGableRows[] = {
+    TierRow::Title("Фронтон;Gable;Wyst~ep"_cp866),
+    TierRow::Item(1, "1", "Шаг фронтона;Gable step;Wyst~ep"_cp866)
+        .Typed(4, 2, [](const TierRun& r) { return r.tier().beginGableStep; })
+        .Runs(&SetGableStep<true, true>),
+    TierRow::Item(2, "2", "Шаг начала фронтона;Gable step at the start;Wyst~ep pocz~atku"_cp866)
+        .Typed(4, 2, [](const TierRun& r) { return r.tier().beginGableStep; })
+        .Runs(&SetGableStep<true, false>),
+    TierRow::Item(3, "3", "Шаг конца фронтона;Gable step at the end;Wyst~ep ko~nca"_cp866)
+        .Typed(4, 2, [](const TierRun& r) { return r.tier().endGableStep; })
+        .Runs(&SetGableStep<false, true>),
+};
+constexpr MenuTable<TierRun> kGableMenu{"gable", kGableRows};
+
+template <int32_t Tier::*code>
+float EndShapeOf(const TierRun& run) {
+  return float(run.tier().*code);
 }
+template <int32_t Tier::*code>
+RowNext StepEndShapeOf(TierRun& run, const RowChoice&) {
+  ChangeTier(run.e, run.wall, run.current, [&](Tier& t) { StepEndShape(t.*code); });
+  return ShowAgain();
+}
+template <int32_t Tier::*code>
+constexpr TierRow EndShapeRow(int item, std::string_view keys, std::string_view label) {
+  return TierRow::Item(item, keys, label).Shows(4, 0, &EndShapeOf<code>).Runs(&StepEndShapeOf<code>);
+}
+
+// Any key but its items goes back to the tier dialog.
+constexpr TierRow kEndShapeRows[] = {
+    TierRow::Title("Законцовки бревен;Ends of logs;Ko~nce bali"_cp866),
+    EndShapeRow<&Tier::upperBeginEnd>(1, "1", "Верхние начало;Upper beginning;G~orny pocz~atek"_cp866),
+    EndShapeRow<&Tier::middleBeginEnd>(2, "2", "Средние начало;Middle beginning;~Srodkowy pocz~atek"_cp866),
+    EndShapeRow<&Tier::lowerBeginEnd>(3, "3", "Нижние начало;Low beginning;Dolny pocz~atek"_cp866),
+    EndShapeRow<&Tier::upperEndEnd>(4, "4", "Верхние конец;Upper end;G~orny koniec"_cp866),
+    EndShapeRow<&Tier::middleEndEnd>(5, "5", "Средние конец;Middle end;~Srodkowy koniec"_cp866),
+    EndShapeRow<&Tier::lowerEndEnd>(6, "6", "Нижние конец;Low end;Dolny koniec"_cp866),
+};
+constexpr MenuTable<TierRun> kEndShapeMenu{"ends of logs", kEndShapeRows};
+
+// Items 2 and 3: a course number a project file can hold, so that a save reads back.
+template <int32_t Tier::*course>
+RowNext SetCourse(TierRun& run, const RowChoice& choice) {
+  const int number = GetMenuInteger(run.e.g.ui, choice.key - '0');
+  if (!CourseNumberAccepted(run.e, number)) return ShowAgain();
+  ChangeTier(run.e, run.wall, run.current, [&](Tier& t) { t.*course = number; });
+  return ShowAgain();
+}
+
+template <float Tier::*projection>
+RowNext SetProjection(TierRun& run, const RowChoice& choice) {
+  ChangeTier(run.e, run.wall, run.current, [&](Tier& t) { t.*projection = choice.typed; });
+  return ShowAgain();
+}
+
+template <const MenuTable<TierRun>& menu>
+RowNext SubMenu(TierRun& run, const RowChoice&) {
+  RunMenu(run.e.g.ui, run.e.g.menuOps, menu, run);
+  return ShowAgain();
+}
+
+constexpr TierRow kTierRows[] = {
+    TierRow::Title("Стена. Число ярусов в стене;Number of rows;Liczba stos~ow w ~scianie"_cp866)
+        .Shows(4, 0, [](const TierRun& r) { return float(r.e.house.wall(r.wall).tierCount()); })
+        .LabelFrom([](const TierRun& r) {
+          return std::string("Стена "_cp866) + std::to_string(r.wall) +
+                 std::string(". Число ярусов в стене;Number of rows;Liczba stos~ow w ~scianie"_cp866);
+        }),
+    TierRow::Item(1, "1", "Ярус;Row;Stos"_cp866)
+        .Shows(4, 0, [](const TierRun& r) { return float(r.current); })
+        .Runs(&RowCommand<&ChooseTier>),
+    TierRow::Item(2, "2", "Нижний венец;Lower log;Dolny wieniec"_cp866)
+        .Typed(4, 2, [](const TierRun& r) { return float(r.tier().lowerCourse); })
+        .Runs(&SetCourse<&Tier::lowerCourse>),
+    TierRow::Item(3, "3", "Верхний венец;Upper log;G~orny wieniec"_cp866)
+        .Typed(4, 2, [](const TierRun& r) { return float(r.tier().upperCourse); })
+        .Runs(&SetCourse<&Tier::upperCourse>),
+    TierRow::Item(4, "4", "Выпуск начала бревна;Log start projection;Obci~ecie pocz~atku"_cp866)
+        .Typed(4, 2, [](const TierRun& r) { return r.tier().beginProjection; })
+        .Runs(&SetProjection<&Tier::beginProjection>),
+    TierRow::Item(5, "5", "Выпуск конца бревна;Log end projection;Obci~ecie ko~nca"_cp866)
+        .Typed(4, 2, [](const TierRun& r) { return r.tier().endProjection; })
+        .Runs(&SetProjection<&Tier::endProjection>),
+    TierRow::Item(6, "6", "Фронтон;Gable;Wyst~ep"_cp866).Runs(&SubMenu<kGableMenu>).Opens("gable"),
+    TierRow::Item(7, "7", "Голубая;Blue;Niebieska"_cp866)
+        .LabelFrom([](const TierRun& r) {
+          return std::string(r.e.house.wall(r.wall).direction % 2 == 0 ? "Желтая;Yellow;~Z~o~lta"_cp866
+                                                                       : "Голубая;Blue;Niebieska"_cp866);
+        })
+        .Runs([](TierRun& r, const RowChoice&) {
+          Change(r.e, NumberedName("цвет стены;colour of wall;kolor ~sciany"_cp866, r.wall), [&](House& h) {
+            ToggleWallColour(h.wall(r.wall));
+            return kEditDone;
+          });
+          return ShowAgain();
+        }),
+    TierRow::Item(8, "8", "Законцовки бревен;Ends of logs;Ko~nce bali"_cp866)
+        .Runs(&SubMenu<kEndShapeMenu>)
+        .Opens("ends of logs"),
+};
+constexpr MenuTable<TierRun> kTierMenu{"tier", kTierRows};
 
 }  // namespace
 
-void TierDialog(HouseEditor& e, int number, unsigned char& key) {
-  MenuUi& ui = e.g.ui;
-  int current = e.house.wall(number).tierCount();
-  for (;;) {
-    const Wall& wall = e.house.wall(number);
-    const Tier& tier = wall.tiers[std::size_t(current - 1)];
-    SetMenuValueItem(ui, 0,
-                     std::string("Стена "_cp866) + std::to_string(number) +
-                         std::string(". Число ярусов в стене;Number of rows;Liczba stos~ow w ~scianie"_cp866),
-                     float(wall.tierCount()), 4, 0);
-    SetMenuValueItem(ui, 1, "Ярус;Row;Stos"_cp866, float(current), 4, 0);
-    SetMenuNumberItem(ui, 2, "Нижний венец;Lower log;Dolny wieniec"_cp866, float(tier.lowerCourse), 4, 2);
-    SetMenuNumberItem(ui, 3, "Верхний венец;Upper log;G~orny wieniec"_cp866, float(tier.upperCourse), 4, 2);
-    SetMenuNumberItem(ui, 4, "Выпуск начала бревна;Log start projection;Obci~ecie pocz~atku"_cp866,
-                      tier.beginProjection, 4, 2);
-    SetMenuNumberItem(ui, 5, "Выпуск конца бревна;Log end projection;Obci~ecie ko~nca"_cp866, tier.endProjection,
-                      4, 2);
-    SetMenuItem(ui, 6, "Фронтон;Gable;Wyst~ep"_cp866);
-    SetMenuItem(ui, 7, wall.direction % 2 == 0 ? "Желтая;Yellow;~Z~o~lta"_cp866 : "Голубая;Blue;Niebieska"_cp866);
-    SetMenuItem(ui, 8, "Законцовки бревен;Ends of logs;Ko~nce bali"_cp866);
-    key = ShowMenu(ui, e.g.menuOps, 8);
-    switch (key) {
-      case '1': ChooseTier(e, number, current); break;
-      // Course numbers a project file can hold, so that a save reads back.
-      case '2': case '3': {
-        const int course = GetMenuInteger(ui, key - '0');
-        if (!CourseNumberAccepted(e, course)) continue;
-        ChangeTier(e, number, current, [&](Tier& t) { (key == '2' ? t.lowerCourse : t.upperCourse) = course; });
-        break;
-      }
-      case '4': case '5': {
-        const float projection = GetMenuNumber(ui, key - '0');
-        ChangeTier(e, number, current,
-                   [&](Tier& t) { (key == '4' ? t.beginProjection : t.endProjection) = projection; });
-        break;
-      }
-      case '6': GableMenu(e, number, current); break;
-      case '7':
-        Change(e, NumberedName("цвет стены;colour of wall;kolor ~sciany"_cp866, number), [&](House& h) {
-          ToggleWallColour(h.wall(number));
-          return kEditDone;
-        });
-        break;
-      case '8': EndShapeMenu(e, number, current); break;
-      default: return;
-    }
-  }
+void ListTierMenus(std::vector<ListedMenu>& menus) {
+  for (const MenuTable<TierRun>* table : {&kTierMenu, &kGableMenu, &kEndShapeMenu}) menus.push_back(ListMenu(*table));
+}
+
+MenuResult TierDialog(HouseEditor& e, int wall) {
+  TierRun run{e, wall, e.house.wall(wall).tierCount()};
+  return RunMenu(e.g.ui, e.g.menuOps, kTierMenu, run);
 }
 
 }  // namespace loghouse

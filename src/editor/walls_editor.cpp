@@ -6,6 +6,7 @@
 #include "base/cp866.h"
 #include "editor/house_editor.h"
 #include "graphics/menu.h"
+#include "graphics/menu_table.h"
 #include "graphics/redraw.h"
 #include "model/house_model.h"
 
@@ -79,80 +80,93 @@ void DeleteWallCommand(HouseEditor& e) {
   if (r) FollowDeletedWall(e.view, wall);
 }
 
-void SetWallsMenuItems(HouseEditor& e) {
-  MenuUi& ui = e.g.ui;
-  const HouseSettings& s = e.house.settings;
-  SetMenuItem(ui, 0, "Стены;Walls;~Sciana"_cp866);
-  SetMenuItem(ui, 1, "Создать;Create;Wykonaj"_cp866);
-  SetMenuItem(ui, 2, "Изменить;Change;Zmie~n"_cp866);
-  SetMenuItem(ui, 3, "Удалить;Delete;Usu~n"_cp866);
-  SetMenuItem(ui, 4, "Балка;Beam;Belka"_cp866);
-  SetMenuItem(ui, 5, "Нагель;Dowel;Tybel"_cp866);
-  SetMenuItem(ui, 6, s.firstCourseDirection == 2 ? "Нижнее бревно желтое;Lowest log yellow;Dolny bal Y=Const"_cp866
-                                                 : "Нижнее бревно голубое;Lowest log blue;Dolny bal X=Const"_cp866);
-  SetMenuItem(ui, 7, s.bottomLogHalf == 1 ? "Нижнее бревно-половина;Bottom log half;Dolny bal po~l~owka"_cp866
-                                          : "Нижнее бревно полное;Bottom log whole;Dolny bal pe~lny"_cp866);
-  SetMenuItem(ui, 8, s.topLogHalf == 1 ? "Верхнее бревно-половина;Top log half;G~orny bal po~l~owka"_cp866
-                                       : "Верхнее бревно полное;Top log whole;G~orny bal pe~lny"_cp866);
-  SetMenuItem(ui, 9, s.crossCutMode == 1    ? "Поперечные вырезы снизу;Corner notches from below;Zaci~ecia dolny"_cp866
-                     : s.crossCutMode == -1 ? "Поперечные вырезы сверху;Corner notches from above;Zaci~ecia g~orny"_cp866
-                                            : "Поперечные вырезы двойные;Corner notches double;Zaci~ecia w~eg~lowe"_cp866);
+// Item 2: the tier dialog of a picked wall.
+RowNext ChangeWallRow(HouseEditor& e, const RowChoice&) {
+  const int wall = PickWall(e, " Изменить стену; Change wall;Zmie~n ~scian~e"_cp866);
+  if (wall <= 0) return ShowAgain();
+  const MenuResult result = TierDialog(e, wall);
+  RedrawAll(e.g);  // the picked wall's mark goes
+  return AfterSubMenu(result);
 }
 
+// The four switches of the corner construction, each one change.
+template <void (*flip)(HouseSettings&)>
+RowNext Toggle(HouseEditor& e, std::string_view name) {
+  Change(e, name, [](House& h) {
+    flip(h.settings);
+    return kEditDone;
+  });
+  return ShowAgain();
+}
+
+void FlipFirstCourse(HouseSettings& s) { s.firstCourseDirection = 3 - s.firstCourseDirection; }
+void FlipBottomHalf(HouseSettings& s) { s.bottomLogHalf = 1 - s.bottomLogHalf; }
+void FlipTopHalf(HouseSettings& s) { s.topLogHalf = 1 - s.topLogHalf; }
+void StepCrossCuts(HouseSettings& s) { s.crossCutMode = s.crossCutMode == 0 ? 1 : s.crossCutMode == 1 ? -1 : 0; }
+
+using EditorRow = MenuRow<HouseEditor>;
+
+constexpr EditorRow kWallsRows[] = {
+    EditorRow::Title("Стены;Walls;~Sciana"_cp866),
+    EditorRow::Item(1, "1", "Создать;Create;Wykonaj"_cp866).Runs(&RowCommand<&CreateWalls>),
+    EditorRow::Item(2, "2", "Изменить;Change;Zmie~n"_cp866).Runs(&ChangeWallRow),
+    EditorRow::Item(3, "3", "Удалить;Delete;Usu~n"_cp866).Runs(&RowCommand<&DeleteWallCommand>),
+    EditorRow::Item(4, "4", "Балка;Beam;Belka"_cp866)
+        .Runs([](HouseEditor& e, const RowChoice&) { return AfterSubMenu(BeamsMenu(e)); })
+        .Opens("beams"),
+    EditorRow::Item(5, "5", "Нагель;Dowel;Tybel"_cp866)
+        .Runs([](HouseEditor& e, const RowChoice&) { return AfterSubMenu(DowelsMenu(e)); })
+        .Opens("dowels"),
+    EditorRow::Item(6, "6", "Нижнее бревно голубое;Lowest log blue;Dolny bal X=Const"_cp866)
+        .LabelFrom([](const HouseEditor& e) {
+          return std::string(e.house.settings.firstCourseDirection == 2
+                                 ? "Нижнее бревно желтое;Lowest log yellow;Dolny bal Y=Const"_cp866
+                                 : "Нижнее бревно голубое;Lowest log blue;Dolny bal X=Const"_cp866);
+        })
+        .Runs([](HouseEditor& e, const RowChoice&) {
+          return Toggle<&FlipFirstCourse>(e, "нижнее бревно;lowest log;dolny bal"_cp866);
+        }),
+    EditorRow::Item(7, "7", "Нижнее бревно полное;Bottom log whole;Dolny bal pe~lny"_cp866)
+        .LabelFrom([](const HouseEditor& e) {
+          return std::string(e.house.settings.bottomLogHalf == 1
+                                 ? "Нижнее бревно-половина;Bottom log half;Dolny bal po~l~owka"_cp866
+                                 : "Нижнее бревно полное;Bottom log whole;Dolny bal pe~lny"_cp866);
+        })
+        .Runs([](HouseEditor& e, const RowChoice&) {
+          return Toggle<&FlipBottomHalf>(e, "нижнее бревно-половина;bottom log half;dolny bal po~l~owka"_cp866);
+        }),
+    EditorRow::Item(8, "8", "Верхнее бревно полное;Top log whole;G~orny bal pe~lny"_cp866)
+        .LabelFrom([](const HouseEditor& e) {
+          return std::string(e.house.settings.topLogHalf == 1
+                                 ? "Верхнее бревно-половина;Top log half;G~orny bal po~l~owka"_cp866
+                                 : "Верхнее бревно полное;Top log whole;G~orny bal pe~lny"_cp866);
+        })
+        .Runs([](HouseEditor& e, const RowChoice&) {
+          return Toggle<&FlipTopHalf>(e, "верхнее бревно-половина;top log half;g~orny bal po~l~owka"_cp866);
+        }),
+    EditorRow::Item(9, "9", "Поперечные вырезы двойные;Corner notches double;Zaci~ecia w~eg~lowe"_cp866)
+        .LabelFrom([](const HouseEditor& e) {
+          const int mode = e.house.settings.crossCutMode;
+          return std::string(mode == 1    ? "Поперечные вырезы снизу;Corner notches from below;Zaci~ecia dolny"_cp866
+                             : mode == -1 ? "Поперечные вырезы сверху;Corner notches from above;Zaci~ecia g~orny"_cp866
+                                          : "Поперечные вырезы двойные;Corner notches double;Zaci~ecia w~eg~lowe"_cp866);
+        })
+        .Runs([](HouseEditor& e, const RowChoice&) {
+          return Toggle<&StepCrossCuts>(e, "поперечные вырезы;corner notches;zaci~ecia w~eg~lowe"_cp866);
+        }),
+};
+constexpr MenuTable<HouseEditor> kWallsMenu{"walls", kWallsRows};
+
 }  // namespace
+
+void ListWallsMenus(std::vector<ListedMenu>& menus) { menus.push_back(ListMenu(kWallsMenu)); }
 
 void WallsEditor(HouseEditor& e, unsigned char& key) {
   if (e.g.view.shadedView != 0) {
     e.g.view.shadedView = 0;
     RedrawAll(e.g);
   }
-  // The four switches of the corner construction, each one change.
-  const auto toggle = [&e](std::string_view name, void (*flip)(HouseSettings&)) {
-    Change(e, name, [flip](House& h) {
-      flip(h.settings);
-      return kEditDone;
-    });
-  };
-  for (;;) {
-    SetWallsMenuItems(e);
-    key = ShowMenu(e.g.ui, e.g.menuOps, 9);
-    switch (key) {
-      case '1': CreateWalls(e); break;
-      case '2': {
-        const int wall = PickWall(e, " Изменить стену; Change wall;Zmie~n ~scian~e"_cp866);
-        if (wall <= 0) break;
-        TierDialog(e, wall, key);
-        RedrawAll(e.g);  // the picked wall's mark goes
-        if (!IsMenuReturnKey(key)) return;
-        break;
-      }
-      case '3': DeleteWallCommand(e); break;
-      case '4':
-        if (!BeamsMenu(e, key)) return;
-        break;
-      case '5':
-        if (!DowelsMenu(e, key)) return;
-        break;
-      case '6':
-        toggle("нижнее бревно;lowest log;dolny bal"_cp866,
-               [](HouseSettings& s) { s.firstCourseDirection = 3 - s.firstCourseDirection; });
-        break;
-      case '7':
-        toggle("нижнее бревно-половина;bottom log half;dolny bal po~l~owka"_cp866,
-               [](HouseSettings& s) { s.bottomLogHalf = 1 - s.bottomLogHalf; });
-        break;
-      case '8':
-        toggle("верхнее бревно-половина;top log half;g~orny bal po~l~owka"_cp866,
-               [](HouseSettings& s) { s.topLogHalf = 1 - s.topLogHalf; });
-        break;
-      case '9':
-        toggle("поперечные вырезы;corner notches;zaci~ecia w~eg~lowe"_cp866, [](HouseSettings& s) {
-          s.crossCutMode = s.crossCutMode == 0 ? 1 : s.crossCutMode == 1 ? -1 : 0;
-        });
-        break;
-      default: return;
-    }
-  }
+  key = RunMenu(e.g.ui, e.g.menuOps, kWallsMenu, e).key;
 }
 
 }  // namespace loghouse

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "frame/menu_listing.h"
 #include "frame/program.h"
 #include "frame/run_program.h"
 #include "frame/startup.h"
@@ -34,7 +35,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }  // namespace
 
 const char* UsageText() {
-  return "usage: loghouse [--logs-csv] [--headless] [--size WxH] [--keys FILE] [--shot FILE.png] [PROJECT]";
+  return "usage: loghouse [--logs-csv] [--menu-table] [--headless] [--size WxH] [--keys FILE] [--shot FILE.png] [PROJECT]";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -54,6 +55,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (argument == "--logs-csv") {
       line.logsCsv = true;
+      continue;
+    }
+    if (argument == "--menu-table") {
+      line.menuTable = true;
       continue;
     }
     if (argument == "--headless") {
@@ -83,6 +88,10 @@ int RunCommandLine(int argc, char** argv) {
     return 2;
   }
   const CommandLine& line = parsed.commandLine;
+  if (line.menuTable) {
+    const std::string json = MenuListingJson(EveryMenuListing());
+    return std::fwrite(json.data(), 1, json.size(), stdout) == json.size() && std::fflush(stdout) == 0 ? 0 : 1;
+  }
   ProgramState state;
   if (line.logsCsv) {
     StartNewHouse(state);

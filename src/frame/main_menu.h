@@ -9,6 +9,7 @@
 
 #include "graphics/menu_ops.h"
 #include "graphics/menu_state.h"
+#include "graphics/menu_table.h"
 
 namespace loghouse {
 
@@ -28,12 +29,8 @@ enum class MainCommand {
 };
 inline constexpr std::size_t kMainCommandCount = 12;
 
-// One item of the main menu.
-struct MainMenuRow {
-  int item;
-  std::string_view triString;
-};
-extern const std::array<MainMenuRow, 10> kMainMenuRows;
+// The rows of the main menu's table, for the listing of every menu.
+ListedMenu MainMenuListing();
 
 // The command a key starts, when it starts one.
 bool MainMenuCommandOf(unsigned char key, MainCommand& command);
