@@ -10,7 +10,7 @@
 
 #include "documents/log_table_drawing.h"
 #include "documents/pack_blanks.h"
-#include "graphics/redraw.h"
+#include "ui/redraw.h"
 #include "model/log_generation.h"
 #include "platform/platform.h"
 #include "platform/platform_surface.h"

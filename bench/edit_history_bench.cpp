@@ -13,9 +13,9 @@
 
 #include "bench_support.h"
 #include "editor/edit_path.h"
-#include "frame/house_picture.h"
-#include "graphics/menu.h"
-#include "graphics/redraw.h"
+#include "program/house_picture.h"
+#include "ui/menu.h"
+#include "ui/redraw.h"
 #include "model/log_generation.h"
 #include "model/recovery_file.h"
 #include "support/grid_house.h"

@@ -14,8 +14,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "frame/house_picture.h"
-#include "graphics/redraw.h"
+#include "program/house_picture.h"
+#include "ui/redraw.h"
 #include "model/house_model.h"
 #include "model/log_generation.h"
 #include "platform/platform.h"

@@ -1,4 +1,4 @@
 // The loghouse program: reads the command line and runs the program.
-#include "frame/command_line.h"
+#include "program/command_line.h"
 
 int main(int argc, char** argv) { return loghouse::RunCommandLine(argc, argv); }

@@ -7,9 +7,9 @@
 #include "document_menus/document_menus.h"
 #include "documents/pack_blanks.h"
 #include "base/cp866.h"
-#include "graphics/menu.h"
-#include "graphics/menu_table.h"
-#include "graphics/redraw.h"
+#include "ui/menu.h"
+#include "ui/menu_table.h"
+#include "ui/redraw.h"
 
 namespace loghouse {
 

@@ -4,10 +4,10 @@
 
 #include "document_menus/document_menus.h"
 #include "base/cp866.h"
-#include "graphics/menu.h"
-#include "graphics/output_menu.h"
-#include "graphics/print_dialog.h"
-#include "graphics/redraw.h"
+#include "ui/menu.h"
+#include "ui/output_menu.h"
+#include "ui/print_dialog.h"
+#include "ui/redraw.h"
 
 namespace loghouse {
 

@@ -10,10 +10,10 @@
 #include "documents/document_state.h"
 #include "documents/sheet_drawing.h"
 #include "base/cp866.h"
-#include "graphics/graphics.h"
-#include "graphics/menu_ops.h"
-#include "graphics/menu_state.h"
-#include "graphics/menu_table.h"
+#include "ui/graphics.h"
+#include "ui/menu_ops.h"
+#include "ui/menu_state.h"
+#include "ui/menu_table.h"
 #include "model/house.h"
 
 namespace loghouse {

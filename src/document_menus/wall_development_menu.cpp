@@ -9,10 +9,10 @@
 #include "documents/wall_development_layout.h"
 #include "base/cp866.h"
 #include "base/language.h"
-#include "graphics/menu.h"
-#include "graphics/menu_table.h"
+#include "ui/menu.h"
+#include "ui/menu_table.h"
 #include "base/number_text.h"
-#include "graphics/redraw.h"
+#include "ui/redraw.h"
 #include "model/house_model.h"
 #include "drawings/house_view.h"
 

@@ -7,10 +7,10 @@
 #include "base/keys.h"
 #include "base/language.h"
 #include "editor/house_editor.h"
-#include "graphics/menu.h"
-#include "graphics/menu_table.h"
-#include "graphics/redraw.h"
-#include "graphics/work_plane.h"
+#include "ui/menu.h"
+#include "ui/menu_table.h"
+#include "ui/redraw.h"
+#include "ui/work_plane.h"
 #include "model/house_model.h"
 
 namespace loghouse {

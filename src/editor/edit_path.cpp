@@ -6,8 +6,8 @@
 
 #include "base/cp866.h"
 #include "base/language.h"
-#include "graphics/menu.h"
-#include "graphics/redraw.h"
+#include "ui/menu.h"
+#include "ui/redraw.h"
 #include "model/log_generation.h"
 
 namespace loghouse {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/graphics.h"
+#include "ui/graphics.h"
 #include "model/house.h"
 #include "model/house_edits.h"
 #include "model/house_history.h"
@@ -45,7 +45,7 @@ enum class HistoryStep { undo, redo };
 // Undoes or redoes the last change and says so on the prompt line, or says
 // there is nothing to undo or redo. The house any waiting menu or command
 // works on may no longer hold what it refers to: after a step CommandInterrupted
-// (graphics/menu.h) is thrown, which RunCommand and the main menu catch.
+// (ui/menu.h) is thrown, which RunCommand and the main menu catch.
 void StepHistory(EditPath& path, HistoryStep step);
 
 // Runs a main-menu command. When an undo or redo interrupts it, the view and

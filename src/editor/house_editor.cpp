@@ -7,9 +7,9 @@
 #include "base/keys.h"
 #include "editor/pick_house_object.h"
 #include "editor/pick_scan.h"
-#include "graphics/menu.h"
-#include "graphics/redraw.h"
-#include "graphics/work_plane.h"
+#include "ui/menu.h"
+#include "ui/redraw.h"
+#include "ui/work_plane.h"
 #include "model/log_generation.h"
 #include "model/project_file.h"
 

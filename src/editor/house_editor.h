@@ -11,8 +11,8 @@
 #include "base/vector_math.h"
 #include "drawings/drawing.h"
 #include "editor/edit_path.h"
-#include "graphics/graphics.h"
-#include "graphics/menu_table.h"
+#include "ui/graphics.h"
+#include "ui/menu_table.h"
 #include "model/house.h"
 #include "model/house_edits.h"
 

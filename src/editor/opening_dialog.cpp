@@ -8,9 +8,9 @@
 #include "base/keys.h"
 #include "editor/house_editor.h"
 #include "editor/opening_place.h"
-#include "graphics/menu.h"
-#include "graphics/menu_table.h"
-#include "graphics/redraw.h"
+#include "ui/menu.h"
+#include "ui/menu_table.h"
+#include "ui/redraw.h"
 #include "model/house_model.h"
 
 namespace loghouse {

@@ -3,8 +3,8 @@
 #include "editor/opening_place.h"
 
 #include "base/cp866.h"
-#include "graphics/cursor_draw.h"
-#include "graphics/redraw.h"
+#include "ui/cursor_draw.h"
+#include "ui/redraw.h"
 #include "model/house_model.h"
 
 namespace loghouse {

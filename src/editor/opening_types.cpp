@@ -8,9 +8,9 @@
 #include "base/cp866.h"
 #include "base/number_text.h"
 #include "editor/house_editor.h"
-#include "graphics/menu.h"
-#include "graphics/menu_table.h"
-#include "graphics/text_entry.h"
+#include "ui/menu.h"
+#include "ui/menu_table.h"
+#include "ui/text_entry.h"
 #include "model/log_generation.h"
 
 namespace loghouse {

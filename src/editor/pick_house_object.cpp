@@ -3,8 +3,8 @@
 #include "editor/pick_house_object.h"
 
 #include "base/cp866.h"
-#include "graphics/cursor_input.h"
-#include "graphics/menu.h"
+#include "ui/cursor_input.h"
+#include "ui/menu.h"
 #include "output/nearest_object.h"
 #include "output/screen_painter.h"
 

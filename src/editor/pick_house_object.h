@@ -7,7 +7,7 @@
 
 #include "drawings/drawing.h"
 #include "editor/pick_scan.h"
-#include "graphics/graphics.h"
+#include "ui/graphics.h"
 #include "model/house.h"
 
 namespace loghouse {

@@ -7,8 +7,8 @@
 #include "base/cp866.h"
 #include "base/number_text.h"
 #include "editor/house_editor.h"
-#include "graphics/menu.h"
-#include "graphics/menu_table.h"
+#include "ui/menu.h"
+#include "ui/menu_table.h"
 #include "model/house_model.h"
 
 namespace loghouse {

@@ -3,9 +3,9 @@
 // contrast and the drawing speed.
 #include "base/cp866.h"
 #include "editor/house_editor.h"
-#include "graphics/menu.h"
-#include "graphics/menu_table.h"
-#include "graphics/redraw.h"
+#include "ui/menu.h"
+#include "ui/menu_table.h"
+#include "ui/redraw.h"
 
 namespace loghouse {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "graphics/redraw.h"
+#include "ui/redraw.h"
 #include "model/house_model.h"
 
 namespace loghouse {

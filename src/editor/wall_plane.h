@@ -3,7 +3,7 @@
 // afterwards, restoring the plane and the view that were there before.
 #pragma once
 
-#include "graphics/graphics.h"
+#include "ui/graphics.h"
 #include "model/house.h"
 
 namespace loghouse {

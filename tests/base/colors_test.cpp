@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "graphics/color_menus.h"
+#include "ui/color_menus.h"
 #include "base/colors.h"
 #include "base/cp866.h"
 #include "base/keys.h"
-#include "graphics/redraw.h"
+#include "ui/redraw.h"
 #include "support/headless_surface.h"
 
 namespace loghouse {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/cp866.h"
-#include "graphics/graphics.h"
+#include "ui/graphics.h"
 #include "base/stroke_font.h"
 #include "support/headless_surface.h"
 

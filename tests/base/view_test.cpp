@@ -8,9 +8,9 @@
 
 #include "base/cp866.h"
 #include "base/keys.h"
-#include "graphics/redraw.h"
+#include "ui/redraw.h"
 #include "output/view_draw.h"
-#include "graphics/view_keys.h"
+#include "ui/view_keys.h"
 #include "renderer/palette.h"
 #include "support/headless_surface.h"
 

@@ -7,7 +7,7 @@
 #include "base/cp866.h"
 #include "base/language.h"
 #include "document_menus/document_menus.h"
-#include "graphics/redraw.h"
+#include "ui/redraw.h"
 #include "model/house_model.h"
 #include "model/log_generation.h"
 #include "support/headless_surface.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "drawings/drawing.h"
-#include "graphics/redraw.h"
+#include "ui/redraw.h"
 #include "output/extents_sink.h"
 #include "output/nearest_object.h"
 #include "output/screen_painter.h"

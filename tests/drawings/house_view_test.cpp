@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "frame/house_picture.h"
-#include "frame/program.h"
+#include "program/house_picture.h"
+#include "program/program.h"
 #include "base/cp866.h"
-#include "graphics/redraw.h"
+#include "ui/redraw.h"
 #include "model/house_model.h"
 #include "drawings/house_view.h"
 #include "support/golden.h"

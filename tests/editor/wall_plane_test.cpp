@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "graphics/redraw.h"
+#include "ui/redraw.h"
 #include "model/house_model.h"
 #include "support/headless_surface.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/colors.h"
-#include "graphics/redraw.h"
+#include "ui/redraw.h"
 #include "output/view_draw.h"
 #include "support/headless_surface.h"
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "graphics/graphics.h"
-#include "graphics/redraw.h"
+#include "ui/graphics.h"
+#include "ui/redraw.h"
 #include "platform/platform.h"
 #include "platform/platform_surface.h"
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "frame/command_line.h"
-#include "frame/run_program.h"
+#include "program/command_line.h"
+#include "program/run_program.h"
 #include "platform/platform.h"
 #include "platform/platform_surface.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "frame/program.h"
+#include "program/program.h"
 #include "support/program_run.h"
 
 namespace loghouse::test_support {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "graphics/menu_ops.h"
-#include "graphics/menu_state.h"
+#include "ui/menu_ops.h"
+#include "ui/menu_state.h"
 
 namespace loghouse::test_support {
 

@@ -1,0 +1,63 @@
+// The information menu reached with "?" from any menu, its pages and the
+// user manual handed to the desktop.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "program/help_page.h"
+#include "ui/graphics.h"
+#include "ui/menu_ops.h"
+#include "ui/menu_state.h"
+#include "platform/desktop.h"
+
+namespace loghouse {
+
+// What the information menu needs from the program and from the desktop.
+struct HelpHost {
+  // The program's about page; empty: " Нажмите любую клавишу" on prompt line 0.
+  std::function<void()> aboutPage;
+  std::string helpFileName;  // the user manual, beside the program
+  // The path of the program's executable; empty: the running one's.
+  std::function<std::string()> programPath;
+  // Hands a document to the desktop; empty: xdg-open.
+  std::function<StartResult(const std::string& path)> openDocument;
+};
+
+// The menu of items 1..5 on the prompt lines; every other key leaves it, the
+// picture and the prompt lines it found are drawn again.
+void InfoMenu(Graphics& g, MenuUi& ui, MenuOps& ops, HelpHost& host);
+
+// The key reference of the interface language, without waiting; gives the
+// layout after its last line.
+HelpLayout ShowKeyHelp(Graphics& g, int language);
+// The key reference and a wait for one key.
+void ShowBriefInstructions(Graphics& g, MenuUi& ui, MenuOps& ops);
+// The page about the CAD system and a wait for one key.
+HelpLayout ShowSystemPage(Graphics& g, MenuUi& ui, MenuOps& ops);
+// The eight pages on working with the program: Esc ends them, "1" goes back
+// a page, any other key goes on (and ends them on the last page).
+void ShowWorkingPages(Graphics& g, MenuUi& ui, MenuOps& ops);
+// Draws working page `index` (0..7) without waiting; gives its layout.
+HelpLayout DrawWorkingPage(Graphics& g, int index);
+// The working page that follows `page` after `key`, or -1 when the series ends.
+int NextWorkingPage(int page, unsigned char key);
+
+// A path split at its last "/": the directory with that "/", the name before
+// the extension, and the extension from its last "." (empty without one).
+struct PathParts {
+  std::string directory, name, extension;
+};
+PathParts SplitPath(std::string_view path);
+
+// Opens the file `name` from the program's directory in the desktop's
+// application for it, without waiting. A missing file, or an opener that
+// cannot be started, is shown on a page until a key is pressed; gives the
+// lines of that page (none when the file was handed over).
+std::vector<std::string> OpenHelpFile(Graphics& g, MenuUi& ui, MenuOps& ops, HelpHost& host,
+                                      std::string_view name);
+void ShowUserManual(Graphics& g, MenuUi& ui, MenuOps& ops, HelpHost& host);
+
+}  // namespace loghouse

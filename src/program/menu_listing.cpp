@@ -1,0 +1,22 @@
+// Every table menu of the program gathered for --menu-table.
+#include "program/menu_listing.h"
+
+#include <utility>
+
+#include "document_menus/document_menus.h"
+#include "editor/house_editor.h"
+#include "program/main_menu.h"
+
+namespace loghouse {
+
+std::vector<ListedMenu> EveryMenuListing() {
+  std::vector<ListedMenu> menus;
+  menus.push_back(MainMenuListing());
+  for (ListedMenu& menu : EditorMenuListing()) menus.push_back(std::move(menu));
+  menus.push_back(WallDevelopmentMenuListing());
+  menus.push_back(LogTableMenuListing());
+  menus.push_back(CuttingPlanMenuListing());
+  return menus;
+}
+
+}  // namespace loghouse

@@ -1,0 +1,145 @@
+// Start-up, main loop and shutdown.
+#include "program/run_program.h"
+
+#include <string>
+
+#include "document_menus/document_menus.h"
+#include "editor/edit_path.h"
+#include "editor/house_editor.h"
+#include "program/help_pages.h"
+#include "program/house_file_menu.h"
+#include "program/house_picture.h"
+#include "program/main_menu.h"
+#include "program/run_recovery.h"
+#include "program/startup.h"
+#include "program/title_screen.h"
+#include "platform/printer.h"
+#include "ui/print_dialog.h"
+#include "ui/menu.h"
+#include "ui/menu_screen.h"
+#include "ui/output_menu.h"
+#include "ui/redraw.h"
+#include "drawings/drawing.h"
+
+namespace loghouse {
+
+void RunProgram(ProgramState& state, const CommandLine& line, Surface& surface) {
+  // The graphics state over the window the platform opened, its menus in Russian.
+  Graphics g(surface);
+  MenuUi& ui = g.ui;
+  MenuOps& ops = g.menuOps;
+  ui.uiLanguage = 0;
+  OpenGraphics(g);
+  // The command line was read before the window opened (`line`).
+  InitDisplay(g);
+  const std::function<void(int)> delay = [&surface](int ms) { surface.Delay(ms); };
+  ops.delay = delay;
+  // The information menu of the "?" key: the about page shows the
+  // introduction again, the user manual lies beside the program.
+  HelpHost help;
+  help.helpFileName = std::string(kHelpFileName);
+  help.aboutPage = [&g, &ui, &ops] { ShowAboutPage(g, ui, ops); };
+  g.slots.infoMenu = [&ui, &ops, &help](Graphics& gr) { InfoMenu(gr, ui, ops, help); };
+
+  g.slots.drawPicture = [&delay](Graphics& gr, DrawingSink&) { ShowTitleScreen(gr, delay); };
+  ShowTitleScreen(g, delay);
+  ShowIntroPage(g, ui, ops);
+
+  Drawing drawing;
+  const auto installHousePicture = [&] { InstallHousePicture(g, drawing, state.house, state.view, state.logs); };
+  installHousePicture();
+  StartNewHouse(state);
+  SetHouseCursorSteps(g, state.house);
+
+  SetHouseViewOptions(g);
+
+  // The start-up project: the one the command line names, or ZZZDOM.DOM in
+  // the directory of TEK.DAT. A failure leaves the new house and is shown
+  // until the user has read it.
+  const StartupLoad load = RunStartupLoading(state, line);
+  if (load.loaded) SetHouseCursorSteps(g, state.house);  // the project's course height upward
+  if (load.applyStandardView) ShowStandardHouseView(g);
+  if (load.failed && load.message) {
+    RedrawAll(g);
+    ShowPrompt(ui, ops, 0, FormatFileMessage(*load.message, ui.uiLanguage), false);
+    ShowPrompt(ui, ops, 1, kPressAnyKey);
+    ReadAnyKey(ops);
+  }
+  RedrawAll(g);
+
+  // Every change of the house goes through the edit path; Ctrl-D and Ctrl-Y
+  // step through its history from any menu, and the recovery file follows
+  // every change.
+  EditPath edits{g, state.house, state.logs, state.view, {}, {}};
+  g.slots.deleteLastObject = [&edits](Graphics&) { StepHistory(edits, HistoryStep::undo); };
+  g.slots.redoLastChange = [&edits](Graphics&) { StepHistory(edits, HistoryStep::redo); };
+  RunRecovery recovery;
+  OpenRunRecovery(recovery, g, state.house);
+  edits.changed = [&recovery, &g](const House& house) { WriteRunRecovery(recovery, g, house); };
+  // What a run that was killed or crashed left unsaved, before the main menu.
+  OfferLeftRecoveries(recovery, edits);
+
+  MainMenuHost host;
+  host.logCount = [&state] { return state.logs.count(); };
+  host.rawBlankCount = [&state] { return state.documents.cutting.stats.blankCount; };
+  // A command an undo interrupts leaves the screen to the main menu's house picture.
+  const auto command = [&edits, &installHousePicture](auto run) {
+    return [&edits, &installHousePicture, run](unsigned char& key) {
+      RunCommand(edits, key, run, installHousePicture);
+    };
+  };
+  DocumentContext documents{ui, ops, g, drawing, state.house, state.logs, state.documents, installHousePicture, {}};
+  const auto document = [&edits, &documents](void (*run)(DocumentContext&, unsigned char&)) {
+    return [&edits, &documents, run](unsigned char& key) {
+      RunCommand(edits, key, [&documents, run](unsigned char& k) { run(documents, k); },
+                 [&documents] { LeaveDocument(documents); });
+    };
+  };
+  host.commands[std::size_t(MainCommand::logTables)] = document(LogTableDocument);
+  host.commands[std::size_t(MainCommand::wallDevelopments)] = document(WallDevelopmentDocument);
+  host.commands[std::size_t(MainCommand::cuttingPlan)] = document(CuttingPlanDocument);
+  // The house editors of items 1, 2, 3, 5 and 6; their picks measure outlines in their own drawing.
+  Drawing pickScratch;
+  HouseEditor editor = MakeHouseEditor(edits, pickScratch);
+  host.commands[std::size_t(MainCommand::axes)] = command([&editor](unsigned char& key) { AxesEditor(editor, key); });
+  host.commands[std::size_t(MainCommand::walls)] = command([&editor](unsigned char& key) { WallsEditor(editor, key); });
+  host.commands[std::size_t(MainCommand::openings)] =
+      command([&editor](unsigned char& key) { OpeningsEditor(editor, key); });
+  // The wall developments measure distances between points picked with the cursor.
+  documents.pickPoint = [&editor](std::string_view prompt) {
+    Vec3 point;
+    PickPoint(editor, prompt, point);
+    return point;
+  };
+  host.commands[std::size_t(MainCommand::viewSettings)] =
+      command([&editor](unsigned char& key) { ViewSettings(editor, key); });
+  host.commands[std::size_t(MainCommand::dataSheet)] = command([&editor](unsigned char& key) { DataSheet(editor, key); });
+  // The main menu always shows the wire frame; a shaded picture is drawn again.
+  host.wireFrame = [&g] {
+    if (g.view.shadedView == 0) return;
+    g.view.shadedView = 0;
+    RedrawAll(g);
+  };
+  // The house view as it is seen goes to the printer and the exchange files.
+  host.commands[std::size_t(MainCommand::output)] = command([&g](unsigned char& key) { OutputMenu(g, key); });
+  // Item 4 and Ctrl-Z: the house file menu, whose exit question ends the run.
+  PickerState picker;
+  HouseFileContext files{g, edits, state.house, state.logs, state.view, picker, SystemSaveOperations(),
+                         [&recovery] { RemoveRunRecovery(recovery); }};
+  host.houseFileMenu = [&files, &edits, &installHousePicture](unsigned char& key) {
+    bool exit = false;
+    RunCommand(
+        edits, key, [&](unsigned char& k) { exit = HouseFileMenu(files, kHouseFileTitle, k); }, installHousePicture);
+    return exit;
+  };
+  // The default printer through CUPS, and the print dialogs' PDF files.
+  g.slots.printer = CupsPrinterOps();
+  g.slots.printPicture = [](Graphics& gr, unsigned char& key) { PrintPicture(gr, key); };
+  RunMainLoop(ui, ops, host);
+  // Only the exit question ends the loop: the user chose to end, saved or not.
+  RemoveRunRecovery(recovery);
+  // Shutdown: the graphics state and the drawing store go with this scope;
+  // the caller closes the window.
+}
+
+}  // namespace loghouse

@@ -1,0 +1,47 @@
+// The title screen, the introduction page and the about page.
+#include "program/title_screen.h"
+
+#include "program/intro_page.h"
+#include "base/cp866.h"
+#include "ui/menu.h"
+#include "ui/redraw.h"
+#include "program/splash.h"
+
+namespace loghouse {
+
+
+void ShowTitleScreen(Graphics& g, const std::function<void(int ms)>& delay) {
+  ShowSplash(g, delay, Utf8ToCp866(kTitleText), kProgramVersion, kProgramYear);
+}
+
+namespace {
+
+void DrawIntroPage(Graphics& g, MenuUi& ui, MenuOps& ops) {
+  ClearClientArea(g);
+  g.surface.SetColor(g.colors.textColor);
+  // The page is printed in the menu font, one line every two text heights.
+  const int pitch = 2 * g.ui.layout.textHeight + 2;
+  int baseline = pitch;
+  for (std::string_view line : kIntroPageLines) {
+    DrawTextAt(g, line, 1, baseline, g.ui.layout.textHeight, g.ui.layout.charWidth);
+    baseline += pitch;
+  }
+  ShowPrompt(ui, ops, 0, kPressAnyKey);
+}
+
+}  // namespace
+
+void ShowIntroPage(Graphics& g, MenuUi& ui, MenuOps& ops) {
+  DrawIntroPage(g, ui, ops);
+  ScreenShown page(g, [&ui, &ops](Graphics& shown) { DrawIntroPage(shown, ui, ops); });
+  ReadAnyKey(ops);
+}
+
+void ShowAboutPage(Graphics& g, MenuUi& ui, MenuOps& ops) {
+  ClearClientArea(g);
+  ShowIntroPage(g, ui, ops);
+  ShowPrompt(ui, ops, 0, kPressAnyKey);
+  RedrawAll(g);
+}
+
+}  // namespace loghouse

@@ -1,0 +1,58 @@
+// The steps around a row's write function, in the order the user meets them.
+#include "ui/export_run.h"
+
+#include <cassert>
+#include <string>
+
+#include "base/cp866.h"
+#include "ui/menu.h"
+#include "ui/redraw.h"
+#include "ui/text_entry.h"
+#include "ui/thick_lines.h"
+#include "output/screen_painter.h"
+
+namespace loghouse {
+
+namespace {
+
+// The header line a writer offers for editing, in the Russian alphabet.
+std::string AskHeader(Graphics& g, std::string_view offered) {
+  std::string header(offered);
+  g.ui.alphabetMode = kAlphabetRussian;
+  InputTextLine(g.ui, g.menuOps, "Заголовок файла "_cp866, header);
+  return header;
+}
+
+}  // namespace
+
+ExportResult RunExporter(Graphics& g, const Exporter& row, ExportSources sources) {
+  assert((row.reads != ExportReads::logs || sources.logs) && "a row of the logs is given them");
+  assert((row.reads != ExportReads::house || (sources.house && sources.logs)) && "a row of the house is given it");
+  if (row.asksLineThicknesses) ThickLineSettings(g);
+  if (row.offeredHeader) sources.header = AskHeader(g, *row.offeredHeader);
+  if (row.needsExtents) sources.extents = DrawingExtents(g);
+  sources.view = &g.view;
+  sources.pen = &g.pen;
+  if (row.reads == ExportReads::picture)
+    sources.picture = [&g](DrawingSink& sink) {
+      if (g.slots.drawPicture) g.slots.drawPicture(g, sink);
+    };
+  ExportResult result;
+  if (row.showsOnScreen) {
+    InitScreenLayout(g);
+    ScreenPainter painter(g);
+    sources.mirror = &painter;
+    result = row.write(sources);
+    g.surface.SetColor(15);
+    g.surface.UpdateScreen();
+  } else {
+    result = row.write(sources);
+  }
+  if (!result.notice.empty()) {
+    ShowPrompt(g.ui, g.menuOps, 0, result.notice, false);
+    CallSlot(g.menuOps.delay, 500);
+  }
+  return result;
+}
+
+}  // namespace loghouse

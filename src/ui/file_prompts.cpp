@@ -1,0 +1,50 @@
+// Output names, the overwrite question and the messages after a save.
+#include "ui/file_prompts.h"
+
+#include <cstring>
+
+#include "base/cp866.h"
+#include "ui/menu.h"
+#include "ui/text_entry.h"
+#include "model/file_messages.h"
+
+namespace loghouse {
+
+namespace fs = std::filesystem;
+
+OutputTarget ResolveOutputName(std::string_view typedName) {
+  OutputTarget target;
+  target.path = fs::path(Cp866ToUtf8(typedName));
+  target.shownName = std::string(typedName);
+  const fs::path directory = target.path.parent_path();
+  const std::string name = target.path.filename().string();
+  if (name.empty()) return target;
+  if (const auto found = FindFileIgnoringCase(directory, name)) {
+    target.path = *found;
+    target.exists = true;
+    target.shownName = FileNameToCp866(found->string());
+  }
+  return target;
+}
+
+bool AskOverwrite(Graphics& g, std::string_view shownName) {
+  ShowPrompt(g.ui, g.menuOps, 0, std::string("Файл "_cp866) + std::string(shownName) + std::string(" уже есть."_cp866), false);
+  ShowPrompt(g.ui, g.menuOps, 1, "Выводить в старый файл? (Y/N)"_cp866, false);
+  const unsigned char answer = ReadAnyKey(g.menuOps);
+  return answer == 'Y' || answer == 'y';
+}
+
+bool SaveOutputFile(Graphics& g, const OutputTarget& target, std::string_view bytes,
+                    const SaveOperations& operations) {
+  const SaveResult saved = SaveFileReplacing(target.path, bytes, operations);
+  if (saved.ok) {
+    ShowPrompt(g.ui, g.menuOps, 0, kOutputDone, false);
+  } else {
+    ShowPrompt(g.ui, g.menuOps, 0, FormatFileMessage(SaveFailureMessage(target.path, saved), g.ui.uiLanguage),
+               false);
+  }
+  ReadAnyKey(g.menuOps);
+  return saved.ok;
+}
+
+}  // namespace loghouse

@@ -1,0 +1,44 @@
+// The line editor for typed texts on the prompt line, with its Latin,
+// Russian and Greek alphabets, and the conversion of names from outside.
+#pragma once
+
+#include <array>
+#include <vector>
+#include <string>
+#include <string_view>
+
+#include "ui/menu_ops.h"
+#include "ui/menu_state.h"
+
+namespace loghouse {
+
+inline constexpr int kAlphabetLatin = 0, kAlphabetRussian = 1, kAlphabetGreek = 2;
+
+// The character typed in Russian mode for each key 32..126 (code page 866):
+// the Russian layout over a US keyboard, except that "#" gives N.
+extern const std::array<unsigned char, 95> kRussianKeyTable;
+// The Latin key of each Greek letter: capitals Alpha..Omega, then small letters.
+inline constexpr std::string_view kGreekKeyTable = "ABGDEZHQIKLMNCOPRSTYFXVWabgdezhqiklmncoprstyfxvw";
+
+unsigned char RussianKey(unsigned char key);   // a key outside 32..126 comes back unchanged
+unsigned char GreekLetter(unsigned char key);  // the font's code 176..223, or the key unchanged
+
+// Edits `text` on prompt line 0. Returns 1 when ended with Enter, -1 with
+// Esc (the text is then as it was at the call).
+int InputText(MenuUi& ui, MenuOps& ops, std::string_view prompt, std::string& text);
+void InputTextLine(MenuUi& ui, MenuOps& ops, std::string_view prompt, std::string& text);
+
+// The hint lines of an alphabet, as they are drawn: text, x, baseline.
+struct HintLine {
+  std::string text;
+  int x, y;
+};
+std::vector<HintLine> AlphabetHints(const MenuLayout& layout, int mode);
+
+// Windows-1251 bytes to code page 866 (letters and Ё ё; other bytes unchanged).
+std::string AnsiToOem(std::string_view ansi);
+// A name from the file system in code page 866: UTF-8 names (as Linux spells
+// them) are converted as UTF-8, other names as Windows-1251.
+std::string FileNameToCp866(std::string_view name);
+
+}  // namespace loghouse

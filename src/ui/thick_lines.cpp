@@ -1,0 +1,21 @@
+// Asking the thickness of the plot lines.
+#include "ui/thick_lines.h"
+
+#include "base/cp866.h"
+#include "ui/color_menus.h"
+#include "ui/menu.h"
+
+namespace loghouse {
+
+int ThickLineSettings(Graphics& g) {
+  int colour = 15;
+  ChooseColorValue(g, "Толщина"_cp866, colour, g.pen.lineThickness, [](Graphics& gr, std::string_view prompt, float& value) {
+    return InputNumber(gr.ui, gr.menuOps, prompt, value);
+  });
+  const int flag = InputNumber(g.ui, g.menuOps, "Смещение на один проход для толстых линий"_cp866, g.pen.thickStep);
+  g.pen.markerSize = 1.0f;
+  g.pen.plotColour = 15;
+  return flag;
+}
+
+}  // namespace loghouse

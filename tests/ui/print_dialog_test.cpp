@@ -1,0 +1,162 @@
+// The print dialogs over a small picture and a recording printer: one job per
+// planned sheet with corner marks from the printer dialog, a sheet size above
+// the printable area reduced to it, a missing printer said and never printed
+// on, and the planned sheets written as one PDF file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/cp866.h"
+#include "drawings/drawing.h"
+#include "ui/print_dialog.h"
+#include "ui/redraw.h"
+#include "support/headless_surface.h"
+
+namespace loghouse {
+namespace {
+
+void Picture(Graphics&, DrawingSink& sink) {
+  Drawing d;
+  sink.SetColor(14);
+  ClearDrawing(d, 14);
+  BeginPolyline(d);
+  AddPoint(d, 0, 0, 0), AddPoint(d, 300, 0, 0), AddPoint(d, 300, 100, 0), AddPoint(d, 0, 100, 0),
+      AddPoint(d, 0, 0, 0);
+  EndObject(d);
+  DrawDrawing(sink, d);
+  sink.SetColor(15);
+}
+
+struct Job {
+  std::string name;
+  PrintedSheet sheet;
+};
+
+struct PrintDialogTest : ::testing::Test {
+  test_support::HeadlessSurface surface{640, 400};
+  Graphics g{surface};
+  PrinterPage page;
+  std::vector<Job> jobs;
+  std::vector<std::vector<PrintedSheet>> pdfs;
+  std::vector<std::string> pdfNames;
+  std::vector<std::string> prompts;  // prompt line 0 at every key read
+
+  void SetUp() override {
+    g.slots.drawPicture = Picture;
+    g.slots.pictureExtents = [](Graphics& gr) { return DrawingExtents(gr); };
+    page.found = true;
+    page.name = "recorder";
+    page.dpiX = page.dpiY = 300;
+    page.pagePxW = 2000, page.pagePxH = 3000;
+    g.slots.printer.query = [this] { return page; };
+    g.slots.printer.printSheet = [this](const PrinterPage&, const PrintedSheet& sheet, const std::string& name) {
+      jobs.push_back({name, sheet});
+      return PrintOutcome{true, ""};
+    };
+    g.slots.printer.writePdf = [this](const std::filesystem::path& path, const PrinterPage&,
+                                      const std::vector<PrintedSheet>& sheets) {
+      pdfNames.push_back(path.filename().string());
+      pdfs.push_back(sheets);
+      return PrintOutcome{true, ""};
+    };
+    auto read = g.menuOps.readKey;
+    g.menuOps.readKey = [this, read] {
+      prompts.push_back(g.ui.promptText[0]);
+      return read();
+    };
+    FitAll(g);
+  }
+  void Type(std::string_view text) {
+    for (const char c : text) surface.keys.push_back(static_cast<unsigned char>(c));
+  }
+  bool Shown(std::string_view text) const {
+    for (const auto& p : prompts)
+      if (p.find(text) != std::string::npos) return true;
+    return false;
+  }
+  static bool EndsWithCornerMarks(const PrintedSheet& sheet, const SheetPlan& plan) {
+    const std::vector<SheetStep> marks = CornerMarks(plan);
+    if (sheet.steps.size() < marks.size()) return false;
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+      const SheetStep& s = sheet.steps[sheet.steps.size() - marks.size() + k];
+      if (s.x != marks[k].x || s.y != marks[k].y || s.move != marks[k].move) return false;
+    }
+    return true;
+  }
+};
+
+TEST_F(PrintDialogTest, FitsTheWidePictureOnOneRotatedSheetAndPrintsItWithCornerMarks) {
+  Type("9\r\r");  // print; the thickness chooser and the pass offset as they are
+  unsigned char key = '1';
+  PrintPicture(g, key);
+  EXPECT_EQ(g.printPlan.rotateX, 1);
+  EXPECT_NEAR(g.pen.plotScale, 3000 * 25.4f / 300 / 300, 1e-4f);
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_EQ(jobs[0].name, "Lentix");
+  EXPECT_EQ(jobs[0].sheet.clipW, 2000);
+  EXPECT_EQ(jobs[0].sheet.clipH, 3000);
+  EXPECT_TRUE(EndsWithCornerMarks(jobs[0].sheet, g.printPlan));
+  // The rotated picture fills the sheet's length: its points reach y 0 and 3000.
+  float minY = 1e9f, maxY = -1e9f;
+  for (std::size_t k = 0; k + 12 < jobs[0].sheet.steps.size(); ++k)
+    minY = std::min(minY, jobs[0].sheet.steps[k].y), maxY = std::max(maxY, jobs[0].sheet.steps[k].y);
+  EXPECT_NEAR(minY, 0, 2);
+  EXPECT_NEAR(maxY, 3000, 2);
+  EXPECT_EQ(g.pen.thickStep, 25.4f / 300) << "one pass is one printer pixel";
+}
+
+TEST_F(PrintDialogTest, ASheetWidthAboveTheMaximumIsReducedAndEverySheetIsOneJob) {
+  // Sheet width 999 mm, scale 2, then print.
+  Type("7999\r" "32\r" "9\r\r");
+  unsigned char key = '1';
+  PrintPicture(g, key);
+  const float maxWidth = 2000 * 25.4f / 300;
+  EXPECT_NEAR(g.printPlan.sheetW, maxWidth, 1e-3f);
+  EXPECT_GT(g.printPlan.sheetCount, 1);
+  ASSERT_EQ(int(jobs.size()), g.printPlan.sheetCount);
+  for (const Job& job : jobs) EXPECT_EQ(job.sheet.clipW, 2000);
+}
+
+TEST_F(PrintDialogTest, AMissingPrinterIsSaidAndNothingIsPrinted) {
+  page.found = false;
+  // The message (a key), 9 refused: the message again (a key), then Esc leaves.
+  Type(" 9 \x1b");
+  unsigned char key = '1';
+  PrintPicture(g, key);
+  EXPECT_TRUE(jobs.empty());
+  EXPECT_TRUE(Shown(" *** Принтер не найден;"_cp866));
+  EXPECT_EQ(key, 27);
+  EXPECT_TRUE(surface.keys.empty());
+}
+
+TEST_F(PrintDialogTest, BothDialogsWriteThePlannedSheetsAsOnePdf) {
+  // The document dialog at scale 1: 300 mm on 169 mm sheets is two sheets.
+  Type("f\r\r" "sheets\r" " \x1b");
+  DocumentPrintDialog(g);
+  ASSERT_EQ(pdfs.size(), 1u);
+  EXPECT_EQ(pdfNames[0], "sheets.PDF");
+  EXPECT_EQ(pdfs[0].size(), 2u);
+  EXPECT_FALSE(EndsWithCornerMarks(pdfs[0][0], g.printPlan)) << "the document dialog draws no corner marks";
+  EXPECT_TRUE(Shown("Вывод завершен"_cp866));
+  EXPECT_TRUE(jobs.empty());
+  // The printer dialog writes its one sheet, with the marks.
+  Type("f\r\r" "fit\r" " \x1b");
+  unsigned char key = '1';
+  PrintPicture(g, key);
+  ASSERT_EQ(pdfs.size(), 2u);
+  EXPECT_EQ(pdfs[1].size(), 1u);
+  EXPECT_TRUE(EndsWithCornerMarks(pdfs[1][0], g.printPlan));
+  EXPECT_TRUE(surface.keys.empty());
+}
+
+TEST_F(PrintDialogTest, TheDocumentDialogSaysWhenThereIsNoPrinter) {
+  page.found = false;
+  Type("9 \x1b");
+  DocumentPrintDialog(g);
+  EXPECT_TRUE(jobs.empty());
+  EXPECT_TRUE(Shown(" *** Принтер не найден;"_cp866));
+}
+
+}  // namespace
+}  // namespace loghouse
