@@ -326,7 +326,8 @@ struct InternalText {
         return;
       }
     }
-    if (LooksLikeUtf8(file)) Convert(file);
+    // ASCII is the same in both: only a text with other UTF-8 letters is converted.
+    if (!IsAscii(file) && LooksLikeUtf8(file)) Convert(file);
   }
   InternalText(const InternalText&) = delete;
   InternalText& operator=(const InternalText&) = delete;
@@ -347,7 +348,7 @@ ProjectReadResult ReadProjectText(std::string_view fileText, House& house, std::
   House copy = house;
   Origins origins;
   try {
-    const std::string title(source.Next().text);
+    const std::string_view title = source.Next().text;  // copied only once the whole file is right
     LineScan versionLine = source.Next();
     result.version = versionLine.Int();
     if (result.version < 0) throw Refusal{FileProblem::negativeVersion, versionLine.number, result.version};
@@ -369,7 +370,7 @@ ProjectReadResult ReadProjectText(std::string_view fileText, House& house, std::
     }
     ReadOpeningTypes(source, copy, version);
     CheckReferences(copy, origins);
-    copy.projectTitle = title;
+    copy.projectTitle = std::string(title);
   } catch (const Refusal& refusal) {
     result.message = {refusal.problem, std::string(fileName), refusal.line, refusal.value, refusal.limit, {}};
     return result;
