@@ -88,7 +88,7 @@ constexpr MainRow kMainRows[] = {
         .Shows(4, 0, [](const MainMenuRun& r) { return float(r.host.rawBlankCount ? r.host.rawBlankCount() : 0); })
         .Runs(&Start<MainCommand::cuttingPlan>).Opens("cutting plan"),
     MainRow::KeysOnly("0", "Тест клавиш;Key test;Test klawiszy"_cp866).Runs(&Start<MainCommand::keyTest>),
-    MainRow::KeysOnly("Pp", "Вывод;Output;Wyj~scie"_cp866).Runs(&Start<MainCommand::output>),
+    MainRow::KeysOnly("Pp", "Вывод;Output;Wyj~scie"_cp866).Runs(&Start<MainCommand::output>).Opens("output"),
 };
 constexpr MenuTable<MainMenuRun> kMainMenu{"main", kMainRows};
 

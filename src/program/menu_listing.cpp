@@ -6,6 +6,7 @@
 #include "document_menus/document_menus.h"
 #include "editor/house_editor.h"
 #include "program/main_menu.h"
+#include "ui/output_menu.h"
 
 namespace loghouse {
 
@@ -16,6 +17,7 @@ std::vector<ListedMenu> EveryMenuListing() {
   menus.push_back(WallDevelopmentMenuListing());
   menus.push_back(LogTableMenuListing());
   menus.push_back(CuttingPlanMenuListing());
+  menus.push_back(OutputMenuListing());
   return menus;
 }
 
