@@ -143,10 +143,10 @@ constexpr DocumentRow kPlanRows[] = {
     DocumentRow::Item(3, "3", kPrintItem).Runs([](DocumentContext& c, const RowChoice&) {
       auto& d = c.state.settings;
       d.documentScale = d.cuttingPlanScale;
-      DocumentOutputMenu(c, "Заготовки;;Detale"_cp866, d.documentScale);
+      DocumentOutputMenu(c, "Заготовки;;Detale"_cp866);
       d.cuttingPlanScale = d.documentScale;
       return ShowAgain();
-    }),
+    }).Opens("document output"),
     DocumentRow::Item(4, "4", "Макс. длина бревна;Longest log;Maks. d~l. bali"_cp866)
         .Shows(4, 1, [](const DocumentContext& c) { return StatsOf(c).maxLogLength; }),
     DocumentRow::Item(5, "5", "Сумма длин бревен;Total log length;Suma d~l. bali"_cp866)

@@ -42,9 +42,10 @@ ListedMenu LogTableMenuListing();
 ListedMenu WallDevelopmentMenuListing();
 ListedMenu CuttingPlanMenuListing();
 
-// The document output menu: printing, file output through the output menu
-// and the document's scale. Returns the key that ended it.
-unsigned char DocumentOutputMenu(DocumentContext& c, std::string_view title, float& scale);
+// The document output menu under `title`: printing, file output through the
+// output menu and the document's scale (state.settings.documentScale).
+MenuResult DocumentOutputMenu(DocumentContext& c, std::string_view title);
+ListedMenu DocumentOutputMenuListing();
 
 // --- Shared by the document menus --------------------------------------------
 

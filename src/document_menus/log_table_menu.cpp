@@ -125,9 +125,9 @@ constexpr DocumentRow kTableRows[] = {
           return ShowAgain();
         }),
     DocumentRow::Item(3, "3", kPrintItem).Runs([](DocumentContext& c, const RowChoice&) {
-      DocumentOutputMenu(c, "Таблицы бревен;Log tables;Tablica bali"_cp866, c.state.settings.documentScale);
+      DocumentOutputMenu(c, "Таблицы бревен;Log tables;Tablica bali"_cp866);
       return ShowAgain();
-    }),
+    }).Opens("document output"),
     DocumentRow::Item(4, "4", "Листов;Sheets;Stron"_cp866)
         .Shows(4, 0, [](const DocumentContext& c) { return float(c.state.sheetCount); })
         .Runs(&RowCommand<&ChooseSheet>),

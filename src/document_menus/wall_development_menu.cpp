@@ -110,9 +110,9 @@ constexpr DocumentRow kDevelopmentRows[] = {
           return ShowAgain();
         }),
     DocumentRow::Item(3, "3", kPrintItem).Runs([](DocumentContext& c, const RowChoice&) {
-      DocumentOutputMenu(c, TitleText(c), c.state.settings.documentScale);
+      DocumentOutputMenu(c, TitleText(c));
       return ShowAgain();
-    }),
+    }).Opens("document output"),
     DocumentRow::Item(4, "4", "Следующая стена;Next wall;Nast~epna ~sciana"_cp866).Runs(&PageTo<&NextDevelopment>),
     DocumentRow::Item(5, "5", "Предыдущая стена;Preceding wall;Poprzednia ~sciana"_cp866)
         .Runs(&PageTo<&PreviousDevelopment>),

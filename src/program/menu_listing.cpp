@@ -17,6 +17,7 @@ std::vector<ListedMenu> EveryMenuListing() {
   menus.push_back(WallDevelopmentMenuListing());
   menus.push_back(LogTableMenuListing());
   menus.push_back(CuttingPlanMenuListing());
+  menus.push_back(DocumentOutputMenuListing());
   menus.push_back(OutputMenuListing());
   return menus;
 }

@@ -18,7 +18,7 @@ TEST(MenuListing, EveryMenuOfTheProgramIsListedOnce) {
       "main", "axes", "create axis", "section width", "walls", "tier", "gable", "ends of logs", "dowels", "dowel",
       "beams", "beam", "openings", "opening", "opening fields", "opening types", "opening type",
       "choose opening type", "view settings", "node", "axis", "log", "wall developments", "log tables",
-      "cutting plan", "output"};
+      "cutting plan", "document output", "output"};
   std::set<std::string> listed;
   for (const ListedMenu& menu : EveryMenuListing()) {
     EXPECT_TRUE(listed.insert(menu.name).second) << menu.name << " twice";
