@@ -74,7 +74,8 @@ constexpr MainRow kMainRows[] = {
         .Runs(&Start<MainCommand::walls>).Opens("walls"),
     MainRow::Item(3, "3Qq", "Проемы                 (Q);Doors/Windows          (Q);Otw~or                 (Q)"_cp866)
         .Runs(&Start<MainCommand::openings>).Opens("openings"),
-    MainRow::Item(4, "4", "Файл/Выход;File/Exit;Plik / wyj~scie"_cp866).Runs(&Start<MainCommand::houseFile>),
+    MainRow::Item(4, "4", "Файл/Выход;File/Exit;Plik / wyj~scie"_cp866)
+        .Runs(&Start<MainCommand::houseFile>).Opens("house file"),
     MainRow::KeysOnly("\x1a", "Выход;Exit;Wyj~scie"_cp866).Runs(&Start<MainCommand::houseFileExit>),
     MainRow::Item(5, "5Yy", "Изображение  (Y);View         (Y);Widok        (Y)"_cp866)
         .Runs(&Start<MainCommand::viewSettings>).Opens("view settings"),

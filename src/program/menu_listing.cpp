@@ -5,6 +5,7 @@
 
 #include "document_menus/document_menus.h"
 #include "editor/house_editor.h"
+#include "program/house_file_menu.h"
 #include "program/main_menu.h"
 #include "ui/output_menu.h"
 
@@ -13,6 +14,7 @@ namespace loghouse {
 std::vector<ListedMenu> EveryMenuListing() {
   std::vector<ListedMenu> menus;
   menus.push_back(MainMenuListing());
+  menus.push_back(HouseFileMenuListing());
   for (ListedMenu& menu : EditorMenuListing()) menus.push_back(std::move(menu));
   menus.push_back(WallDevelopmentMenuListing());
   menus.push_back(LogTableMenuListing());
