@@ -38,9 +38,9 @@ void LeaveDocument(DocumentContext& c) {
 }
 
 void ShowDocumentMessage(DocumentContext& c, std::string_view triString) {
-  ShowPrompt(c.ui, c.ops, 0, triString);
-  ShowPrompt(c.ui, c.ops, 1, " Нажмите любую клавишу"_cp866);
-  ReadAnyKey(c.ops);
+  ShowPrompt(c.g.ui, c.g.menuOps, 0, triString);
+  ShowPrompt(c.g.ui, c.g.menuOps, 1, " Нажмите любую клавишу"_cp866);
+  ReadAnyKey(c.g.menuOps);
 }
 
 bool AcceptPositive(DocumentContext& c, float value) {
@@ -91,7 +91,7 @@ ListedMenu DocumentOutputMenuListing() { return ListMenu(kDocumentOutputMenu); }
 
 MenuResult DocumentOutputMenu(DocumentContext& c, std::string_view title) {
   DocumentOutputRun run{c, title};
-  return RunMenu(c.ui, c.ops, kDocumentOutputMenu, run);
+  return RunMenu(c.g.ui, c.g.menuOps, kDocumentOutputMenu, run);
 }
 
 }  // namespace loghouse

@@ -11,17 +11,13 @@
 #include "documents/sheet_drawing.h"
 #include "base/cp866.h"
 #include "ui/graphics.h"
-#include "ui/menu_ops.h"
-#include "ui/menu_state.h"
 #include "ui/menu_table.h"
 #include "model/house.h"
 
 namespace loghouse {
 
 struct DocumentContext {
-  MenuUi& ui;
-  MenuOps& ops;
-  Graphics& g;
+  Graphics& g;  // the menus and prompts are its ui and menuOps
   Drawing& drawing;  // the store the pictures are built in
   House& house;
   LogTable& logs;

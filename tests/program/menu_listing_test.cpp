@@ -15,8 +15,8 @@ namespace {
 
 TEST(MenuListing, EveryMenuOfTheProgramIsListedOnce) {
   const std::set<std::string> expected = {
-      "main", "house file", "axes", "create axis", "section width", "walls", "tier", "gable", "ends of logs", "dowels", "dowel",
-      "beams", "beam", "openings", "opening", "opening fields", "opening types", "opening type",
+      "main", "house file", "axes", "create axis", "section width", "walls", "tier", "gable", "ends of logs",
+      "dowels", "dowel", "beams", "beam", "openings", "opening", "opening fields", "opening types", "opening type",
       "choose opening type", "view settings", "node", "axis", "log", "wall developments", "log tables",
       "cutting plan", "document output", "output"};
   std::set<std::string> listed;
