@@ -54,7 +54,7 @@ void InstallPlanPicture(DocumentContext& c) {
     PackIfStale(c.state.cutting, c.logs, input);
     const auto layout = LayOutCuttingPlan(c.logs, input, c.state.cutting, scale, c.house.settings.defaultLogHeight);
     const auto totals = CuttingPlanTotals(input, c.state.cutting.stats, c.house.settings.defaultLogHeight,
-                                          c.house.settings.defaultLogWidth, c.ui.uiLanguage);
+                                          c.house.settings.defaultLogWidth, c.g.ui.uiLanguage);
     DrawCuttingPlan(c.drawing, c.house, c.logs, layout, totals, scale, sink);
   });
   // The view is fitted to the first page; the arrows pan to the others.
@@ -82,17 +82,17 @@ std::string RangeText(const DocumentContext& c) {
 void SetPlanTitle(DocumentContext& c) {
   const CuttingStats& s = c.state.cutting.stats;
   if (s.longLogCount == 0)
-    SetMenuValueItem(c.ui, 0, "Заготовок бревен;Raw blanks;Element~ow bali"_cp866, float(s.blankCount), 4, 0);
+    SetMenuValueItem(c.g.ui, 0, "Заготовок бревен;Raw blanks;Element~ow bali"_cp866, float(s.blankCount), 4, 0);
   else
-    SetMenuValueItem(c.ui, 0, "Заготовка короче бревна;Blank shorter than a log;P~o~lprodukt bala"_cp866,
+    SetMenuValueItem(c.g.ui, 0, "Заготовка короче бревна;Blank shorter than a log;P~o~lprodukt bala"_cp866,
                      s.maxLogLength, 4, 1);
 }
 
 void ChooseCourses(DocumentContext& c) {
   auto& d = c.state.settings;
   int from = d.cuttingFirstCourse, to = d.cuttingLastCourse;
-  if (InputInteger(c.ui, c.ops, "Расчет для венцов (0-все) от "_cp866, from) < 0) return;
-  if (from != 0 && InputInteger(c.ui, c.ops, "Расчет для венцов (0-все) до "_cp866, to) < 0) return;
+  if (InputInteger(c.g.ui, c.g.menuOps, "Расчет для венцов (0-все) от "_cp866, from) < 0) return;
+  if (from != 0 && InputInteger(c.g.ui, c.g.menuOps, "Расчет для венцов (0-все) до "_cp866, to) < 0) return;
   if (from == 0) to = 0;
   d.cuttingFirstCourse = from;
   d.cuttingLastCourse = to;
@@ -143,10 +143,10 @@ constexpr DocumentRow kPlanRows[] = {
     DocumentRow::Item(3, "3", kPrintItem).Runs([](DocumentContext& c, const RowChoice&) {
       auto& d = c.state.settings;
       d.documentScale = d.cuttingPlanScale;
-      DocumentOutputMenu(c, "Заготовки;;Detale"_cp866, d.documentScale);
+      DocumentOutputMenu(c, "Заготовки;;Detale"_cp866);
       d.cuttingPlanScale = d.documentScale;
       return ShowAgain();
-    }),
+    }).Opens("document output"),
     DocumentRow::Item(4, "4", "Макс. длина бревна;Longest log;Maks. d~l. bali"_cp866)
         .Shows(4, 1, [](const DocumentContext& c) { return StatsOf(c).maxLogLength; }),
     DocumentRow::Item(5, "5", "Сумма длин бревен;Total log length;Suma d~l. bali"_cp866)
@@ -180,7 +180,7 @@ void CuttingPlanDocument(DocumentContext& c, unsigned char& key) {
   Pack(c);
   FitAll(c.g);
   ReportPacking(c);
-  key = RunMenu(c.ui, c.ops, kPlanMenu, c).key;
+  key = RunMenu(c.g.ui, c.g.menuOps, kPlanMenu, c).key;
   LeaveDocument(c);
 }
 

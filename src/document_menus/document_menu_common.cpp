@@ -1,10 +1,12 @@
 // What the document menus share: the picture, the views on entry and exit,
 // messages, and the document output menu.
 #include <cmath>
+#include <string>
 
 #include "document_menus/document_menus.h"
 #include "base/cp866.h"
 #include "ui/menu.h"
+#include "ui/menu_table.h"
 #include "ui/output_menu.h"
 #include "ui/print_dialog.h"
 #include "ui/redraw.h"
@@ -36,9 +38,9 @@ void LeaveDocument(DocumentContext& c) {
 }
 
 void ShowDocumentMessage(DocumentContext& c, std::string_view triString) {
-  ShowPrompt(c.ui, c.ops, 0, triString);
-  ShowPrompt(c.ui, c.ops, 1, " Нажмите любую клавишу"_cp866);
-  ReadAnyKey(c.ops);
+  ShowPrompt(c.g.ui, c.g.menuOps, 0, triString);
+  ShowPrompt(c.g.ui, c.g.menuOps, 1, " Нажмите любую клавишу"_cp866);
+  ReadAnyKey(c.g.menuOps);
 }
 
 bool AcceptPositive(DocumentContext& c, float value) {
@@ -47,28 +49,49 @@ bool AcceptPositive(DocumentContext& c, float value) {
   return false;
 }
 
-unsigned char DocumentOutputMenu(DocumentContext& c, std::string_view title, float& scale) {
-  for (;;) {
-    SetMenuItem(c.ui, 0, title);
-    SetMenuItem(c.ui, 1, "Вывод на принтер;Printer;Zapisz do druku"_cp866);
-    SetMenuItem(c.ui, 2, "Вывод в файл;Output to file;Zapisz do pliku"_cp866);
-    SetMenuNumberItem(c.ui, 3, "Масштаб;Scale;Skala"_cp866, scale, 4, 3);
-    unsigned char key = ShowMenu(c.ui, c.ops, 3);
-    if (key == '1' || key == '2') {
-      // The document's own picture goes to the printer or through the output menu.
-      if (key == '1') {
-        DocumentPrintDialog(c.g);
-        c.g.printPlan.rotateX = 0;
-      } else {
-        OutputMenu(c.g, key);
-      }
-      continue;
-    }
-    if (key != '3') return key;
-    const float typed = GetMenuNumber(c.ui, 3);
-    if (AcceptPositive(c, typed)) scale = typed;
-    RedrawAll(c.g);
-  }
+namespace {
+
+// What the document output menu's rows work with: the document and the title it is shown under.
+struct DocumentOutputRun {
+  DocumentContext& c;
+  std::string_view title;
+};
+using DocumentOutputRow = MenuRow<DocumentOutputRun>;
+
+constexpr DocumentOutputRow kDocumentOutputRows[] = {
+    DocumentOutputRow::Title("Вывод документа;Document output;Wyj~scie dokumentu"_cp866)
+        .LabelFrom([](const DocumentOutputRun& run) { return std::string(run.title); }),
+    DocumentOutputRow::Item(1, "1", "Вывод на принтер;Printer;Zapisz do druku"_cp866)
+        .Runs([](DocumentOutputRun& run, const RowChoice&) {
+          DocumentPrintDialog(run.c.g);
+          run.c.g.printPlan.rotateX = 0;
+          return ShowAgain();
+        }),
+    // The document's own picture through the output menu, whatever key ended it.
+    DocumentOutputRow::Item(2, "2", "Вывод в файл;Output to file;Zapisz do pliku"_cp866)
+        .Runs([](DocumentOutputRun& run, const RowChoice& choice) {
+          unsigned char key = choice.key;
+          OutputMenu(run.c.g, key);
+          return ShowAgain();
+        })
+        .Opens("output"),
+    DocumentOutputRow::Item(3, "3", "Масштаб;Scale;Skala"_cp866)
+        .Typed(4, 3, [](const DocumentOutputRun& run) { return run.c.state.settings.documentScale; })
+        .Runs([](DocumentOutputRun& run, const RowChoice& choice) {
+          if (AcceptPositive(run.c, choice.typed)) run.c.state.settings.documentScale = choice.typed;
+          RedrawAll(run.c.g);
+          return ShowAgain();
+        }),
+};
+constexpr MenuTable<DocumentOutputRun> kDocumentOutputMenu{"document output", kDocumentOutputRows};
+
+}  // namespace
+
+ListedMenu DocumentOutputMenuListing() { return ListMenu(kDocumentOutputMenu); }
+
+MenuResult DocumentOutputMenu(DocumentContext& c, std::string_view title) {
+  DocumentOutputRun run{c, title};
+  return RunMenu(c.g.ui, c.g.menuOps, kDocumentOutputMenu, run);
 }
 
 }  // namespace loghouse

@@ -11,17 +11,13 @@
 #include "documents/sheet_drawing.h"
 #include "base/cp866.h"
 #include "ui/graphics.h"
-#include "ui/menu_ops.h"
-#include "ui/menu_state.h"
 #include "ui/menu_table.h"
 #include "model/house.h"
 
 namespace loghouse {
 
 struct DocumentContext {
-  MenuUi& ui;
-  MenuOps& ops;
-  Graphics& g;
+  Graphics& g;  // the menus and prompts are its ui and menuOps
   Drawing& drawing;  // the store the pictures are built in
   House& house;
   LogTable& logs;
@@ -42,9 +38,10 @@ ListedMenu LogTableMenuListing();
 ListedMenu WallDevelopmentMenuListing();
 ListedMenu CuttingPlanMenuListing();
 
-// The document output menu: printing, file output through the output menu
-// and the document's scale. Returns the key that ended it.
-unsigned char DocumentOutputMenu(DocumentContext& c, std::string_view title, float& scale);
+// The document output menu under `title`: printing, file output through the
+// output menu and the document's scale (state.settings.documentScale).
+MenuResult DocumentOutputMenu(DocumentContext& c, std::string_view title);
+ListedMenu DocumentOutputMenuListing();
 
 // --- Shared by the document menus --------------------------------------------
 

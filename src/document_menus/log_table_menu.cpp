@@ -33,7 +33,7 @@ void InstallTablePicture(DocumentContext& c) {
   InstallDocumentPicture(c, [&c](DrawingSink& sink) {
     const LogTableLayout layout = LayOutLogTable(c.house, c.logs, c.state.sections);
     c.state.sheetCount = layout.sheetCount;
-    DrawLogTable(c.drawing, c.house, c.logs, layout, c.state.settings.documentScale, c.ui.uiLanguage, sink);
+    DrawLogTable(c.drawing, c.house, c.logs, layout, c.state.settings.documentScale, c.g.ui.uiLanguage, sink);
   });
   c.g.slots.pictureExtents = [&c](Graphics& g) { return SheetExtents(g.view, c.state.currentSheet); };
 }
@@ -58,7 +58,7 @@ int SheetOfWall(const DocumentContext& c, int wall) {
 
 void ChooseWall(DocumentContext& c) {
   int wall = c.state.documentWall;
-  if (InputInteger(c.ui, c.ops, "Стена;Wall;~Sciana"_cp866, wall) != 1) return;
+  if (InputInteger(c.g.ui, c.g.menuOps, "Стена;Wall;~Sciana"_cp866, wall) != 1) return;
   if (wall < 0 || wall > c.house.wallCount()) {
     ShowDocumentMessage(c, "Нет такой стены;No such wall;Nie ma takiej ~sciany"_cp866);
     return;
@@ -71,7 +71,7 @@ void ChooseWall(DocumentContext& c) {
 
 void ChooseSheet(DocumentContext& c) {
   int sheet = c.state.currentSheet;
-  if (InputInteger(c.ui, c.ops, "Лист;Sheet;Stron"_cp866, sheet) != 1) return;
+  if (InputInteger(c.g.ui, c.g.menuOps, "Лист;Sheet;Stron"_cp866, sheet) != 1) return;
   if (sheet < 1 || sheet > c.state.sheetCount) {
     ShowDocumentMessage(c, "Нет такого листа;No such sheet;Nie ma takiej strony"_cp866);
     return;
@@ -82,16 +82,16 @@ void ChooseSheet(DocumentContext& c) {
 
 void WriteLogListFile(DocumentContext& c) {
   std::string name;
-  InputTextLine(c.ui, c.ops, c.ui.uiLanguage == 2 ? " Zapisz do pliku" : " Вывод в файл "_cp866, name);
+  InputTextLine(c.g.ui, c.g.menuOps, c.g.ui.uiLanguage == 2 ? " Zapisz do pliku" : " Вывод в файл "_cp866, name);
   while (!name.empty() && name.back() == ' ') name.pop_back();
   while (!name.empty() && name.front() == ' ') name.erase(name.begin());
   if (name.empty()) return;
   const std::filesystem::path path(Cp866ToUtf8(name) + ".TBB");
   const FileWriteResult result = SaveLogListFile(path, c.house, c.logs, c.house.projectTitle);
   if (!result.ok) {
-    ShowPrompt(c.ui, c.ops, 0, FormatFileMessage(result.message, c.ui.uiLanguage), false);
-    ShowPrompt(c.ui, c.ops, 1, " Нажмите любую клавишу"_cp866);
-    ReadAnyKey(c.ops);
+    ShowPrompt(c.g.ui, c.g.menuOps, 0, FormatFileMessage(result.message, c.g.ui.uiLanguage), false);
+    ShowPrompt(c.g.ui, c.g.menuOps, 1, " Нажмите любую клавишу"_cp866);
+    ReadAnyKey(c.g.menuOps);
   }
 }
 
@@ -125,9 +125,9 @@ constexpr DocumentRow kTableRows[] = {
           return ShowAgain();
         }),
     DocumentRow::Item(3, "3", kPrintItem).Runs([](DocumentContext& c, const RowChoice&) {
-      DocumentOutputMenu(c, "Таблицы бревен;Log tables;Tablica bali"_cp866, c.state.settings.documentScale);
+      DocumentOutputMenu(c, "Таблицы бревен;Log tables;Tablica bali"_cp866);
       return ShowAgain();
-    }),
+    }).Opens("document output"),
     DocumentRow::Item(4, "4", "Листов;Sheets;Stron"_cp866)
         .Shows(4, 0, [](const DocumentContext& c) { return float(c.state.sheetCount); })
         .Runs(&RowCommand<&ChooseSheet>),
@@ -157,7 +157,7 @@ void LogTableDocument(DocumentContext& c, unsigned char& key) {
   c.state.sheetCount = 1;
   ShowDocumentView(c);
   if (c.house.wallCount() == 0) ShowDocumentMessage(c, kNoWalls);
-  key = RunMenu(c.ui, c.ops, kTableMenu, c).key;
+  key = RunMenu(c.g.ui, c.g.menuOps, kTableMenu, c).key;
   LeaveDocument(c);
 }
 

@@ -60,8 +60,8 @@ void MeasureDistance(DocumentContext& c) {
                              " Odleg~lo~s~c. Wska~z pocz~atek"_cp866);
   const Vec3 b = c.pickPoint(" Расстояние. Укажите точку конца; Distance. Point to the end;"
                              " Odleg~lo~s~c. Wska~z koniec"_cp866);
-  ShowPrompt(c.ui, c.ops, 0, DistanceReading(a, b, c.state.settings.wallDevelopmentScale), false);
-  ReadAnyKey(c.ops);
+  ShowPrompt(c.g.ui, c.g.menuOps, 0, DistanceReading(a, b, c.state.settings.wallDevelopmentScale), false);
+  ReadAnyKey(c.g.menuOps);
 }
 
 // Items 4 and 5: the next or the preceding wall of the paging order.
@@ -110,9 +110,9 @@ constexpr DocumentRow kDevelopmentRows[] = {
           return ShowAgain();
         }),
     DocumentRow::Item(3, "3", kPrintItem).Runs([](DocumentContext& c, const RowChoice&) {
-      DocumentOutputMenu(c, TitleText(c), c.state.settings.documentScale);
+      DocumentOutputMenu(c, TitleText(c));
       return ShowAgain();
-    }),
+    }).Opens("document output"),
     DocumentRow::Item(4, "4", "Следующая стена;Next wall;Nast~epna ~sciana"_cp866).Runs(&PageTo<&NextDevelopment>),
     DocumentRow::Item(5, "5", "Предыдущая стена;Preceding wall;Poprzednia ~sciana"_cp866)
         .Runs(&PageTo<&PreviousDevelopment>),
@@ -130,7 +130,7 @@ void WallDevelopmentDocument(DocumentContext& c, unsigned char& key) {
   c.g.view.arrowsRotate = 0;
   InstallDocumentPicture(c, [&c](DrawingSink& sink) {
     DrawWallDevelopment(c.drawing, c.house, c.logs, c.state.documentWall, c.state.settings.documentScale,
-                        c.ui.uiLanguage, sink);
+                        c.g.ui.uiLanguage, sink);
   });
   c.state.developmentNumber = 1;
   TakeWall(c);
@@ -138,7 +138,7 @@ void WallDevelopmentDocument(DocumentContext& c, unsigned char& key) {
   c.state.settings.documentScale = c.state.settings.wallDevelopmentScale;
   ShowDocumentView(c);
   if (OrderCount(c) == 0) ShowDocumentMessage(c, "В доме нет стен;The house has no walls;Dom nie ma ~scian"_cp866);
-  key = RunMenu(c.ui, c.ops, kDevelopmentMenu, c).key;
+  key = RunMenu(c.g.ui, c.g.menuOps, kDevelopmentMenu, c).key;
   LeaveDocument(c);
 }
 

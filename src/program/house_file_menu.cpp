@@ -2,15 +2,18 @@
 #include "program/house_file_menu.h"
 
 #include <algorithm>
-#include <array>
+#include <cassert>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "program/house_picture.h"
 #include "program/title_screen.h"
+#include "ui/export_menu_rows.h"
 #include "ui/export_run.h"
 #include "ui/file_prompts.h"
 #include "ui/menu.h"
+#include "ui/menu_table.h"
 #include "ui/redraw.h"
 #include "ui/text_entry.h"
 #include "model/log_generation.h"
@@ -22,13 +25,11 @@ namespace loghouse {
 namespace {
 
 // Items 1..4; the export registry's rows of this menu follow.
-constexpr std::array<std::string_view, 4> kItems = {
-    "Вывод в файл;Output to file;Wstaw do pliku"_cp866,
-    "Ввод из файла;Input from file;Wstaw z pliku"_cp866,
-    "Выход;Exit;Wyj~scie"_cp866,
-    "Другой файл;Another file;Drugi plik"_cp866,
-};
-constexpr std::string_view kOutputPrompt = kItems[0];
+constexpr std::string_view kSaveItem = "Вывод в файл;Output to file;Wstaw do pliku"_cp866;
+constexpr std::string_view kLoadItem = "Ввод из файла;Input from file;Wstaw z pliku"_cp866;
+constexpr std::string_view kExitItem = "Выход;Exit;Wyj~scie"_cp866;
+constexpr std::string_view kAnotherFileItem = "Другой файл;Another file;Drugi plik"_cp866;
+constexpr std::string_view kOutputPrompt = kSaveItem;
 constexpr std::string_view kTitlePrompt = " Заголовок ;; Nag~l~owek "_cp866;
 constexpr std::string_view kExitQuestion = " 1 - Выводить в файл, 0 - Выход;; 1 - Wstaw do pliku, 0 - Wyj~scie"_cp866;
 constexpr int kEnglish = 1;
@@ -77,27 +78,6 @@ void ExportFile(HouseFileContext& c, const Exporter& row) {
   if (row.showsOnScreen) RedrawAll(c.g);
 }
 
-// The items of the menu with the registry's rows, and the keys it accepts unlisted.
-struct FileMenuItems {
-  int count = 0;
-  std::string unlistedKeys;
-};
-FileMenuItems SetItems(MenuUi& ui, std::string_view title) {
-  FileMenuItems items{int(kItems.size()), {}};
-  SetMenuItem(ui, 0, title);
-  for (std::size_t i = 0; i < kItems.size(); ++i) SetMenuItem(ui, int(i) + 1, kItems[i]);
-  for (const Exporter& row : Exporters()) {
-    if (row.menu != ExportMenu::houseFile) continue;
-    if (row.listed) {
-      SetMenuItem(ui, row.key - '0', row.label);
-      items.count = std::max(items.count, row.key - '0');
-    } else {
-      items.unlistedKeys += char(row.key);
-    }
-  }
-  return items;
-}
-
 // The exit question: true for 0 (exit); 1 saves and returns; any other key
 // shows the menu again (false with key 0 then).
 enum class ExitAnswer { exit, saved, menu };
@@ -110,6 +90,71 @@ ExitAnswer AskExit(HouseFileContext& c) {
     return ExitAnswer::saved;
   }
   return ExitAnswer::menu;
+}
+
+// What the menu's rows work with while it runs.
+struct HouseFileRun {
+  HouseFileContext& c;
+  std::string_view title;
+  bool exit = false;  // the user answered 0 to the exit question
+};
+using HouseFileRow = MenuRow<HouseFileRun>;
+
+// Back to the main menu, the key used up.
+RowNext BackToMainMenu() { return EndMenu({MenuEnd::back, 0}); }
+
+RowNext SaveRow(HouseFileRun& run, const RowChoice&) {
+  SaveHouseToFile(run.c);
+  return BackToMainMenu();
+}
+
+// A project read goes back to the main menu; none read shows this menu again.
+RowNext LoadRow(HouseFileRun& run, const RowChoice&) {
+  return LoadHouseFromFile(run.c) ? BackToMainMenu() : ShowAgain();
+}
+
+// Item 3 (and Ctrl-Z before the menu is shown): 0 leaves with the key that
+// asked, to end the program; 1 has saved and goes back; any other key shows
+// the menu.
+RowNext ExitRow(HouseFileRun& run, const RowChoice& choice) {
+  switch (AskExit(run.c)) {
+    case ExitAnswer::exit:
+      run.exit = true;
+      return EndMenu({MenuEnd::leave, choice.key});
+    case ExitAnswer::saved: return BackToMainMenu();
+    case ExitAnswer::menu: break;
+  }
+  return ShowAgain();
+}
+
+// A row of the export registry: a plot leaves its picture redrawn under this
+// menu, shown again; a list goes back to the main menu.
+RowNext ExportRow(HouseFileRun& run, const RowChoice& choice) {
+  const Exporter* row = FindExporter(ExportMenu::houseFile, choice.key);
+  assert(row && "an export row of the menu is a registry row");
+  ExportFile(run.c, *row);
+  return row->showsOnScreen ? ShowAgain() : BackToMainMenu();
+}
+
+// Items 1..4, then the registry's rows of this menu, shown or taken unlisted.
+std::vector<HouseFileRow> MakeHouseFileRows() {
+  std::vector<HouseFileRow> rows = {
+      HouseFileRow::Title(kHouseFileTitle).LabelFrom([](const HouseFileRun& run) { return std::string(run.title); }),
+      HouseFileRow::Item(1, "1", kSaveItem).Runs(&SaveRow),
+      HouseFileRow::Item(2, "2", kLoadItem).Runs(&LoadRow),
+      HouseFileRow::Item(3, "3", kExitItem).Runs(&ExitRow),
+      // Item 4 changes nothing: the menu is shown again.
+      HouseFileRow::Item(4, "4", kAnotherFileItem),
+  };
+  for (const HouseFileRow& file : ExportMenuRows<HouseFileRun>(ExportMenu::houseFile, &ExportRow))
+    rows.push_back(file);
+  return rows;
+}
+
+const MenuTable<HouseFileRun>& HouseFileTable() {
+  static const std::vector<HouseFileRow> rows = MakeHouseFileRows();
+  static const MenuTable<HouseFileRun> table{"house file", rows};
+  return table;
 }
 
 }  // namespace
@@ -156,44 +201,21 @@ bool LoadHouseFromFile(HouseFileContext& c) {
   return true;
 }
 
+ListedMenu HouseFileMenuListing() { return ListMenu(HouseFileTable()); }
+
 bool HouseFileMenu(HouseFileContext& c, std::string_view title, unsigned char& key) {
-  MenuUi& ui = c.g.ui;
-  bool askExit = key == keys::kCtrlZ;
-  for (;;) {
-    if (!askExit) {
-      const FileMenuItems items = SetItems(ui, title);
-      key = ShowMenu(ui, c.g.menuOps, items.count, items.unlistedKeys);
-      if (key == '3') askExit = true;
-    }
-    if (askExit) {
-      askExit = false;
-      const ExitAnswer answer = AskExit(c);
-      if (answer == ExitAnswer::exit) return true;
-      key = 0;
-      if (answer == ExitAnswer::saved) return false;
-      continue;
-    }
-    if (const Exporter* row = FindExporter(ExportMenu::houseFile, key)) {
-      ExportFile(c, *row);
-      // A plot leaves its picture redrawn under this menu, shown again; a
-      // list goes back to the main menu.
-      if (row->showsOnScreen) continue;
-      key = 0;
-      return false;
-    }
-    switch (key) {
-      case '1':
-        SaveHouseToFile(c);
-        key = 0;
-        return false;
-      case '2':
-        if (!LoadHouseFromFile(c)) continue;
-        key = 0;
-        return false;
-      case '4': continue;
-      default: return false;
+  HouseFileRun run{c, title};
+  // Ctrl-Z asks the exit question before the menu is shown; the menu comes
+  // only when the answer is neither 0 nor 1.
+  if (key == keys::kCtrlZ) {
+    const RowNext asked = ExitRow(run, {key});
+    if (asked.endsMenu) {
+      key = asked.result.key;
+      return run.exit;
     }
   }
+  key = RunMenu(c.g.ui, c.g.menuOps, HouseFileTable(), run).key;
+  return run.exit;
 }
 
 }  // namespace loghouse

@@ -13,6 +13,7 @@
 #include "ui/file_picker.h"
 #include "editor/edit_path.h"
 #include "ui/graphics.h"
+#include "ui/menu_table.h"
 #include "model/house.h"
 
 namespace loghouse {
@@ -38,6 +39,8 @@ inline constexpr std::string_view kHouseFileTitle = " Деревянный до�
 // Ctrl-Z. True when the user chose to exit the program; otherwise false with
 // the key that ended the menu in `key`.
 bool HouseFileMenu(HouseFileContext& c, std::string_view title, unsigned char& key);
+// The menu's table, for the listing of every menu.
+ListedMenu HouseFileMenuListing();
 
 // Item 1: asks the name (an existing file is written over only after Y) and
 // the title, and saves the house. False when nothing was saved.

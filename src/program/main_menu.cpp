@@ -74,7 +74,8 @@ constexpr MainRow kMainRows[] = {
         .Runs(&Start<MainCommand::walls>).Opens("walls"),
     MainRow::Item(3, "3Qq", "Проемы                 (Q);Doors/Windows          (Q);Otw~or                 (Q)"_cp866)
         .Runs(&Start<MainCommand::openings>).Opens("openings"),
-    MainRow::Item(4, "4", "Файл/Выход;File/Exit;Plik / wyj~scie"_cp866).Runs(&Start<MainCommand::houseFile>),
+    MainRow::Item(4, "4", "Файл/Выход;File/Exit;Plik / wyj~scie"_cp866)
+        .Runs(&Start<MainCommand::houseFile>).Opens("house file"),
     MainRow::KeysOnly("\x1a", "Выход;Exit;Wyj~scie"_cp866).Runs(&Start<MainCommand::houseFileExit>),
     MainRow::Item(5, "5Yy", "Изображение  (Y);View         (Y);Widok        (Y)"_cp866)
         .Runs(&Start<MainCommand::viewSettings>).Opens("view settings"),
@@ -88,7 +89,7 @@ constexpr MainRow kMainRows[] = {
         .Shows(4, 0, [](const MainMenuRun& r) { return float(r.host.rawBlankCount ? r.host.rawBlankCount() : 0); })
         .Runs(&Start<MainCommand::cuttingPlan>).Opens("cutting plan"),
     MainRow::KeysOnly("0", "Тест клавиш;Key test;Test klawiszy"_cp866).Runs(&Start<MainCommand::keyTest>),
-    MainRow::KeysOnly("Pp", "Вывод;Output;Wyj~scie"_cp866).Runs(&Start<MainCommand::output>),
+    MainRow::KeysOnly("Pp", "Вывод;Output;Wyj~scie"_cp866).Runs(&Start<MainCommand::output>).Opens("output"),
 };
 constexpr MenuTable<MainMenuRun> kMainMenu{"main", kMainRows};
 

@@ -88,7 +88,7 @@ void RunProgram(ProgramState& state, const CommandLine& line, Surface& surface) 
       RunCommand(edits, key, run, installHousePicture);
     };
   };
-  DocumentContext documents{ui, ops, g, drawing, state.house, state.logs, state.documents, installHousePicture, {}};
+  DocumentContext documents{g, drawing, state.house, state.logs, state.documents, installHousePicture, {}};
   const auto document = [&edits, &documents](void (*run)(DocumentContext&, unsigned char&)) {
     return [&edits, &documents, run](unsigned char& key) {
       RunCommand(edits, key, [&documents, run](unsigned char& k) { run(documents, k); },

@@ -4,11 +4,14 @@
 
 #include <cassert>
 #include <string>
+#include <vector>
 
 #include "base/cp866.h"
+#include "ui/export_menu_rows.h"
 #include "ui/export_run.h"
 #include "ui/file_prompts.h"
 #include "ui/menu.h"
+#include "ui/menu_table.h"
 #include "ui/redraw.h"
 #include "ui/text_entry.h"
 
@@ -19,19 +22,46 @@ namespace {
 constexpr std::string_view kTitle = "Графопостроитель;Printer/Export"_cp866;
 constexpr std::string_view kPrintItem = "Вывод на принтер;Print"_cp866;
 
-// The title, item 1 and a file item for every row of the menu; gives the count of items.
-int SetItems(MenuUi& ui) {
-  SetMenuItem(ui, 0, kTitle);
-  SetMenuItem(ui, 1, kPrintItem);
-  int count = 1;
-  for (const Exporter& row : Exporters())
-    if (row.menu == ExportMenu::output) {
-      const int item = row.key - '0';
-      assert(row.listed && item == count + 1 && "the menu lists its rows one after another");
-      SetMenuItem(ui, item, row.label);
-      count = item;
-    }
-  return count;
+// What the menu's rows work with while it runs.
+struct OutputMenuRun {
+  Graphics& g;
+  const SaveOperations& operations;
+};
+using OutputRow = MenuRow<OutputMenuRun>;
+
+// Item 1 (and Ctrl-P): printing that ends with a back key shows the menu
+// again; any other key leaves the menu with it.
+RowNext PrintRow(OutputMenuRun& run, const RowChoice& choice) {
+  unsigned char key = choice.key;
+  PrintCurrentPicture(run.g, key);
+  return AfterSubMenu(UnclaimedKey(key));
+}
+
+// A file item: the registry row of the key chosen, written; the menu comes back.
+RowNext FileRow(OutputMenuRun& run, const RowChoice& choice) {
+  const Exporter* row = FindExporter(ExportMenu::output, choice.key);
+  assert(row && "a file row of the menu is a registry row");
+  OutputToFile(run.g, *row, run.operations);
+  return ShowAgain();
+}
+
+// The title, item 1 and a file item for every registry row of the menu.
+std::vector<OutputRow> MakeOutputRows() {
+  std::vector<OutputRow> rows = {
+      OutputRow::Title(kTitle),
+      OutputRow::Item(1, "1\x10", kPrintItem).Runs(&PrintRow),
+  };
+  for (const OutputRow& file : ExportMenuRows<OutputMenuRun>(ExportMenu::output, &FileRow)) {
+    assert(file.item == rows.back().item + 1 && "the menu lists its rows one after another");
+    rows.push_back(file);
+  }
+  return rows;
+}
+
+const MenuTable<OutputMenuRun>& OutputMenuTable() {
+  static const std::vector<OutputRow> rows = MakeOutputRows();
+  static const MenuTable<OutputMenuRun> table{"output", rows};
+  return table;
 }
 
 }  // namespace
@@ -63,27 +93,12 @@ bool OutputToFile(Graphics& g, int item, const SaveOperations& operations) {
   return OutputToFile(g, *row, operations);
 }
 
+ListedMenu OutputMenuListing() { return ListMenu(OutputMenuTable()); }
+
 void OutputMenu(Graphics& g, unsigned char& key, const SaveOperations& operations) {
-  for (;;) {
-    if (key != kCtrlP) {
-      key = ShowMenu(g.ui, g.menuOps, SetItems(g.ui));
-      if (key < 16) return;
-    }
-    if (key == kCtrlP || key == '1') {
-      PrintCurrentPicture(g, key);
-      if (key == keys::kEnter || key == keys::kEsc || key == '[' || key == ']') {
-        key = 0;
-        continue;
-      }
-      return;
-    }
-    if (const Exporter* row = FindExporter(ExportMenu::output, key)) {
-      OutputToFile(g, *row, operations);
-      key = 0;
-      continue;
-    }
-    return;
-  }
+  OutputMenuRun run{g, operations};
+  // Ctrl-P prints at once; any other key that brought the menu here shows it first.
+  key = RunMenu(g.ui, g.menuOps, OutputMenuTable(), run, key == kCtrlP ? kCtrlP : 0).key;
 }
 
 }  // namespace loghouse

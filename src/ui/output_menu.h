@@ -8,6 +8,7 @@
 
 #include "base/file_io.h"
 #include "ui/graphics.h"
+#include "ui/menu_table.h"
 #include "output/exporters.h"
 
 namespace loghouse {
@@ -18,6 +19,9 @@ namespace loghouse {
 void OutputMenu(Graphics& g, unsigned char& key, const SaveOperations& operations = SystemSaveOperations());
 
 inline constexpr unsigned char kCtrlP = 16;
+
+// The menu's table, for the listing of every menu.
+ListedMenu OutputMenuListing();
 
 // Prints the current picture through the print slot (or says that it is not
 // there); `key` goes out as the key that ended the printing.

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "output/exporters.h"
 #include "support/program_run.h"
 
 namespace loghouse {
@@ -15,10 +16,10 @@ namespace {
 
 TEST(MenuListing, EveryMenuOfTheProgramIsListedOnce) {
   const std::set<std::string> expected = {
-      "main", "axes", "create axis", "section width", "walls", "tier", "gable", "ends of logs", "dowels", "dowel",
-      "beams", "beam", "openings", "opening", "opening fields", "opening types", "opening type",
+      "main", "house file", "axes", "create axis", "section width", "walls", "tier", "gable", "ends of logs",
+      "dowels", "dowel", "beams", "beam", "openings", "opening", "opening fields", "opening types", "opening type",
       "choose opening type", "view settings", "node", "axis", "log", "wall developments", "log tables",
-      "cutting plan"};
+      "cutting plan", "document output", "output"};
   std::set<std::string> listed;
   for (const ListedMenu& menu : EveryMenuListing()) {
     EXPECT_TRUE(listed.insert(menu.name).second) << menu.name << " twice";
@@ -43,6 +44,27 @@ TEST(MenuListing, KeysOfOneMenuChooseOneRowEach) {
     std::set<char> keys;
     for (const ListedRow& row : menu.rows)
       for (const char key : row.keys) EXPECT_TRUE(keys.insert(key).second) << menu.name << " key " << key;
+  }
+}
+
+// The output menu and the house file menu offer each registry row of theirs
+// under its key: shown as its item when the registry lists it, taken unseen otherwise.
+TEST(MenuListing, FileRowsAreTheExportRegistryRows) {
+  const auto menus = EveryMenuListing();
+  const auto listedMenu = [&menus](const std::string& name) -> const ListedMenu* {
+    for (const ListedMenu& menu : menus)
+      if (menu.name == name) return &menu;
+    return nullptr;
+  };
+  for (const Exporter& row : Exporters()) {
+    const ListedMenu* menu = listedMenu(row.menu == ExportMenu::output ? "output" : "house file");
+    ASSERT_NE(menu, nullptr);
+    const ListedRow* found = nullptr;
+    for (const ListedRow& listed : menu->rows)
+      if (listed.keys == std::string(1, char(row.key))) found = &listed;
+    ASSERT_NE(found, nullptr) << menu->name << " key " << row.key;
+    EXPECT_EQ(found->item, row.listed ? row.key - '0' : kKeysOnly) << menu->name << " key " << row.key;
+    EXPECT_EQ(found->label, row.label) << menu->name << " key " << row.key;
   }
 }
 
