@@ -79,12 +79,12 @@ void CreateDowels(HouseEditor& e) {
   if (!plane.entered()) return;
   for (;;) {
     Vec3 base;
-    if (!PickPoint(e, " Нагель. Базовая точка; Dowel. Base point; Tybel. Punkt bazowy"_cp866, base)) break;
+    if (!PlaceAtPoint(e, " Нагель. Базовая точка; Dowel. Base point; Tybel. Punkt bazowy"_cp866, base)) break;
     AskCursorStep(e, base);
     for (;;) {
       Vec3 p1, p2;
-      if (!PickPoint(e, " Нагель. Начало; Dowel. Start; Tybel. Pocz~atek"_cp866, p1)) break;
-      if (!PickPoint(e, " Нагель. Конец; Dowel. End; Tybel koniec"_cp866, p2)) break;
+      if (!PlaceAtPoint(e, " Нагель. Начало; Dowel. Start; Tybel. Pocz~atek"_cp866, p1)) break;
+      if (!PlaceAtPoint(e, " Нагель. Конец; Dowel. End; Tybel koniec"_cp866, p2)) break;
       const Dowel dowel{DowelOffset(e.house, wall, p1), std::min(p1.z, p2.z), std::max(p1.z, p2.z)};
       const EditResult r =
           Change(e, DowelName("нагель;dowel;tybel"_cp866, wall, e.house.wall(wall).dowelCount() + 1), [&](House& h) {
@@ -110,7 +110,7 @@ void ChangeDowels(HouseEditor& e) {
     if (index < 1) break;
     AskCursorStep(e, base);
     Vec3 p1, p2;
-    if (!PickPoint(e, " Изменить нагель. Начало; Change dowel. Start; Zmie~n tybel. Pocz~atek"_cp866, p1)) break;
+    if (!PlaceAtPoint(e, " Изменить нагель. Начало; Change dowel. Start; Zmie~n tybel. Pocz~atek"_cp866, p1)) break;
     int answer = 0;
     if (!PickPoint(e,
                    " Изменить нагель. Конец (]-высоту не менять); Change dowel. End (]-keep the heights);"
@@ -170,7 +170,7 @@ void CreateBeams(HouseEditor& e) {
   RedrawAll(e.g);
   for (;;) {
     Vec3 p;
-    if (!PickPoint(e, " Положение балки;Position;Po~lo~zenie belki"_cp866, p)) break;
+    if (!PlaceAtPoint(e, " Положение балки;Position;Po~lo~zenie belki"_cp866, p)) break;
     const Beam beam{.direction = direction, .position = direction == 1 ? p.x : p.y, .height = p.z,
                     .axisBegin = start, .axisEnd = end};
     const EditResult r = Change(e, NumberedName("балка;beam;belka"_cp866, e.house.beamCount() + 1), [&](House& h) {
@@ -327,7 +327,7 @@ RowNext MoveBeam(BeamRun& run, const RowChoice&) {
   if (!EnterWallPlane(e.g, e.house, -run.beam().axisBegin, save)) return ShowAgain();
   RedrawAll(e.g);
   Vec3 p;
-  const bool placed = PickPoint(e, " Положение балки; Beam position; Po~lozenie belk~e"_cp866, p);
+  const bool placed = PlaceAtPoint(e, " Положение балки; Beam position; Po~lozenie belk~e"_cp866, p);
   LeaveWallPlane(e.g, save);
   RedrawAll(e.g);
   if (placed) ChangeBeam(e, run.number, [&](Beam& b) { b.position = b.direction == 1 ? p.x : p.y, b.height = p.z; });

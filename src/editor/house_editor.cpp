@@ -57,6 +57,11 @@ bool PickPoint(HouseEditor& e, std::string_view prompt, Vec3& point, int* result
   return picked != -2;
 }
 
+bool PlaceAtPoint(HouseEditor& e, std::string_view prompt, Vec3& point) {
+  int picked = 0;
+  return PickPoint(e, prompt, point, &picked) && picked >= 0;
+}
+
 void AskCursorStep(HouseEditor& e, const Vec3& base) {
   float step = e.g.cursor.cursorStep;
   if (InputNumber(e.g.ui, e.g.menuOps, "Шаг курсора;Cursor step;Skok kursora"_cp866, step) == 1 && step > 0)

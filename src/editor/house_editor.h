@@ -81,6 +81,10 @@ void DataSheet(HouseEditor& e, unsigned char& key);
 
 // A pick of a point in the work plane: the point, unless refused (Esc or "[").
 bool PickPoint(HouseEditor& e, std::string_view prompt, Vec3& point, int* result = nullptr);
+// A point to place something at: true only when one was taken (Space, a
+// click, a typed point or an object's point); Enter and "]" complete the
+// command and Esc refuses, and none of them places anything.
+bool PlaceAtPoint(HouseEditor& e, std::string_view prompt, Vec3& point);
 // The cursor-step prompt of the placing commands: the steps take the typed
 // step, the vertical step is the course height, and the work plane's origin
 // moves to `base`.
