@@ -41,13 +41,15 @@ int Pick(HouseEditor& e, std::string_view prompt, int kind, Vec3& point) {
 }
 
 // The dowel's place along wall `wall` of a point of its plane: from the
-// crossing of the wall's start axes moved by their placement.
+// crossing of the wall's start axes moved by their placement, by the wall's
+// own half width (the generation measures its logs from there, so the hole
+// lies under the point whatever the house's default section).
 float DowelOffset(const House& house, int wall, const Vec3& p) {
   const Wall& w = house.wall(wall);
   const WallGeometry geometry = GetWallGeometry(house, wall);
   const WallAxis& xAxis = house.xAxes[std::size_t(w.xAxisBegin - 1)];
   const WallAxis& yAxis = house.yAxes[std::size_t(w.yAxisBegin - 1)];
-  const float half = house.settings.defaultLogWidth / 2;
+  const float half = w.logWidth / 2;
   return ((p.y - yAxis.coord) - float(yAxis.side) * half) * geometry.uy +
          ((p.x - xAxis.coord) - float(xAxis.side) * half) * geometry.ux;
 }

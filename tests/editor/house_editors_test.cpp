@@ -227,6 +227,29 @@ TEST_F(EditorsTest, TheColourOfAWallFromAFileTogglesWithinItsVariant) {
 namespace loghouse {
 namespace {
 
+// A wall thinner than the house's default section: the dowel's hole lies
+// under the point it was placed at.
+TEST_F(EditorsTest, ADowelsHoleLiesUnderItsPointInAWallOfItsOwnWidth) {
+  house.settings.defaultLogWidth = 30;
+  house.wall(3).logWidth = 22;  // class 2, along +X on the first Y=Const axis
+  GenerateLogs(house, logs);
+  const WallAxis& ys = house.yAxes[std::size_t(house.wall(3).yAxisBegin - 1)];
+  const float y = ys.coord + float(ys.side) * 11;
+  picks = {{3}, {0, {}}, {0, {111, y, 200}}, {0, {111, y, -50}}};
+  Type("51\r\x1b\x1b");
+  RunWalls();
+  ASSERT_EQ(house.wall(3).dowelCount(), 1);
+  int holes = 0;
+  for (const Log& log : logs.logs) {
+    if (log.wall != 3) continue;
+    for (const float hole : log.holes) {
+      EXPECT_NEAR(log.x + hole * log.dirX, 111, 1e-3) << "course " << log.course;
+      ++holes;
+    }
+  }
+  EXPECT_GT(holes, 0);
+}
+
 TEST_F(EditorsTest, DowelsEnteredTopFirstAndChangedKeepingTheirHeights) {
   // Points of wall 1 measured from the crossing of its start axes moved by their placement.
   const Wall& wall = house.wall(1);
