@@ -129,12 +129,22 @@ constexpr TierRow kEndShapeRows[] = {
 };
 constexpr MenuTable<TierRun> kEndShapeMenu{"ends of logs", kEndShapeRows};
 
-// Items 2 and 3: a course number a project file can hold, so that a save reads back.
+const std::string_view kCoursesOutOfOrder =
+    " Нижний венец яруса выше верхнего; The row's lower course is above its upper one;"
+    " Dolny wieniec stosu jest wy~zej g~ornego"_cp866;
+
+// Items 2 and 3: a course number a project file can hold, so that a save
+// reads back, and no lower course above the upper one, where the tier would
+// silently lose every log.
 template <int32_t Tier::*course>
 RowNext SetCourse(TierRun& run, const RowChoice& choice) {
   const int number = GetMenuInteger(run.e.g.ui, choice.key - '0');
   if (!CourseNumberAccepted(run.e, number)) return ShowAgain();
-  ChangeTier(run.e, run.wall, run.current, [&](Tier& t) { t.*course = number; });
+  Change(run.e, TierName(run.wall, run.current), [&](House& h) {
+    Tier& t = h.wall(run.wall).tiers[std::size_t(run.current - 1)];
+    t.*course = number;
+    return t.lowerCourse <= t.upperCourse ? kEditDone : EditResult{false, kCoursesOutOfOrder};
+  });
   return ShowAgain();
 }
 

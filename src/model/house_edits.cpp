@@ -18,6 +18,9 @@ const std::string_view kTooFewAxes =
     " Нужно не меньше 2 и не больше 50 осей; Give 2 to 50 axes; Potrzeba od 2 do 50 osi"_cp866;
 const std::string_view kTooManyWalls =
     " Слишком много стен (не больше 100); Too many walls (100 at most); Za du~zo ~scian (najwy~zej 100)"_cp866;
+const std::string_view kWallAlreadyThere =
+    " Между этими узлами уже есть стена; There is a wall between these nodes already;"
+    " Mi~edzy tymi w~ez~lami ju~z jest ~sciana"_cp866;
 const std::string_view kTooManyTiers =
     " Слишком много ярусов (не больше 32); Too many rows (32 at most); Za du~zo stos~ow (najwy~zej 32)"_cp866;
 const std::string_view kTierNumberTooHigh =
@@ -142,6 +145,22 @@ NodeWall NodeWallOf(const House& house, int node1, int node2) {
 }
 
 EditResult AddNodeWall(House& house, int wallClass, int xBegin, int xEnd, int yBegin, int yEnd, int& number) {
+  if (house.wallCount() >= kMaxWalls) {
+    number = 0;
+    return Refused(kTooManyWalls);
+  }
+  // The same two nodes, in either order: a second wall would double every log.
+  // A wall through one node runs along the axis of its class, so there the
+  // class tells two walls apart.
+  const bool oneNode = xBegin == xEnd && yBegin == yEnd;
+  for (const Wall& w : house.walls) {
+    const bool same = w.xAxisBegin == xBegin && w.xAxisEnd == xEnd && w.yAxisBegin == yBegin && w.yAxisEnd == yEnd;
+    const bool reversed = w.xAxisBegin == xEnd && w.xAxisEnd == xBegin && w.yAxisBegin == yEnd && w.yAxisEnd == yBegin;
+    if ((same || reversed) && (!oneNode || SameCourseParity(w.direction, wallClass))) {
+      number = 0;
+      return Refused(kWallAlreadyThere);
+    }
+  }
   number = AddWall(house);
   if (number == 0) return Refused(kTooManyWalls);
   SetNodeWall(house, number, wallClass, xBegin, xEnd, yBegin, yEnd);

@@ -27,6 +27,7 @@ extern const std::string_view kAxisHasWalls;
 extern const std::string_view kAxisHasBeams;
 extern const std::string_view kTooFewAxes;
 extern const std::string_view kTooManyWalls;
+extern const std::string_view kWallAlreadyThere;
 extern const std::string_view kTooManyTiers;
 extern const std::string_view kTierNumberTooHigh;
 extern const std::string_view kNoSuchTier;
@@ -71,7 +72,8 @@ struct NodeWall {
 NodeWall NodeWallOf(const House& house, int node1, int node2);
 
 // Adds a wall with the new-wall values: class 1 (blue) or 2 (yellow) with the
-// axis numbers as given. `number` gets its number.
+// axis numbers as given. `number` gets its number. A wall between the same two
+// nodes (in either order) is refused.
 EditResult AddNodeWall(House& house, int wallClass, int xBegin, int xEnd, int yBegin, int yEnd,
                        int& number);
 // The wall of a node pair that is not diagonal: on the common axis, the other

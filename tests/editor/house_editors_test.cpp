@@ -403,3 +403,22 @@ TEST_F(EditorsTest, CourseNumbersStayWithinWhatAFileHolds) {
 
 }  // namespace
 }  // namespace loghouse
+
+namespace loghouse {
+namespace {
+
+// A lower course above the upper one would leave the tier without a log:
+// the tier dialog refuses it, from either end, and the tier stays as it was.
+TEST_F(EditorsTest, ATiersLowerCourseStaysBelowItsUpperOne) {
+  const Tier before = house.wall(1).tiers[0];
+  picks = {{1}};
+  // 999 over 16, then 0 under 1: each refusal waits for a key (the blank).
+  Type("22999\r 30\r \x1b\x1b");
+  RunWalls();
+  EXPECT_EQ(house.wall(1).tiers[0].lowerCourse, before.lowerCourse);
+  EXPECT_EQ(house.wall(1).tiers[0].upperCourse, before.upperCourse);
+  EXPECT_TRUE(edits.history.undo.empty()) << "a refused course leaves nothing to undo";
+}
+
+}  // namespace
+}  // namespace loghouse

@@ -137,8 +137,7 @@ TEST_F(EditsTest, WallsBetweenNodes) {
     NodePair pair;
     int direction, xb, xe, yb, ye;
   } cases[] = {
-      {b, a, 0, NodePair::sameYAxis, 2, 1, 3, 1, 1},  // end node first: the same wall
-      {a, b, 0, NodePair::sameYAxis, 2, 1, 3, 1, 1},
+      {b, a, 0, NodePair::sameYAxis, 2, 1, 3, 1, 1},  // end node first: ordered as from the start
       {c, a, 0, NodePair::sameXAxis, 1, 1, 1, 1, 2},
       {a, a, 1, NodePair::sameNode, 1, 1, 1, 1, 1},
       {a, a, 2, NodePair::sameNode, 2, 1, 1, 1, 1},
@@ -157,11 +156,22 @@ TEST_F(EditsTest, WallsBetweenNodes) {
     ASSERT_EQ(w.tierCount(), 1);
     EXPECT_EQ(w.tiers[0].upperCourse, house.settings.defaultUpperCourse);
   }
+  // A second wall between the same nodes, in either order, or through the
+  // same node along the same axis, is refused and adds nothing.
+  const int walls = house.wallCount();
+  for (const auto& [from, to, wallClass] : {std::tuple{a, b, 0}, std::tuple{b, a, 0}, std::tuple{a, a, 1},
+                                            std::tuple{a, a, 2}, std::tuple{b, c, 1}, std::tuple{c, b, 2}}) {
+    int number = 0;
+    const EditResult r = AddAxisWallOfNodes(house, NodeWallOf(house, from, to), wallClass, number);
+    EXPECT_FALSE(r) << from << "-" << to;
+    EXPECT_EQ(r.message, kWallAlreadyThere);
+  }
+  EXPECT_EQ(house.wallCount(), walls);
 }
 
 TEST_F(EditsTest, TheHundredAndFirstWallIsRefusedAndDeletingMovesLaterWallsDown) {
   int number = 0;
-  while (house.wallCount() < kMaxWalls) ASSERT_TRUE(AddNodeWall(house, 1, 1, 1, 1, 2, number));
+  while (house.wallCount() < kMaxWalls) ASSERT_NE(AddWall(house), 0);
   const EditResult r = AddNodeWall(house, 1, 1, 1, 1, 2, number);
   EXPECT_FALSE(r);
   EXPECT_EQ(r.message, kTooManyWalls);
