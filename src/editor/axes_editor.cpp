@@ -259,15 +259,15 @@ constexpr EditorRow kAxesRows[] = {
         .Opens("create axis"),
     EditorRow::Item(2, "2", "Изменить;Change;Zmie~n"_cp866).Runs(&RowCommand<&ChangeAxisPosition>),
     EditorRow::Item(3, "3", "Удалить;Delete;Usu~n"_cp866).Runs(&RowCommand<&DeleteAxisCommand>),
-    EditorRow::Item(4, "4", "Прилегание стены;Wall pozition;Po~lo~zenie"_cp866).Runs(&RowCommand<&WallPlacement>),
-    EditorRow::Item(5, "5", "Ширина сечения бревна;width;Grubo~s~c przekroju bala"_cp866)
+    EditorRow::Item(4, "4", "Прилегание стены;Wall side;Po~lo~zenie"_cp866).Runs(&RowCommand<&WallPlacement>),
+    EditorRow::Item(5, "5", "Ширина сечения бревна;Log width;Grubo~s~c przekroju bala"_cp866)
         .Shows(4, 1, [](const HouseEditor& e) { return e.house.settings.defaultLogWidth; })
         .Runs([](HouseEditor& e, const RowChoice&) {
           RunMenu(e.g.ui, e.g.menuOps, kSectionWidthMenu, e);
           return ShowAgain();
         })
         .Opens("section width"),
-    EditorRow::Item(6, "6", "Высота сечения бревна;heigth;Wysoko~s~c przekroju bala"_cp866)
+    EditorRow::Item(6, "6", "Высота сечения бревна;Log height;Wysoko~s~c przekroju bala"_cp866)
         .Typed(4, 1, [](const HouseEditor& e) { return e.house.settings.defaultLogHeight; })
         .Runs([](HouseEditor& e, const RowChoice& choice) {
           ChangeSectionHeight(e, choice.typed);

@@ -145,7 +145,7 @@ constexpr EditorRow TableItem() {
 static_assert(kMaxOpeningTypes == 9, "the table has a row for each digit");
 
 constexpr EditorRow kTableRows[] = {
-    EditorRow::Title("Типов проемов;Tytes of opening;Typ~ow otwor~ow"_cp866).Shows(3, 0, [](const HouseEditor& e) {
+    EditorRow::Title("Типов проемов;Opening types;Typ~ow otwor~ow"_cp866).Shows(3, 0, [](const HouseEditor& e) {
       return float(e.house.openingTypeCount());
     }),
     TableItem<1>(), TableItem<2>(), TableItem<3>(), TableItem<4>(), TableItem<5>(),

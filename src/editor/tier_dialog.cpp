@@ -94,10 +94,10 @@ constexpr TierRow kGableRows[] = {
     TierRow::Item(1, "1", "Шаг фронтона;Gable step;Wyst~ep"_cp866)
         .Typed(4, 2, [](const TierRun& r) { return r.tier().beginGableStep; })
         .Runs(&SetGableStep<true, true>),
-    TierRow::Item(2, "2", "Шаг начала фронтона;Gable step at the start;Wyst~ep pocz~atku"_cp866)
+    TierRow::Item(2, "2", "Шаг начала фронтона;Start gable step;Wyst~ep pocz~atku"_cp866)
         .Typed(4, 2, [](const TierRun& r) { return r.tier().beginGableStep; })
         .Runs(&SetGableStep<true, false>),
-    TierRow::Item(3, "3", "Шаг конца фронтона;Gable step at the end;Wyst~ep ko~nca"_cp866)
+    TierRow::Item(3, "3", "Шаг конца фронтона;End gable step;Wyst~ep ko~nca"_cp866)
         .Typed(4, 2, [](const TierRun& r) { return r.tier().endGableStep; })
         .Runs(&SetGableStep<false, true>),
 };
