@@ -23,7 +23,7 @@ ExportResult ExportLogOutlinesUgf(const ExportSources& s) {
       OutlineLog(d, log, 15);
       DrawDrawing(sink, d);
     }
-  }, s.mirror);
+  }, s.mirror, kLogPlotEndLine);
   s.pen->lineThickness[15] = thickness;
   return {std::move(bytes), {}};
 }

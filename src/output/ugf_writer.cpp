@@ -22,7 +22,7 @@ std::string UgfPenLine(float x, float y, int pen) {
 }
 
 std::string WriteUgf(std::string_view header, const ViewState& view, PenSettings& settings,
-                     const PictureFn& picture, DrawingSink* mirror) {
+                     const PictureFn& picture, DrawingSink* mirror, std::string_view endLine) {
   std::string file(header);
   file += kCrLf;
   PenPlotSink sink(
@@ -30,7 +30,10 @@ std::string WriteUgf(std::string_view header, const ViewState& view, PenSettings
       PlotColour::followsPicture, mirror);
   picture(sink);
   sink.EndPass();
-  file += UgfPenLine(0, 0, -1);
+  if (endLine.empty())
+    file += UgfPenLine(0, 0, -1);
+  else
+    file += endLine;
   return file;
 }
 

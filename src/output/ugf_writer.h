@@ -18,10 +18,15 @@ inline constexpr std::string_view kUgfHeader = "     X     Y  PenNo";
 std::string UgfPenLine(float x, float y, int pen);
 void AppendUgfPenLine(std::string& file, float x, float y, int pen);
 
+// The end line of the plot of every log the house file menu writes; the
+// output menu's plots end with the pen line of (0, 0) and pen -1.
+inline constexpr std::string_view kLogPlotEndLine = "  0  0  -1\r\n";
+
 // The whole file of the picture's pen stream: `header` (code page 866) as
-// line 1, the pen lines, the end line. The plot colour follows the colours
-// the picture selects.
+// line 1, the pen lines, the end line (`endLine`, or the pen line of (0, 0)
+// and pen -1 when it is empty). The plot colour follows the colours the
+// picture selects.
 std::string WriteUgf(std::string_view header, const ViewState& view, PenSettings& settings,
-                     const PictureFn& picture, DrawingSink* mirror = nullptr);
+                     const PictureFn& picture, DrawingSink* mirror = nullptr, std::string_view endLine = {});
 
 }  // namespace loghouse

@@ -204,7 +204,8 @@ TEST_F(FileMenuRunTest, ThePlotOfAllLogsHoldsEveryLogsOutline) {
   ASSERT_EQ(Run(" 45logs<Enter><Esc><Ctrl-Z>0"), 0) << Read("err.txt");
   const std::string plot = Read("logs.UGF");
   EXPECT_EQ(FirstLine(plot), "  X  Y   PenNo");
-  EXPECT_TRUE(plot.ends_with("\r\n 0.00  0.00 -1\r\n"));
+  // This menu's own end line, not the output menu's pen line.
+  EXPECT_TRUE(plot.ends_with("\r\n  0  0  -1\r\n"));
   int moves = 0;
   std::istringstream lines(plot);
   std::string line;
