@@ -70,11 +70,6 @@ void AskCursorStep(HouseEditor& e, const Vec3& base) {
   e.g.view.plane.origin = base;
 }
 
-void RestoreCursorSteps(HouseEditor& e) {
-  SetCursorSteps(e.g.cursor, kHouseCursorStep);
-  e.g.cursor.stepZ = e.house.courseHeight;
-}
-
 // A "Русский;English;Polski" text with `suffix` after each variant.
 std::string EachVariantWith(std::string_view triString, const std::string& suffix) {
   std::string out;

@@ -89,8 +89,6 @@ bool PlaceAtPoint(HouseEditor& e, std::string_view prompt, Vec3& point);
 // step, the vertical step is the course height, and the work plane's origin
 // moves to `base`.
 void AskCursorStep(HouseEditor& e, const Vec3& base);
-// The cursor steps of the house again (default step, course height).
-void RestoreCursorSteps(HouseEditor& e);
 
 // The tables of the editors' menus, for the listing of every menu.
 void ListAxesMenus(std::vector<ListedMenu>& menus);

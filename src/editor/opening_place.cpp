@@ -23,7 +23,6 @@ PlacingWall::PlacingWall(HouseEditor& e, int wall) : e_(e) {
 void PlacingWall::Restore() {
   if (!save_.saved) return;
   ClearCursorPreview(e_.g);
-  RestoreCursorSteps(e_);
   e_.view.currentWall = 0;
   LeaveWallPlane(e_.g, save_);
 }

@@ -57,7 +57,9 @@ bool EnterWallPlane(Graphics& g, const House& house, int n, WallPlaneSave& save)
   WorkPlane plane;
   if (!WallPlaneOf(house, n, plane)) return false;
   ViewState& v = g.view;
-  save = {true, v.plane, v.viewMatrix, v.scaleX, v.scaleY, v.scaleZ, v.panX, v.panY, g.cursor.pos};
+  const CursorState& c = g.cursor;
+  save = {true, v.plane, v.viewMatrix, v.scaleX, v.scaleY, v.scaleZ, v.panX, v.panY, c.pos,
+          c.cursorStep, c.stepX, c.stepY, c.stepZ};
   v.plane = plane;
   SetCursorSteps(g.cursor, kHouseCursorStep);
   if (house.courseHeight > 0) g.cursor.stepZ = house.courseHeight;
@@ -77,6 +79,8 @@ void LeaveWallPlane(Graphics& g, WallPlaneSave& save) {
   v.panX = save.panX, v.panY = save.panY;
   v.plane = save.plane;
   g.cursor.pos = ProjectOntoPlane(v.plane, save.cursor);
+  g.cursor.cursorStep = save.cursorStep;
+  g.cursor.stepX = save.stepX, g.cursor.stepY = save.stepY, g.cursor.stepZ = save.stepZ;
   RememberView(v, 1, 0);
   RememberView(v, 2, v.curWindow);
   save.saved = false;

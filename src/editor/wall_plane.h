@@ -15,6 +15,9 @@ struct WallPlaneSave {
   Matrix3 viewMatrix = kIdentity3;
   float scaleX = 1, scaleY = 1, scaleZ = 1, panX = 0, panY = 0;
   Vec3 cursor;
+  // The cursor's steps as the user had them: the plane starts with the
+  // house's own, and leaving it gives the user's back.
+  float cursorStep = 10, stepX = 10, stepY = 10, stepZ = 10;
 };
 
 // The plane of wall n (n >= 1) or of the axis with combined number -n (n < 0):

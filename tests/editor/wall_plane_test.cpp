@@ -77,6 +77,22 @@ TEST_F(WallPlaneTest, LeavingRestoresPlaneViewAndCursor) {
   ExpectVec(g.cursor.pos, cursor.x, cursor.y, cursor.z);
 }
 
+// A placing command's plane starts with the house's cursor steps; leaving it
+// gives back the steps the user had chosen before, not the house's.
+TEST_F(WallPlaneTest, LeavingGivesBackTheUsersCursorSteps) {
+  SetCursorSteps(g.cursor, 37);
+  g.cursor.stepZ = 5;
+  ASSERT_TRUE(EnterWallPlane(g, house, 1, save));
+  EXPECT_FLOAT_EQ(g.cursor.stepX, kHouseCursorStep);
+  EXPECT_FLOAT_EQ(g.cursor.stepZ, house.courseHeight);
+  SetCursorSteps(g.cursor, 50);  // chosen inside the command, for its own points
+  LeaveWallPlane(g, save);
+  EXPECT_FLOAT_EQ(g.cursor.cursorStep, 37);
+  EXPECT_FLOAT_EQ(g.cursor.stepX, 37);
+  EXPECT_FLOAT_EQ(g.cursor.stepY, 37);
+  EXPECT_FLOAT_EQ(g.cursor.stepZ, 5);
+}
+
 TEST_F(WallPlaneTest, NoSuchWallOrAxisChangesNothing) {
   house.walls.push_back(house.walls[0]);
   house.walls.back().yAxisEnd = house.walls.back().yAxisBegin;  // no length
