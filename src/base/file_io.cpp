@@ -83,10 +83,10 @@ std::string HiddenPattern(const fs::path& directory, const fs::path& path) {
   return (directory / leaf).string();
 }
 
-// A save killed after its new file got a name leaves that file behind: the
-// next save of the same target removes the ones older than any save still
-// running could be.
-void RemoveStaleCopies(const fs::path& directory, const fs::path& path) {
+}  // namespace
+
+void RemoveHiddenCopies(const fs::path& path, std::chrono::seconds olderThan) {
+  const fs::path directory = path.has_parent_path() ? path.parent_path() : fs::path(".");
   std::string prefix(".");
   prefix += path.filename().string();
   prefix += '.';
@@ -97,9 +97,11 @@ void RemoveStaleCopies(const fs::path& directory, const fs::path& path) {
     if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
     std::error_code ignored;
     const auto written = fs::last_write_time(it->path(), ignored);
-    if (!ignored && now - written > std::chrono::minutes(10)) fs::remove(it->path(), ignored);
+    if (!ignored && now - written >= olderThan) fs::remove(it->path(), ignored);
   }
 }
+
+namespace {
 
 // A new file for the save: unnamed in `directory` where the file system
 // allows it (a save killed while it writes then leaves nothing), else a
@@ -146,7 +148,9 @@ SaveResult SaveFileReplacing(const fs::path& requested, std::string_view bytes, 
   const fs::path directory = path.has_parent_path() ? path.parent_path() : fs::path(".");
   std::error_code existing;
   result.hadOldFile = fs::exists(path, existing);
-  RemoveStaleCopies(directory, path);
+  // A save killed after its new file got a name left it behind: older than
+  // any save still running could be, it goes.
+  RemoveHiddenCopies(path, std::chrono::minutes(10));
 
   std::vector<char> name;
   const int fd = CreateNewFile(directory, path, name);

@@ -3,6 +3,7 @@
 // one the program built only in the case of its letters.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -48,6 +49,10 @@ struct SaveResult {
 // umask).
 SaveResult SaveFileReplacing(const std::filesystem::path& path, std::string_view bytes,
                              const SaveOperations& operations = SystemSaveOperations());
+
+// Removes the hidden new files (".NAME.XXXXXX") that saves of `path` killed
+// after naming them left beside it, those written at least `olderThan` ago.
+void RemoveHiddenCopies(const std::filesystem::path& path, std::chrono::seconds olderThan);
 
 // The entry of `directory` named `name`: the exact name when it exists, else
 // the first (in byte order) whose name equals it ignoring the case of Latin

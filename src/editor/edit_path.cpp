@@ -71,7 +71,7 @@ EditResult ApplyChange(EditPath& path, const NamedHouseChange& change) {
     return result;
   }
   if (path.house == before) return result;
-  RecordChange(path.history, before, std::move(name));
+  RecordChange(path.history, std::move(before), std::move(name));
   HouseChanged(path);
   return result;
 }

@@ -34,19 +34,20 @@ std::shared_ptr<const Wall> SharedWall(const HouseSnapshot* neighbour, std::size
   return nullptr;
 }
 
-// A snapshot of `house` sharing what it can with `neighbour`; `added` gets
-// the bytes it takes beyond what it shares.
-HouseSnapshot MakeSnapshot(const House& house, const HouseSnapshot* neighbour, std::size_t& added) {
+// A snapshot of `house`, taken over whole, sharing what it can with
+// `neighbour`; `added` gets the bytes it takes beyond what it shares.
+HouseSnapshot MakeSnapshot(House house, const HouseSnapshot* neighbour, std::size_t& added) {
   HouseSnapshot snapshot;
+  std::vector<Wall> walls = std::move(house.walls);
   // Everything but the walls, whatever the house holds.
-  snapshot.rest = house;
+  snapshot.rest = std::move(house);
   snapshot.rest.walls = {};
-  snapshot.walls.reserve(house.walls.size());
+  snapshot.walls.reserve(walls.size());
   added = 0;
-  for (std::size_t i = 0; i < house.walls.size(); ++i) {
-    std::shared_ptr<const Wall> wall = SharedWall(neighbour, i, house.walls[i]);
+  for (std::size_t i = 0; i < walls.size(); ++i) {
+    std::shared_ptr<const Wall> wall = SharedWall(neighbour, i, walls[i]);
     if (!wall) {
-      wall = std::make_shared<const Wall>(house.walls[i]);
+      wall = std::make_shared<const Wall>(std::move(walls[i]));
       added += WallBytes(*wall);
     }
     snapshot.walls.push_back(std::move(wall));
@@ -81,10 +82,10 @@ void Drop(HouseHistory& history, std::deque<HistoryEntry>& stack, bool oldest) {
 }
 
 // `neighbour` is the snapshot nearest to `house`, whose walls it may share.
-void Push(HouseHistory& history, std::deque<HistoryEntry>& stack, const House& house, std::string name,
+void Push(HouseHistory& history, std::deque<HistoryEntry>& stack, House house, std::string name,
           const HouseSnapshot* neighbour) {
   std::size_t added = 0;
-  HouseSnapshot snapshot = MakeSnapshot(house, neighbour, added);
+  HouseSnapshot snapshot = MakeSnapshot(std::move(house), neighbour, added);
   stack.push_back({std::move(snapshot), std::move(name)});
   history.bytes += added;
 }
@@ -94,7 +95,8 @@ bool Step(HouseHistory& history, std::deque<HistoryEntry>& from, std::deque<Hist
           std::string& name) {
   if (from.empty()) return false;
   name = from.back().name;
-  Push(history, to, house, name, &from.back().house);
+  // What `house` was goes to `to` as it is; it is given the restored house next.
+  Push(history, to, std::move(house), name, &from.back().house);
   house = RestoreSnapshot(from.back().house);
   Drop(history, from, false);
   return true;
@@ -102,9 +104,9 @@ bool Step(HouseHistory& history, std::deque<HistoryEntry>& from, std::deque<Hist
 
 }  // namespace
 
-void RecordChange(HouseHistory& history, const House& before, std::string name) {
+void RecordChange(HouseHistory& history, House before, std::string name) {
   while (!history.redo.empty()) Drop(history, history.redo, false);
-  Push(history, history.undo, before, std::move(name), history.undo.empty() ? nullptr : &history.undo.back().house);
+  Push(history, history.undo, std::move(before), std::move(name), history.undo.empty() ? nullptr : &history.undo.back().house);
   // The newest change always stays, whatever it takes.
   while (history.undo.size() > 1 &&
          (history.undo.size() > history.maxEntries || history.bytes > history.maxBytes))

@@ -41,8 +41,9 @@ struct HouseHistory {
 };
 
 // Records a change named `name` that changed the house from `before`: it can
-// be undone, and nothing undone before it can be redone any more.
-void RecordChange(HouseHistory& history, const House& before, std::string name);
+// be undone, and nothing undone before it can be redone any more. The
+// history keeps `before` itself (moved in, where the caller is done with it).
+void RecordChange(HouseHistory& history, House before, std::string name);
 
 // Undoes the last change: `house` becomes the house before it, which was
 // `house` goes to the redo stack, and `name` gets the change's name. False

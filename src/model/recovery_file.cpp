@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cassert>
 #include <cerrno>
 #include <charconv>
@@ -112,22 +113,6 @@ bool LockIsFree(const fs::path& lockPath) {
   const bool unlocked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
   ::close(fd);
   return unlocked;
-}
-
-// The hidden new files SaveFileReplacing leaves beside `path` when a run dies
-// while writing: `.NAME.XXXXXX`.
-void RemoveUnfinishedCopies(const fs::path& path) {
-  std::string prefix(".");
-  prefix += path.filename().string();
-  prefix += '.';
-  std::error_code error;
-  for (fs::directory_iterator it(path.parent_path(), error), end; !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) {
-      std::error_code ignored;
-      fs::remove(it->path(), ignored);
-    }
-  }
 }
 
 // --- Writing ---------------------------------------------------------------
@@ -392,7 +377,8 @@ FileWriteResult RecoveryFile::Write(const House& house, const fs::path& projectD
 void RecoveryFile::Remove() {
   assert(isOpen() && "removing a recovery file that was never opened");
   ::unlink(path_.c_str());
-  RemoveUnfinishedCopies(path_);
+  // No other run writes this file: every hidden copy of it is unfinished.
+  RemoveHiddenCopies(path_, std::chrono::seconds(0));
   written_ = false;
 }
 
@@ -499,7 +485,7 @@ FileWriteResult RemoveLeftRecovery(const LeftRecovery& left) {
   if (::unlink(left.path.c_str()) != 0 && errno != ENOENT) {
     result.message = SystemMessage(FileProblem::cannotWrite, left.path, errno);
   } else {
-    RemoveUnfinishedCopies(left.path);
+    RemoveHiddenCopies(left.path, std::chrono::seconds(0));  // its lock is ours: nothing writes them
     if (fd >= 0) ::unlink(left.lockPath.c_str());
     result.ok = true;
   }

@@ -135,22 +135,28 @@ std::string Where(int line, int column) { return std::to_string(line) + ":" + st
 
 enum class Scan { token, end, error };
 
+// The end of the line that starts at `from`. It is found once per line:
+// looking for it from every "<" would make a long line cost its length squared.
+std::size_t LineEnd(std::string_view text, std::size_t from) {
+  const std::size_t end = text.find('\n', from);
+  return end == std::string_view::npos ? text.size() : end;
+}
+
+// The script at its first token.
+void Rewind(KeyScript& s) {
+  s.at = 0, s.line = 1, s.column = 1;
+  s.lineEnd = LineEnd(s.text, 0);
+}
+
 // Reads the token at the script's place and moves past it; comments and line
 // breaks are skipped. On a mistake `error` says what, at the place it starts.
 Scan ScanToken(KeyScript& s, ScriptToken& token, std::string& error) {
   const std::string_view utf8 = s.text;
-  // The end of the current line, found once per line: looking for it from
-  // every "<" would make a long line cost its length squared.
-  const auto findLineEnd = [&utf8](std::size_t from) {
-    const std::size_t end = utf8.find('\n', from);
-    return end == std::string_view::npos ? utf8.size() : end;
-  };
-  if (s.at == 0 && s.line == 1 && s.column == 1) s.lineEnd = findLineEnd(0);
   while (s.at < utf8.size()) {
     const char c = utf8[s.at];
     if (c == '\n') {
       ++s.at, ++s.line, s.column = 1;
-      s.lineEnd = findLineEnd(s.at);
+      s.lineEnd = LineEnd(utf8, s.at);
       continue;
     }
     if (c == '\r') {
@@ -203,6 +209,7 @@ KeyScriptResult ParseKeyScript(std::string utf8) {
   result.script.text = std::move(utf8);
   // One pass over the whole script that keeps nothing but the first mistake.
   KeyScript& s = result.script;
+  Rewind(s);
   ScriptToken token;
   std::string error;
   for (;;) {
@@ -216,7 +223,7 @@ KeyScriptResult ParseKeyScript(std::string utf8) {
     }
   }
   // Played from the start again.
-  s.at = 0, s.lineEnd = 0, s.line = 1, s.column = 1;
+  Rewind(s);
   return result;
 }
 

@@ -70,8 +70,8 @@ void ExportFile(HouseFileContext& c, const Exporter& row) {
   const std::optional<OutputTarget> target = AskOutputTarget(c, row.prompt, name, row.extension);
   if (!target) return;
   ExportSources sources;
-  sources.logs = &c.logs;
-  sources.house = &c.house;
+  sources.logs = &c.edits.logs;
+  sources.house = &c.edits.house;
   const ExportResult written = RunExporter(c.g, row, std::move(sources));
   const SaveResult saved = SaveFileReplacing(target->path, written.bytes, c.saveOperations);
   if (!saved.ok) ShowFileFailure(c.g, SaveFailureMessage(target->path, saved));
@@ -160,15 +160,15 @@ const MenuTable<HouseFileRun>& HouseFileTable() {
 }  // namespace
 
 bool SaveHouseToFile(HouseFileContext& c) {
-  std::string name = c.house.projectName;
+  std::string name = c.edits.house.projectName;
   const std::optional<OutputTarget> target = AskOutputTarget(c, kOutputPrompt, name, ".DOM");
   if (!target) return false;
-  c.house.projectName = name;
+  c.edits.house.projectName = name;
   if (c.g.ui.uiLanguage != kEnglish) {
     c.g.ui.alphabetMode = kAlphabetRussian;
-    InputTextLine(c.g.ui, c.g.menuOps, kTitlePrompt, c.house.projectTitle);
+    InputTextLine(c.g.ui, c.g.menuOps, kTitlePrompt, c.edits.house.projectTitle);
   }
-  const FileWriteResult written = SaveProjectFile(target->path, c.house, c.house.projectTitle, c.saveOperations);
+  const FileWriteResult written = SaveProjectFile(target->path, c.edits.house, c.edits.house.projectTitle, c.saveOperations);
   if (!written.ok) {
     ShowFileFailure(c.g, written.message);
     return false;
@@ -181,7 +181,7 @@ bool LoadHouseFromFile(HouseFileContext& c) {
   const PickResult picked = PickFile(c.g.ui, c.g.menuOps, c.picker, 1, "*.DOM");
   if (picked.name.empty()) return false;
   // Read over a copy: sections an older file lacks keep the values the house had.
-  House loaded = c.house;
+  House loaded = c.edits.house;
   const ProjectReadResult read = ReadProjectFile(picked.path, loaded);
   if (!read.ok) {
     ShowFileFailure(c.g, read.message);
@@ -195,7 +195,7 @@ bool LoadHouseFromFile(HouseFileContext& c) {
     h = std::move(loaded);
     return kEditDone;
   });
-  SetHouseCursorSteps(c.g, c.house);
+  SetHouseCursorSteps(c.g, c.edits.house);
   FitAll(c.g);
   RedrawAll(c.g);
   return true;

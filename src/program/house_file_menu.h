@@ -20,13 +20,10 @@ namespace loghouse {
 
 struct HouseFileContext {
   Graphics& g;
-  // A project read from a file becomes the house through the edit path; a
-  // save names the project and its title in the house itself, which undo does
-  // not count as a change.
+  // The house and its logs. A project read from a file becomes the house
+  // through the edit path; a save names the project and its title in the
+  // house itself, which undo does not count as a change.
   EditPath& edits;
-  House& house;
-  const LogTable& logs;
-  HouseViewSettings& view;
   PickerState& picker;
   SaveOperations saveOperations = SystemSaveOperations();
   // Called once the project is on the disk: its changes are safe.

@@ -124,7 +124,7 @@ void RunProgram(ProgramState& state, const CommandLine& line, Surface& surface) 
   host.commands[std::size_t(MainCommand::output)] = command([&g](unsigned char& key) { OutputMenu(g, key); });
   // Item 4 and Ctrl-Z: the house file menu, whose exit question ends the run.
   PickerState picker;
-  HouseFileContext files{g, edits, state.house, state.logs, state.view, picker, SystemSaveOperations(),
+  HouseFileContext files{g, edits, picker, SystemSaveOperations(),
                          [&recovery] { RemoveRunRecovery(recovery); }};
   host.houseFileMenu = [&files, &edits, &installHousePicture](unsigned char& key) {
     bool exit = false;
