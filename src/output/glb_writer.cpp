@@ -66,6 +66,7 @@ bool SameCorners(const std::vector<Vec3>& a, const std::vector<Vec3>& b) {
 struct MeshBuild {
   std::vector<Vec3> corners;  // in the log's frame, four per face
   int colorClass = 0;
+  std::size_t firstLog = 0;  // the mesh is named by this log's mark
 };
 
 struct PointKey {
@@ -224,7 +225,7 @@ std::string HouseGlb(const House& house, const LogTable& logs) {
     if (meshOfLog[i] < 0) {
       meshOfLog[i] = int(meshes.size());
       candidates.push_back(meshOfLog[i]);
-      meshes.push_back({corners, colorClass});
+      meshes.push_back({corners, colorClass, i});
     }
   }
 
@@ -244,8 +245,10 @@ std::string HouseGlb(const House& house, const LogTable& logs) {
   }
 
   std::vector<unsigned char> positions, indices;
-  for (const MeshBuild& build : meshes)
+  for (const MeshBuild& build : meshes) {
     model.meshes.push_back(BuildMesh(model, positions, indices, build, materialOfClass.at(build.colorClass)));
+    model.meshes.back().name = Cp866ToUtf8(LogMark(house, logs.logs[build.firstLog]));
+  }
 
   tinygltf::Scene scene;
   // Named always: a scene with neither a name nor nodes would be written as null.

@@ -194,7 +194,10 @@ TEST_P(GlbHouse, EveryNodePutsTheShadedFacesOfItsLogWhereTheViewDrawsThem) {
     const std::size_t group = log.group < 0 ? std::size_t(-log.group - 1) : i;
     groups.insert(int(group));
     meshesUsed.insert(n.mesh);
-    if (meshOfGroup[group] < 0) meshOfGroup[group] = n.mesh;
+    if (meshOfGroup[group] < 0) {
+      meshOfGroup[group] = n.mesh;
+      EXPECT_EQ(model.meshes.at(std::size_t(n.mesh)).name, n.name) << "a mesh is named by its first log";
+    }
     if (log.width == logs.logs[group].width) {
       EXPECT_EQ(n.mesh, meshOfGroup[group]);
     }
