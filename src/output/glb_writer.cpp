@@ -110,7 +110,7 @@ std::vector<double> ClassColour(int colorClass) {
 // The standard colour the shading class ramps up to, by its name.
 constexpr std::array<const char*, 8> kClassNames = {"grey", "blue", "green", "cyan", "red", "magenta", "yellow", "grey"};
 
-double Metres(float units) { return double(units) * kGlbMetresPerUnit; }
+double Metres(float units) { return double(units) / kGlbUnitsPerMetre; }
 
 tinygltf::Value NodeExtras(const Log& log) {
   tinygltf::Value::Object section{{"width", tinygltf::Value(Metres(log.width))},

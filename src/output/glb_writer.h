@@ -11,15 +11,16 @@
 
 namespace loghouse {
 
-// Metres per unit of the house (centimetres).
-inline constexpr double kGlbMetresPerUnit = 0.01;
+// Units of the house (centimetres) in a metre. Dividing by it keeps whole
+// centimetres short in the file (0.7, not 0.7000000000000001).
+inline constexpr double kGlbUnitsPerMetre = 100;
 
 // The point (x, y, z) of the house in the model's coordinates: metres, Y up.
 struct GlbPoint {
   double x = 0, y = 0, z = 0;
 };
 inline GlbPoint GlbFromHouse(double x, double y, double z) {
-  return {x * kGlbMetresPerUnit, z * kGlbMetresPerUnit, -y * kGlbMetresPerUnit};
+  return {x / kGlbUnitsPerMetre, z / kGlbUnitsPerMetre, -y / kGlbUnitsPerMetre};
 }
 
 // The whole .glb file of the logs of `house`. The same house and logs give the
