@@ -47,6 +47,10 @@ constexpr std::array kExporters = {
   Exporter{plt, kOutput, '7', kListed, "Вывод в файл .PLT;To file .PLT"_cp866, ".PLT",
            "Вывод в файл .PLT:"_cp866,
            picture, kShown, kThicknesses, kNoHeader, kExtents, ExportPictureHpgl},
+  // The house as a 3-D model, offered where the house view is the picture.
+  Exporter{houseGlb, kOutput, '8', kListed, "Вывод в файл .GLB;To file .GLB;Zapisz do pliku .GLB"_cp866, ".GLB",
+           "Вывод 3-D модели в файл .GLB:;Output 3-D model to file .GLB;Zapisz model 3-D do pliku .GLB"_cp866,
+           house, kUnseen, kNoThicknesses, kNoHeader, kNoExtents, ExportHouseGlb},
   Exporter{logOutlinesUgf, kHouseFile, '5', kListed,
            "Графопостроитель;Printer;Widok graficzny"_cp866, ".UGF",
            kHouseFilePrompt,

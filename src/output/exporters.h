@@ -19,7 +19,7 @@
 
 namespace loghouse {
 
-enum class ExporterId { ugf, geo, dxf, sga, tre, plt, logOutlinesUgf, logListTbb, logsCsv };
+enum class ExporterId { ugf, geo, dxf, sga, tre, plt, logOutlinesUgf, logListTbb, logsCsv, houseGlb };
 
 // What a row's file is made of.
 enum class ExportReads {
@@ -89,5 +89,6 @@ ExportResult ExportPictureHpgl(const ExportSources& s);
 ExportResult ExportLogOutlinesUgf(const ExportSources& s);  // log_file_exports.cpp
 ExportResult ExportLogListTbb(const ExportSources& s);
 ExportResult ExportLogsCsv(const ExportSources& s);  // log_csv_export.cpp
+ExportResult ExportHouseGlb(const ExportSources& s);  // glb_writer.cpp
 
 }  // namespace loghouse

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "program/glb_command.h"
 #include "program/menu_listing.h"
 #include "program/program.h"
 #include "program/run_program.h"
@@ -35,7 +36,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }  // namespace
 
 const char* UsageText() {
-  return "usage: loghouse [--logs-csv] [--menu-table] [--headless] [--size WxH] [--keys FILE] [--shot FILE.png] [PROJECT]";
+  return "usage: loghouse [--logs-csv] [--menu-table] [--headless] [--size WxH] [--keys FILE] [--shot FILE.png] [--glb FILE] [PROJECT]";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -65,13 +66,16 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
       line.headless = true;
       continue;
     }
-    if (argument != "--size" && argument != "--keys" && argument != "--shot")
+    if (argument != "--size" && argument != "--keys" && argument != "--shot" && argument != "--glb")
       return fail("unknown option " + argument);
     if (i + 1 >= arguments.size()) return fail("option " + argument + " needs a value");
     const std::string& value = arguments[++i];
     if (argument == "--size") {
       if (!ParseSize(value, line.width, line.height))
         return fail("--size wants WIDTHxHEIGHT, each 1.." + std::to_string(kMaxHeadlessSide) + ", not " + value);
+    } else if (argument == "--glb") {
+      if (value.empty()) return fail("--glb needs a file name");
+      line.glbFile = value;
     } else if (argument == "--keys") {
       line.keysFile = value;
     } else {
@@ -93,6 +97,7 @@ int RunCommandLine(int argc, char** argv) {
     return std::fwrite(json.data(), 1, json.size(), stdout) == json.size() && std::fflush(stdout) == 0 ? 0 : 1;
   }
   ProgramState state;
+  if (!line.glbFile.empty()) return WriteGlbCommand(state, line);
   if (line.logsCsv) {
     StartNewHouse(state);
     // The logs of the project the run would start with; a named project that

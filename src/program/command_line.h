@@ -14,6 +14,7 @@ struct CommandLine {
   int width = 1280, height = 800;      // --size WxH: the headless client area
   std::string keysFile;                // --keys FILE: a key script played first
   std::string shotFile;                // --shot FILE.png: the last frame, written at the end
+  std::string glbFile;                 // --glb FILE: write the house as a 3-D model and stop
   int commandLineCount = 0;            // parameters that are not options
   std::optional<std::string> project;  // the first of them, as given
 };

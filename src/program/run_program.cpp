@@ -121,7 +121,8 @@ void RunProgram(ProgramState& state, const CommandLine& line, Surface& surface) 
     RedrawAll(g);
   };
   // The house view as it is seen goes to the printer and the exchange files.
-  host.commands[std::size_t(MainCommand::output)] = command([&g](unsigned char& key) { OutputMenu(g, key); });
+  host.commands[std::size_t(MainCommand::output)] =
+      command([&g, &state](unsigned char& key) { HouseOutputMenu(g, key, state.house, state.logs); });
   // Item 4 and Ctrl-Z: the house file menu, whose exit question ends the run.
   PickerState picker;
   HouseFileContext files{g, edits, picker, SystemSaveOperations(),

@@ -3,9 +3,11 @@
 
 #include <cstdint>
 
+#include "base/palette_colors.h"
+
 namespace loghouse {
 
-inline constexpr int kPaletteSize = 529;
+inline constexpr int kPaletteSize = kPaletteColorCount;
 inline constexpr int kLastColorIndex = kPaletteSize - 1;  // 528, a dark grey
 inline constexpr int kBackgroundSchemeCount = 5;          // black, dark grey, grey, light grey, white
 

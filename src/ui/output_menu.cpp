@@ -2,6 +2,7 @@
 // registry the menu offers.
 #include "ui/output_menu.h"
 
+#include <algorithm>
 #include <cassert>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ constexpr std::string_view kPrintItem = "Вывод на принтер;Print"_c
 struct OutputMenuRun {
   Graphics& g;
   const SaveOperations& operations;
+  // The house and its logs when the picture is the house view (the rows that
+  // read them are offered only then), else null.
+  const House* house = nullptr;
+  const LogTable* logs = nullptr;
 };
 using OutputRow = MenuRow<OutputMenuRun>;
 
@@ -41,7 +46,10 @@ RowNext PrintRow(OutputMenuRun& run, const RowChoice& choice) {
 RowNext FileRow(OutputMenuRun& run, const RowChoice& choice) {
   const Exporter* row = FindExporter(ExportMenu::output, choice.key);
   assert(row && "a file row of the menu is a registry row");
-  OutputToFile(run.g, *row, run.operations);
+  ExportSources sources;
+  sources.house = run.house;
+  sources.logs = run.logs;
+  OutputToFile(run.g, *row, run.operations, sources);
   return ShowAgain();
 }
 
@@ -58,9 +66,18 @@ std::vector<OutputRow> MakeOutputRows() {
   return rows;
 }
 
+// The items shown: those of the picture, and those of the house when it is there.
+int ItemsShown(const OutputMenuRun& run) {
+  int count = 1;
+  for (const Exporter& row : Exporters())
+    if (row.menu == ExportMenu::output && row.listed && (row.reads != ExportReads::house || run.house))
+      count = std::max(count, row.key - '0');
+  return count;
+}
+
 const MenuTable<OutputMenuRun>& OutputMenuTable() {
   static const std::vector<OutputRow> rows = MakeOutputRows();
-  static const MenuTable<OutputMenuRun> table{"output", rows};
+  static const MenuTable<OutputMenuRun> table{"output", rows, &ItemsShown};
   return table;
 }
 
@@ -75,13 +92,13 @@ void PrintCurrentPicture(Graphics& g, unsigned char& key) {
   }
 }
 
-bool OutputToFile(Graphics& g, const Exporter& row, const SaveOperations& operations) {
+bool OutputToFile(Graphics& g, const Exporter& row, const SaveOperations& operations, const ExportSources& sources) {
   std::string name;
   g.ui.alphabetMode = kAlphabetLatin;
   if (InputText(g.ui, g.menuOps, row.prompt, name) < 0 || name.empty()) return false;
   const OutputTarget target = ResolveOutputName(name + std::string(row.extension));
   if (target.exists && !AskOverwrite(g, target.shownName)) return false;
-  const ExportResult written = RunExporter(g, row);
+  const ExportResult written = RunExporter(g, row, sources);
   const bool saved = SaveOutputFile(g, target, written.bytes, operations);
   RedrawAll(g);
   return saved;
@@ -97,6 +114,13 @@ ListedMenu OutputMenuListing() { return ListMenu(OutputMenuTable()); }
 
 void OutputMenu(Graphics& g, unsigned char& key, const SaveOperations& operations) {
   OutputMenuRun run{g, operations};
+  // Ctrl-P prints at once; any other key that brought the menu here shows it first.
+  key = RunMenu(g.ui, g.menuOps, OutputMenuTable(), run, key == kCtrlP ? kCtrlP : 0).key;
+}
+
+void HouseOutputMenu(Graphics& g, unsigned char& key, const House& house, const LogTable& logs,
+                     const SaveOperations& operations) {
+  OutputMenuRun run{g, operations, &house, &logs};
   // Ctrl-P prints at once; any other key that brought the menu here shows it first.
   key = RunMenu(g.ui, g.menuOps, OutputMenuTable(), run, key == kCtrlP ? kCtrlP : 0).key;
 }

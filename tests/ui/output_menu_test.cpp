@@ -17,6 +17,9 @@
 #include "drawings/drawing.h"
 #include "ui/output_menu.h"
 #include "output/dxf_writer.h"
+#include "output/glb_writer.h"
+#include "model/house_model.h"
+#include "model/log_generation.h"
 #include "support/headless_surface.h"
 
 namespace loghouse {
@@ -230,6 +233,52 @@ TEST_F(OutputMenuTest, CtrlPPrintsAtOnceAndTheMenuComesBackAfterEnter) {
   EXPECT_EQ(printed, 1);
   EXPECT_EQ(key, 27);
   EXPECT_EQ(surface.readKeys, 1);  // the menu was shown once, after the print
+}
+
+// The 3-D model is an item over the house view alone: the documents' output
+// menu, which has no house, neither shows nor takes it.
+TEST_F(OutputMenuTest, TheModelItemIsOfferedOverTheHouseAlone) {
+  House house;
+  NewDefaultHouse(house);
+  LogTable logs;
+  GenerateLogs(house, logs);
+  Type("8");
+  TypeName("model");
+  Type("\x1b");
+  unsigned char key = 0;
+  HouseOutputMenu(g, key, house, logs);
+  EXPECT_EQ(Read(dir / "model.GLB"), HouseGlb(house, logs));
+  EXPECT_EQ(g.ui.menuCount, 8);
+  EXPECT_NE(g.ui.items[8].label.find(".GLB"), std::string::npos);
+
+  Type("8\x1b");
+  key = 0;
+  OutputMenu(g, key);
+  EXPECT_EQ(g.ui.menuCount, 7);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"model.GLB"}) << "8 chose nothing";
+}
+
+TEST_F(OutputMenuTest, AFullDiskKeepsTheOldModel) {
+  House house;
+  NewDefaultHouse(house);
+  LogTable logs;
+  GenerateLogs(house, logs);
+  std::ofstream(dir / "house.GLB") << "old";
+  SaveOperations full = SystemSaveOperations();
+  full.write = [](int, const char*, std::size_t) -> long {
+    errno = ENOSPC;
+    return -1;
+  };
+  ExportSources sources;
+  sources.house = &house;
+  sources.logs = &logs;
+  g.ui.uiLanguage = 1;
+  TypeName("house");
+  Type("y ");
+  EXPECT_FALSE(OutputToFile(g, FindExporter(ExporterId::houseGlb), full, sources));
+  EXPECT_EQ(Read(dir / "house.GLB"), "old");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"house.GLB"});
+  EXPECT_TRUE(Shown("write error"));
 }
 
 }  // namespace
