@@ -91,6 +91,18 @@ RowNext TypedWall(DocumentContext& c, const RowChoice& choice) {
   return ShowAgain();
 }
 
+constexpr std::string_view kDevelopmentName = "Развертка стены;Wall development;Rozwini~ecie ~sciany"_cp866;
+
+// Wall `wall` at `scale`, sheet k of the paging order; on paper with its title block.
+void DrawDevelopment(DocumentContext& c, DrawingSink& sink, int k, int wall, float scale, float paperScale) {
+  std::string name(LanguageVariant(kDevelopmentName, c.g.ui.uiLanguage));
+  if (wall >= 1 && wall <= c.house.wallCount()) name += " " + WallMarks(c.house, wall).designation;
+  TitleBlock block = DocumentTitleBlock(c, name, scale * paperScale);
+  block.sheet = k, block.sheetCount = std::max(1, OrderCount(c));
+  DrawWallDevelopment(c.drawing, c.house, c.logs, wall, scale, c.g.ui.uiLanguage, sink,
+                      SheetOutput{0, &block, c.g.ui.uiLanguage});
+}
+
 using DocumentRow = MenuRow<DocumentContext>;
 
 constexpr DocumentRow kDevelopmentRows[] = {
@@ -125,12 +137,33 @@ constexpr MenuTable<DocumentContext> kDevelopmentMenu{"wall developments", kDeve
 
 ListedMenu WallDevelopmentMenuListing() { return ListMenu(kDevelopmentMenu); }
 
+// Every wall of the paging order on a sheet of its own, each at the scale
+// it gets on entry.
+SheetSet WallDevelopmentSheets(DocumentContext& c) {
+  SheetSet set;
+  set.count = OrderCount(c);
+  set.box = [](Graphics& g, int) {
+    Box2 box;
+    BoxStart(g.view, 0, 0, 0, box);
+    BoxAdd(g.view, kDevelopmentSheetWidth, kDevelopmentSheetHeight, 0, box);
+    return box;
+  };
+  set.draw = [&c](Graphics&, int k, float paperScale, DrawingSink& sink) {
+    const int wall = c.state.developmentOrder[std::size_t(k - 1)];
+    float scale = c.state.settings.wallDevelopmentScale;
+    if (WallAxesValid(c.house, c.house.wall(wall)))
+      scale = AutomaticScale(WallDevelopmentExtents(c.house, c.logs, wall), 210, 120, scale);
+    DrawDevelopment(c, sink, k, wall, scale, paperScale);
+  };
+  return set;
+}
+
 void WallDevelopmentDocument(DocumentContext& c, unsigned char& key) {
   c.state.developmentOrder = DevelopmentOrder(c.house);
   c.g.view.arrowsRotate = 0;
+  c.state.shown = DocumentKind::wallDevelopments;
   InstallDocumentPicture(c, [&c](DrawingSink& sink) {
-    DrawWallDevelopment(c.drawing, c.house, c.logs, c.state.documentWall, c.state.settings.documentScale,
-                        c.g.ui.uiLanguage, sink);
+    DrawDevelopment(c, sink, c.state.developmentNumber, c.state.documentWall, c.state.settings.documentScale, 1);
   });
   c.state.developmentNumber = 1;
   TakeWall(c);
@@ -139,6 +172,7 @@ void WallDevelopmentDocument(DocumentContext& c, unsigned char& key) {
   ShowDocumentView(c);
   if (OrderCount(c) == 0) ShowDocumentMessage(c, "В доме нет стен;The house has no walls;Dom nie ma ~scian"_cp866);
   key = RunMenu(c.g.ui, c.g.menuOps, kDevelopmentMenu, c).key;
+  c.state.shown = DocumentKind::none;
   LeaveDocument(c);
 }
 

@@ -27,10 +27,15 @@ void Dimension(Drawing& d, float x1, float y1, float x2, float y2, bool vertical
 }  // namespace
 
 void DrawWallDevelopment(Drawing& d, const House& house, const LogTable& logs, int wall, float scale, int language,
-                         DrawingSink& sink) {
+                         DrawingSink& sink, const SheetOutput& output) {
   const bool polish = language == 2;
   ClearDrawing(d, 15);
-  SheetRectangle(d, 0, 0, 277, 199);
+  SheetRectangle(d, 0, 0, kDevelopmentSheetWidth, kDevelopmentSheetHeight);
+  if (output.CarriesTitle(sink)) {
+    Emit(sink, d);
+    DrawTitleBlock(d, *output.titleBlock, kDevelopmentSheetWidth, kDevelopmentSheetHeight, language, sink);
+    ClearDrawing(d, 15);
+  }
   if (wall < 1 || wall > house.wallCount() || !WallAxesValid(house, house.wall(wall))) {
     Emit(sink, d);
     return;
