@@ -94,7 +94,7 @@ constexpr SheetsRow kSheetsRows[] = {
           if (choice.typed == 0 || AcceptPositive(run.c, choice.typed)) run.range.scale = choice.typed;
           return ShowAgain();
         }),
-    SheetsRow::Item(8, "8FfАа", "Вывод в файл .PDF;To file .PDF;Zapisz do pliku .PDF"_cp866).Runs(&Output<true>),
+    SheetsRow::Item(8, "8FfАа"_cp866, "Вывод в файл .PDF;To file .PDF;Zapisz do pliku .PDF"_cp866).Runs(&Output<true>),
     SheetsRow::Item(9, "9", "Вывод на принтер;Print;Zapisz do druku"_cp866).Runs(&Output<false>),
 };
 constexpr MenuTable<SheetsRun> kSheetsMenu{"document sheets", kSheetsRows};

@@ -1,6 +1,7 @@
 // Drawing the log table sheet by sheet and row by row.
 #include "documents/log_table_drawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "documents/log_scheme.h"
@@ -30,6 +31,12 @@ void DrawTableSheet(Drawing& d, int sheet, int language, DrawingSink& sink) {
   Emit(sink, d);
 }
 
+float SchemeScaleInColumn(float length, float scale) {
+  const float room = kSchemeRight - kSchemeLeft;
+  if (!(length * scale > room) || !(length > 0)) return scale;
+  return room / length;
+}
+
 SheetBox LogTableSheetBox(int sheet) {
   const float b = SheetBottom(sheet);
   return {0, b, 290, b + kSheetHeight};
@@ -46,8 +53,11 @@ static void DrawLogRow(Drawing& d, const LogTable& logs, const TableLogRow& row,
                        DrawingSink& sink, const SheetOutput& output) {
   const Log& log = logs.logs[std::size_t(row.log)];
   const float y = RowY(row.at);
-  const SchemePlace at{115, y + 4, scale, 2};
-  const float plan = 7, planBottom = plan + log.width / 2 * scale;
+  // On paper a scheme wider than its column is drawn at the largest scale
+  // that fits, and its row says that scale; the screen keeps the table's.
+  const float rowScale = output.CarriesTitle(sink) ? SchemeScaleInColumn(log.length, scale) : scale;
+  const SchemePlace at{kSchemeLeft, y + 4, rowScale, 2};
+  const float plan = 7, planBottom = plan + log.width / 2 * rowScale;
   if (output.Draws(row.at.sheet)) {
     EmitHoleChain(d, log, at, sink);
     EmitCutChain(d, log, at, planBottom, planBottom + 3, sink);
@@ -58,6 +68,12 @@ static void DrawLogRow(Drawing& d, const LogTable& logs, const TableLogRow& row,
   if (output.Draws(row.at.sheet)) {
     SheetText(d, FormatNumber(float(row.count), 3, 0), 97, y, 7, 3);
     SheetText(d, std::to_string(std::lround(double(log.length))), 82, y, 12, 3);
+    if (rowScale != scale) {
+      // As the title block says the table's: paper per model centimetre.
+      const float paper = scale > 0 ? output.titleBlock->paperMmPerCm / scale : 1;
+      const std::string ratio = ScaleRatioText(rowScale * paper);
+      SheetText(d, ratio, 106, y - 11, std::min(1.6f * float(ratio.size()), kSchemeLeft - 107), 2.5f);
+    }
   }
   // A long list of marks goes on over the next rows, perhaps onto the next sheet.
   for (const TableMarkText& mark : row.marks)

@@ -21,6 +21,12 @@ struct SheetBox {
 };
 SheetBox LogTableSheetBox(int sheet);
 
+// The scheme column: a scheme starts at its left and must end before its right.
+inline constexpr float kSchemeLeft = 115, kSchemeRight = 276;
+// The scale a log's scheme is drawn at on paper: the table's, or the largest
+// that keeps a longer log within the column.
+float SchemeScaleInColumn(float length, float scale);
+
 // The frame, column headings and number of sheet n.
 void DrawTableSheet(Drawing& d, int sheet, int language, DrawingSink& sink);
 

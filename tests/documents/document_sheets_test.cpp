@@ -162,6 +162,23 @@ TEST_F(DocumentSheetsTest, TheTitleBlocksAndBlankNumbersAreOnPaperOnly) {
   EXPECT_LE(development.y2, kDevelopmentSheetHeight);
 }
 
+TEST_F(DocumentSheetsTest, OnPaperALogLongerThanTheSchemeColumnIsDrawnAtTheScaleThatFitsItAndSaysSo) {
+  // A log of 4,014 cm would be 803 mm wide at the table's scale 0.2.
+  logs.logs[0].length = 4014;
+  const LogTableLayout table = LayOutLogTable(house, logs, LogTableSections::byWalls);
+  const float fitted = SchemeScaleInColumn(4014, 0.2f);
+  EXPECT_NEAR(fitted * 4014, kSchemeRight - kSchemeLeft, 0.01);
+  EXPECT_EQ(SchemeScaleInColumn(384, 0.2f), 0.2f);  // a log that fits keeps the table's scale
+  block.paperMmPerCm = 0.2f;
+  BoundsSink paper(true), screen(false);
+  DrawLogTable(d, house, logs, table, 0.2f, 0, paper, SheetOutput{1, &block, 0});
+  DrawLogTable(d, house, logs, table, 0.2f, 0, screen, SheetOutput{1, &block, 0});
+  EXPECT_LE(paper.x2, 290);
+  EXPECT_EQ(paper.Count(ScaleRatioText(fitted)), 1);
+  EXPECT_EQ(screen.Count(ScaleRatioText(fitted)), 0);
+  EXPECT_GT(screen.x2, 290);  // the screen draws the table's scale, as it always has
+}
+
 TEST(TitleBlock, DateScaleAndProgressTexts) {
   const std::time_t now = 86400 * 365;  // 1971-01-01
   struct DateCase {
