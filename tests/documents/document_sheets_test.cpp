@@ -17,6 +17,7 @@
 #include "documents/wall_development_layout.h"
 #include "model/house_model.h"
 #include "model/log_generation.h"
+#include "support/grid_house.h"
 
 namespace loghouse {
 namespace {
@@ -177,6 +178,52 @@ TEST_F(DocumentSheetsTest, OnPaperALogLongerThanTheSchemeColumnIsDrawnAtTheScale
   EXPECT_EQ(paper.Count(ScaleRatioText(fitted)), 1);
   EXPECT_EQ(screen.Count(ScaleRatioText(fitted)), 0);
   EXPECT_GT(screen.x2, 290);  // the screen draws the table's scale, as it always has
+}
+
+TEST(LongWallDevelopment, GoesOnOverSheetsCutAtAxesWithReadableLabelsAndTheChainCarriedOver) {
+  // Walls of 2,000 cm: at the sheet's 210 mm their labels would be 1.3 mm high.
+  House house = test_support::GridHouse({.xAxes = 6, .yAxes = 2, .spacing = 400, .courses = 6, .openings = true,
+                                         .dowels = false, .beams = false});
+  // The builder splits the long logs at every axis, from the bottom to the top.
+  for (Wall& w : house.walls)
+    for (float at : {400.0f, 800.0f, 1200.0f, 1600.0f})
+      AddOpening(w, {.offset = at, .sill = -50, .type = kLogSplit, .width = 0, .height = 1000, .cornerStep = 0});
+  LogTable logs;
+  GenerateLogs(house, logs);
+  int wall = 0;
+  std::vector<DevelopmentPart> parts;
+  for (int w = 1; w <= house.wallCount() && parts.size() < 2; ++w)
+    if (house.wall(w).yAxisBegin == house.wall(w).yAxisEnd) parts = DevelopmentParts(house, logs, wall = w, 1);
+  ASSERT_GE(parts.size(), 2u);
+  const float readable = kReadableTextMm / (0.6f * house.settings.defaultLogHeight);
+  std::multiset<std::string> labels;
+  std::vector<std::vector<AxisMark>> chains;
+  Drawing d;
+  TitleBlock block;
+  for (std::size_t p = 0; p < parts.size(); ++p) {
+    SCOPED_TRACE(p);
+    EXPECT_GE(parts[p].scale, readable * 0.999f);
+    if (p > 0) {
+      EXPECT_EQ(parts[p].from, parts[p - 1].to);  // cut where the sheet before ends
+    }
+    BoundsSink paper(true);
+    DrawWallDevelopment(d, house, logs, wall, parts[p].scale, 0, paper, SheetOutput{0, &block, 0}, &parts[p]);
+    EXPECT_GE(paper.x1, 0);
+    EXPECT_LE(paper.x2, kDevelopmentSheetWidth);
+    labels.insert(paper.texts.begin(), paper.texts.end());
+    chains.push_back(AxisChain(house, wall, DevelopmentFrameOf(house, wall, parts[p].scale, &parts[p])));
+    if (p > 0) {
+      // The axis chain goes on from the axis the sheet before ended at.
+      ASSERT_FALSE(chains[p].empty());
+      EXPECT_EQ(chains[p].front().label, chains[p - 1].back().label);
+      EXPECT_NEAR(chains[p].front().x, 55 + (parts[p].from - parts[p].left) * parts[p].scale, 0.01);
+    }
+  }
+  // Every log of the wall on exactly one of its sheets.
+  for (int i = 0; i < logs.count(); ++i) {
+    if (logs.logs[std::size_t(i)].wall != wall) continue;
+    EXPECT_EQ(labels.count(DocumentLogLabel(house, logs, i, 1).text), 1u) << "log " << i;
+  }
 }
 
 TEST(TitleBlock, DateScaleAndProgressTexts) {
