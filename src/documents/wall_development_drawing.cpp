@@ -67,11 +67,14 @@ void DrawWallDevelopment(Drawing& d, const House& house, const LogTable& logs, i
     EmitLogLabel(d, house, logs, i, at, sink);
   }
   // The openings with their width and height.
+  // On paper the sizes go inside the opening, where no log and no log label
+  // is; the screen keeps them outside its lower and right edges.
+  const float side = output.CarriesTitle(sink) ? -1 : 1;
   ClearDrawing(d, 12);
   for (const OpeningRect& r : OpeningOutlines(house, wall, frame)) {
     SheetRectangle(d, r.x1, r.y1, r.x2, r.y2);
-    Dimension(d, r.x1, r.y1, r.x2, r.y1, false, -6, scale);
-    Dimension(d, r.x2, r.y1, r.x2, r.y2, true, 6, scale);
+    Dimension(d, r.x1, r.y1, r.x2, r.y1, false, -6 * side, scale);
+    Dimension(d, r.x2, r.y1, r.x2, r.y2, true, 6 * side, scale);
     if (d.textCount() > kMaxDrawingTexts - 4) Emit(sink, d), ClearDrawing(d, 12);
   }
   Emit(sink, d);

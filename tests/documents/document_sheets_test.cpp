@@ -180,6 +180,39 @@ TEST_F(DocumentSheetsTest, OnPaperALogLongerThanTheSchemeColumnIsDrawnAtTheScale
   EXPECT_GT(screen.x2, 290);  // the screen draws the table's scale, as it always has
 }
 
+// Text boxes by colour: the opening sizes are drawn in 12, the log labels in 15.
+struct TextBoxSink : DrawingSink {
+  bool LeavesProgram() const override { return true; }
+  void SetColor(int c) override { colour = c; }
+  void Text(const DrawingText& t) override {
+    Box b{std::min({t.corner1.x, t.corner2.x, t.corner3.x}), std::min({t.corner1.y, t.corner2.y, t.corner3.y}),
+          std::max({t.corner1.x, t.corner2.x, t.corner3.x}), std::max({t.corner1.y, t.corner2.y, t.corner3.y})};
+    (colour == 12 ? sizes : others).push_back(b);
+  }
+  int colour = 15;
+  std::vector<Box> sizes, others;
+};
+
+TEST_F(DocumentSheetsTest, OnPaperTheOpeningSizesStandInsideTheOpeningsClearOfTheLogLabels) {
+  for (int wall = 1; wall <= house.wallCount(); ++wall) {
+    SCOPED_TRACE(wall);
+    const float scale = AutomaticScale(WallDevelopmentExtents(house, logs, wall), 210, 120, 0.35f);
+    TextBoxSink paper;
+    DrawWallDevelopment(d, house, logs, wall, scale, 0, paper, SheetOutput{0, &block, 0});
+    const auto openings = OpeningOutlines(house, wall, DevelopmentFrameOf(house, wall, scale));
+    EXPECT_EQ(paper.sizes.size(), 2 * openings.size());
+    for (const Box& size : paper.sizes) {
+      bool inside = false;
+      for (const OpeningRect& r : openings)
+        inside |= size.x1 >= r.x1 && size.x2 <= r.x2 && size.y1 >= r.y1 && size.y2 <= r.y2;
+      EXPECT_TRUE(inside) << size.x1 << "," << size.y1;
+      for (const Box& label : paper.others)
+        EXPECT_FALSE(size.x1 < label.x2 && label.x1 < size.x2 && size.y1 < label.y2 && label.y1 < size.y2)
+            << "a size over a text at " << label.x1 << "," << label.y1;
+    }
+  }
+}
+
 TEST(LongWallDevelopment, GoesOnOverSheetsCutAtAxesWithReadableLabelsAndTheChainCarriedOver) {
   // Walls of 2,000 cm: at the sheet's 210 mm their labels would be 1.3 mm high.
   House house = test_support::GridHouse({.xAxes = 6, .yAxes = 2, .spacing = 400, .courses = 6, .openings = true,
