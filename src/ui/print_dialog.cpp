@@ -130,15 +130,14 @@ void WritePdf(Graphics& g, SheetPlan& plan, const PrinterPage& page, bool corner
   SavePdf(g, target, page, DrawPlannedSheets(g, plan, cornerMarks));
 }
 
-// Esc waiting between two sheets; any other key waiting is dropped.
+// Esc waiting between two sheets; the keys before it are dropped, those after it kept.
 bool EscapeWaits(Graphics& g) {
-  bool escape = false;
   while (g.surface.KeyPressed()) {
     const int key = g.surface.ReadKey();
     if (key == 0) g.surface.ReadKey();
-    else if (key == 27) escape = true;
+    else if (key == 27) return true;
   }
-  return escape;
+  return false;
 }
 
 // The thick lines of the plot: one pass is one printer pixel. False when refused.
