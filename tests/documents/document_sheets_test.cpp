@@ -17,6 +17,7 @@
 #include "documents/wall_development_layout.h"
 #include "model/house_model.h"
 #include "model/log_generation.h"
+#include "output/extents_sink.h"
 #include "support/grid_house.h"
 
 namespace loghouse {
@@ -152,6 +153,13 @@ TEST_F(DocumentSheetsTest, TheTitleBlocksAndBlankNumbersAreOnPaperOnly) {
   for (int b = 1; b <= plan.stats.blankCount; ++b) EXPECT_EQ(paperPlan.Count(std::to_string(b)), 1) << "blank " << b;
   EXPECT_EQ(paperPlan.texts.size(),
             screenPlan.texts.size() + std::size_t(kBlockTexts * pages.pages + plan.stats.blankCount));
+
+  // A file's extents hold the title blocks: the plot of the plan reaches under the last page's rows.
+  ViewState view;
+  ExtentsSink screenBox(view), paperBox(view, true);
+  DrawCuttingPlan(d, house, logs, pages, totals, 0.2f, screenBox, output);
+  DrawCuttingPlan(d, house, logs, pages, totals, 0.2f, paperBox, output);
+  EXPECT_LT(paperBox.box.v1, screenBox.box.v1 - 5);
 
   // The development's block stands inside its frame, in its top right corner.
   BoundsSink development(true);
