@@ -44,19 +44,32 @@ void ReportPacking(DocumentContext& c) {
                            "Surowiec kr~otszy od wszystkich bali"_cp866);
 }
 
+constexpr std::string_view kPlanName = "Раскрой заготовок;Cutting plan;Plan rozkroju"_cp866;
+
+CuttingPlanLayout PlanLayout(DocumentContext& c) {
+  const PackingInput input = PackingInputOf(c.state.settings);
+  // The menu packs on entry and after every change of the packing; a plan
+  // of other logs would be read against a table it does not fit, so such a
+  // plan is packed again before it is laid out.
+  PackIfStale(c.state.cutting, c.logs, input);
+  return LayOutCuttingPlan(c.logs, input, c.state.cutting, c.state.settings.documentScale,
+                           c.house.settings.defaultLogHeight);
+}
+
+// The plan, or one page of it; on paper each page with its title block.
+void DrawPlan(DocumentContext& c, DrawingSink& sink, int onlyPage, float paperScale) {
+  const PackingInput input = PackingInputOf(c.state.settings);
+  const float scale = c.state.settings.documentScale;
+  const auto layout = PlanLayout(c);
+  const auto totals = CuttingPlanTotals(input, c.state.cutting.stats, c.house.settings.defaultLogHeight,
+                                        c.house.settings.defaultLogWidth, c.g.ui.uiLanguage);
+  const TitleBlock block = DocumentTitleBlock(c, kPlanName, scale * paperScale);
+  DrawCuttingPlan(c.drawing, c.house, c.logs, layout, totals, scale, sink,
+                  SheetOutput{onlyPage, &block, c.g.ui.uiLanguage});
+}
+
 void InstallPlanPicture(DocumentContext& c) {
-  InstallDocumentPicture(c, [&c](DrawingSink& sink) {
-    const PackingInput input = PackingInputOf(c.state.settings);
-    const float scale = c.state.settings.documentScale;
-    // The menu packs on entry and after every change of the packing; a plan
-    // of other logs would be read against a table it does not fit, so such a
-    // plan is packed again before it is laid out.
-    PackIfStale(c.state.cutting, c.logs, input);
-    const auto layout = LayOutCuttingPlan(c.logs, input, c.state.cutting, scale, c.house.settings.defaultLogHeight);
-    const auto totals = CuttingPlanTotals(input, c.state.cutting.stats, c.house.settings.defaultLogHeight,
-                                          c.house.settings.defaultLogWidth, c.g.ui.uiLanguage);
-    DrawCuttingPlan(c.drawing, c.house, c.logs, layout, totals, scale, sink);
-  });
+  InstallDocumentPicture(c, [&c](DrawingSink& sink) { DrawPlan(c, sink, 0, 1); });
   // The view is fitted to the first page; the arrows pan to the others.
   c.g.slots.pictureExtents = [&c](Graphics& g) {
     const float right = std::max(215.0f, 25 + c.state.settings.blankLength * c.state.settings.documentScale);
@@ -169,8 +182,23 @@ constexpr MenuTable<DocumentContext> kPlanMenu{"cutting plan", kPlanRows, nullpt
 
 ListedMenu CuttingPlanMenuListing() { return ListMenu(kPlanMenu); }
 
+SheetSet CuttingPlanSheets(DocumentContext& c) {
+  SheetSet set;
+  set.count = PlanLayout(c).pages;
+  set.box = [&c](Graphics& g, int page) {
+    const PageBox b = CuttingPlanPageBox(page, c.state.settings.blankLength, c.state.settings.documentScale);
+    Box2 box;
+    BoxStart(g.view, b.x1, b.y1, 0, box);
+    BoxAdd(g.view, b.x2, b.y2, 0, box);
+    return box;
+  };
+  set.draw = [&c](Graphics&, int page, float paperScale, DrawingSink& sink) { DrawPlan(c, sink, page, paperScale); };
+  return set;
+}
+
 void CuttingPlanDocument(DocumentContext& c, unsigned char& key) {
   InstallPlanPicture(c);
+  c.state.shown = DocumentKind::cuttingPlan;
   c.g.view.arrowsRotate = 0;
   c.state.documentWall = 1;
   auto& d = c.state.settings;
@@ -181,6 +209,7 @@ void CuttingPlanDocument(DocumentContext& c, unsigned char& key) {
   FitAll(c.g);
   ReportPacking(c);
   key = RunMenu(c.g.ui, c.g.menuOps, kPlanMenu, c).key;
+  c.state.shown = DocumentKind::none;
   LeaveDocument(c);
 }
 

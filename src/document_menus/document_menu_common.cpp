@@ -82,6 +82,11 @@ constexpr DocumentOutputRow kDocumentOutputRows[] = {
           RedrawAll(run.c.g);
           return ShowAgain();
         }),
+    // Every sheet of the document, each on a page of its own: an unlisted
+    // key, so the menu strip stays as it always was.
+    DocumentOutputRow::KeysOnly("4", "Все листы;Every sheet;Wszystkie arkusze"_cp866)
+        .Runs([](DocumentOutputRun& run, const RowChoice&) { return AfterSubMenu(DocumentSheetsMenu(run.c)); })
+        .Opens("document sheets"),
 };
 constexpr MenuTable<DocumentOutputRun> kDocumentOutputMenu{"document output", kDocumentOutputRows};
 

@@ -9,9 +9,11 @@
 
 #include "documents/document_state.h"
 #include "documents/sheet_drawing.h"
+#include "documents/title_block.h"
 #include "base/cp866.h"
 #include "ui/graphics.h"
 #include "ui/menu_table.h"
+#include "ui/print_dialog.h"
 #include "model/house.h"
 
 namespace loghouse {
@@ -42,6 +44,23 @@ ListedMenu CuttingPlanMenuListing();
 // output menu and the document's scale (state.settings.documentScale).
 MenuResult DocumentOutputMenu(DocumentContext& c, std::string_view title);
 ListedMenu DocumentOutputMenuListing();
+
+// The whole document on the screen (state.shown) sheet by sheet: every sheet
+// of the log table, every wall's development, every page of the cutting plan.
+SheetSet LogTableSheets(DocumentContext& c);
+SheetSet WallDevelopmentSheets(DocumentContext& c);
+SheetSet CuttingPlanSheets(DocumentContext& c);
+SheetSet ShownDocumentSheets(DocumentContext& c);
+
+// The menu that prints or writes a range of the shown document's sheets
+// (item 4 of the document output menu).
+MenuResult DocumentSheetsMenu(DocumentContext& c);
+ListedMenu DocumentSheetsMenuListing();
+
+// The title block the sheets of a document carry: the project, its file,
+// the document's name (a "Русский;English;Polski" text), the date, and the
+// scale of paper per model centimetre. The sheet numbers are the drawing's.
+TitleBlock DocumentTitleBlock(const DocumentContext& c, std::string_view documentName, float paperMmPerCm);
 
 // --- Shared by the document menus --------------------------------------------
 

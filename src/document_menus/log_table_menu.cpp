@@ -29,12 +29,20 @@ Box2 SheetExtents(const ViewState& view, int sheet) {
   return box;
 }
 
+constexpr std::string_view kTableName = "Таблица бревен;Log table;Tablica bali"_cp866;
+
+// The table, or one sheet of it; on paper each sheet with its title block.
+void DrawTable(DocumentContext& c, DrawingSink& sink, int onlySheet, float paperScale) {
+  const LogTableLayout layout = LayOutLogTable(c.house, c.logs, c.state.sections);
+  c.state.sheetCount = layout.sheetCount;
+  const float scale = c.state.settings.documentScale;
+  const TitleBlock block = DocumentTitleBlock(c, kTableName, scale * paperScale);
+  DrawLogTable(c.drawing, c.house, c.logs, layout, scale, c.g.ui.uiLanguage, sink,
+               SheetOutput{onlySheet, &block, c.g.ui.uiLanguage});
+}
+
 void InstallTablePicture(DocumentContext& c) {
-  InstallDocumentPicture(c, [&c](DrawingSink& sink) {
-    const LogTableLayout layout = LayOutLogTable(c.house, c.logs, c.state.sections);
-    c.state.sheetCount = layout.sheetCount;
-    DrawLogTable(c.drawing, c.house, c.logs, layout, c.state.settings.documentScale, c.g.ui.uiLanguage, sink);
-  });
+  InstallDocumentPicture(c, [&c](DrawingSink& sink) { DrawTable(c, sink, 0, 1); });
   c.g.slots.pictureExtents = [&c](Graphics& g) { return SheetExtents(g.view, c.state.currentSheet); };
 }
 
@@ -149,8 +157,23 @@ constexpr MenuTable<DocumentContext> kTableMenu{"log tables", kTableRows};
 
 ListedMenu LogTableMenuListing() { return ListMenu(kTableMenu); }
 
+SheetSet LogTableSheets(DocumentContext& c) {
+  SheetSet set;
+  set.count = LayOutLogTable(c.house, c.logs, c.state.sections).sheetCount;
+  set.box = [](Graphics& g, int sheet) {
+    const SheetBox b = LogTableSheetBox(sheet);
+    Box2 box;
+    BoxStart(g.view, b.x1, b.y1, 0, box);
+    BoxAdd(g.view, b.x2, b.y2, 0, box);
+    return box;
+  };
+  set.draw = [&c](Graphics&, int sheet, float paperScale, DrawingSink& sink) { DrawTable(c, sink, sheet, paperScale); };
+  return set;
+}
+
 void LogTableDocument(DocumentContext& c, unsigned char& key) {
   InstallTablePicture(c);
+  c.state.shown = DocumentKind::logTable;
   c.state.documentWall = 1;
   c.state.settings.documentScale = c.state.settings.logTableScale;
   c.state.currentSheet = 1;
@@ -158,6 +181,7 @@ void LogTableDocument(DocumentContext& c, unsigned char& key) {
   ShowDocumentView(c);
   if (c.house.wallCount() == 0) ShowDocumentMessage(c, kNoWalls);
   key = RunMenu(c.g.ui, c.g.menuOps, kTableMenu, c).key;
+  c.state.shown = DocumentKind::none;
   LeaveDocument(c);
 }
 

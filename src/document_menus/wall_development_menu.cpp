@@ -3,6 +3,7 @@
 // distance measurement.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "document_menus/document_menus.h"
 #include "documents/wall_development_drawing.h"
@@ -91,6 +92,28 @@ RowNext TypedWall(DocumentContext& c, const RowChoice& choice) {
   return ShowAgain();
 }
 
+constexpr std::string_view kDevelopmentName = "Развертка стены;Wall development;Rozwini~ecie ~sciany"_cp866;
+
+// Wall `wall` at `scale` as sheet k of m; on paper with its title block.
+// A stretch of a long wall (part) is named with its place among the wall's.
+struct DevelopmentSheet {
+  int wall = 0;
+  DevelopmentPart part;
+  int partNumber = 1, parts = 1;
+};
+
+void DrawDevelopment(DocumentContext& c, DrawingSink& sink, int k, int m, const DevelopmentSheet& sheet, float scale,
+                     float paperScale) {
+  std::string name(LanguageVariant(kDevelopmentName, c.g.ui.uiLanguage));
+  const int wall = sheet.wall;
+  if (wall >= 1 && wall <= c.house.wallCount()) name += " " + WallMarks(c.house, wall).designation;
+  if (sheet.parts > 1) name += " (" + std::to_string(sheet.partNumber) + "/" + std::to_string(sheet.parts) + ")";
+  TitleBlock block = DocumentTitleBlock(c, name, scale * paperScale);
+  block.sheet = k, block.sheetCount = std::max(1, m);
+  DrawWallDevelopment(c.drawing, c.house, c.logs, wall, scale, c.g.ui.uiLanguage, sink,
+                      SheetOutput{0, &block, c.g.ui.uiLanguage}, sheet.parts > 1 ? &sheet.part : nullptr);
+}
+
 using DocumentRow = MenuRow<DocumentContext>;
 
 constexpr DocumentRow kDevelopmentRows[] = {
@@ -125,12 +148,45 @@ constexpr MenuTable<DocumentContext> kDevelopmentMenu{"wall developments", kDeve
 
 ListedMenu WallDevelopmentMenuListing() { return ListMenu(kDevelopmentMenu); }
 
+// Every wall of the paging order on a sheet of its own, each at the scale
+// it gets on entry; a wall whose labels would be too small to read there
+// goes on over further sheets, cut at its axes.
+SheetSet WallDevelopmentSheets(DocumentContext& c) {
+  auto sheets = std::make_shared<std::vector<DevelopmentSheet>>();
+  for (int wall : c.state.developmentOrder) {
+    if (!WallAxesValid(c.house, c.house.wall(wall))) {
+      sheets->push_back({wall, {}, 1, 1});
+      continue;
+    }
+    const auto parts = DevelopmentParts(c.house, c.logs, wall, c.state.settings.wallDevelopmentScale);
+    for (std::size_t p = 0; p < parts.size(); ++p)
+      sheets->push_back({wall, parts[p], int(p) + 1, int(parts.size())});
+  }
+  SheetSet set;
+  set.count = int(sheets->size());
+  set.box = [](Graphics& g, int) {
+    Box2 box;
+    BoxStart(g.view, 0, 0, 0, box);
+    BoxAdd(g.view, kDevelopmentSheetWidth, kDevelopmentSheetHeight, 0, box);
+    return box;
+  };
+  set.draw = [&c, sheets](Graphics&, int k, float paperScale, DrawingSink& sink) {
+    const DevelopmentSheet& sheet = (*sheets)[std::size_t(k - 1)];
+    const float scale = sheet.parts > 1 || WallAxesValid(c.house, c.house.wall(sheet.wall))
+                            ? sheet.part.scale
+                            : c.state.settings.wallDevelopmentScale;
+    DrawDevelopment(c, sink, k, int(sheets->size()), sheet, scale, paperScale);
+  };
+  return set;
+}
+
 void WallDevelopmentDocument(DocumentContext& c, unsigned char& key) {
   c.state.developmentOrder = DevelopmentOrder(c.house);
   c.g.view.arrowsRotate = 0;
+  c.state.shown = DocumentKind::wallDevelopments;
   InstallDocumentPicture(c, [&c](DrawingSink& sink) {
-    DrawWallDevelopment(c.drawing, c.house, c.logs, c.state.documentWall, c.state.settings.documentScale,
-                        c.g.ui.uiLanguage, sink);
+    DrawDevelopment(c, sink, c.state.developmentNumber, OrderCount(c), DevelopmentSheet{c.state.documentWall, {}, 1, 1},
+                    c.state.settings.documentScale, 1);
   });
   c.state.developmentNumber = 1;
   TakeWall(c);
@@ -139,6 +195,7 @@ void WallDevelopmentDocument(DocumentContext& c, unsigned char& key) {
   ShowDocumentView(c);
   if (OrderCount(c) == 0) ShowDocumentMessage(c, "В доме нет стен;The house has no walls;Dom nie ma ~scian"_cp866);
   key = RunMenu(c.g.ui, c.g.menuOps, kDevelopmentMenu, c).key;
+  c.state.shown = DocumentKind::none;
   LeaveDocument(c);
 }
 

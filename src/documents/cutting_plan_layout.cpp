@@ -18,7 +18,7 @@ struct Pager {
   CuttingPlanLayout& layout;
   float limitX;
   float top = kFirstTop, rowY = kFirstTop;
-  void LimitLine() { layout.lines.push_back({limitX, top - 250, limitX, top}); }
+  void LimitLine() { layout.lines.push_back({limitX, top - 250, limitX, top, layout.pages}); }
   // Before a log: a new page when the row has fallen below the page's last row.
   void Check() {
     if (rowY < top - 230) {
@@ -32,13 +32,22 @@ struct Pager {
 
 }  // namespace
 
+float CuttingPlanPageTop(int page) { return kFirstTop - 278 * float(page - 1); }
+
+PageBox CuttingPlanPageBox(int page, float blankLength, float scale) {
+  const float top = CuttingPlanPageTop(page);
+  const float right = std::max(215.0f, kLeft + blankLength * scale) + 10;
+  // The rows reach about 240 below the top; the title block stands under them.
+  return {0, top - 266, right, top + 20};
+}
+
 CuttingPlanLayout LayOutCuttingPlan(const LogTable& table, const PackingInput& in, const CuttingPlan& plan,
                                     float s, float sectionHeight) {
   assert(plan.blankOfLog.size() == table.logs.size());
   CuttingPlanLayout layout;
   Pager pager{layout, kLeft + in.blankLength * s};
   pager.LimitLine();
-  layout.lines.push_back({kLeft, 280, 215, 280});
+  layout.lines.push_back({kLeft, 280, 215, 280, 1});
   const float rowStep = 2 * sectionHeight * s + 10;
   // The logs of each blank, in log order.
   const int count = std::max(0, plan.stats.blankCount);
@@ -51,7 +60,7 @@ CuttingPlanLayout LayOutCuttingPlan(const LogTable& table, const PackingInput& i
     float p = 0;
     for (int i : blanks[std::size_t(b)]) {
       pager.Check();
-      layout.logs.push_back({i, b, kLeft + p * s, pager.rowY});
+      layout.logs.push_back({i, b, kLeft + p * s, pager.rowY, layout.pages});
       p += table.logs[std::size_t(i)].length + in.gap;
     }
     pager.rowY -= rowStep;
@@ -60,7 +69,7 @@ CuttingPlanLayout LayOutCuttingPlan(const LogTable& table, const PackingInput& i
     const Log& log = table.logs[std::size_t(i)];
     if (!(log.length > in.blankLength) || plan.blankOfLog[std::size_t(i)] == -1) continue;
     pager.Check();
-    layout.logs.push_back({i, 0, kLeft, pager.rowY});
+    layout.logs.push_back({i, 0, kLeft, pager.rowY, layout.pages});
     pager.rowY -= rowStep;
   }
   return layout;

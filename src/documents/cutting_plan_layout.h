@@ -17,10 +17,12 @@ struct PlacedLog {
   int log = 0;     // index in the log table
   int blank = 0;   // its blank, 0 for a long log
   float x = 0, y = 0;
+  int page = 1;    // the page it is drawn on
 };
 
 struct PlanLine {
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int page = 1;
 };
 
 struct CuttingPlanLayout {
@@ -31,6 +33,16 @@ struct CuttingPlanLayout {
 
 // `sectionHeight` is the house section height H (rows fall by 2 H s + 10).
 // The plan must have been packed from these logs (PlanIsOfLogs).
+// The box of page p (from 1) in drawing millimetres, from its left edge to
+// `right` (the limit line's X or the top line's end, whichever is further),
+// with the totals above page 1 and the title block under each page.
+struct PageBox {
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+PageBox CuttingPlanPageBox(int page, float blankLength, float scale);
+// The top of page p: the row of its first blank.
+float CuttingPlanPageTop(int page);
+
 CuttingPlanLayout LayOutCuttingPlan(const LogTable& logs, const PackingInput& input, const CuttingPlan& plan,
                                     float scale, float sectionHeight);
 

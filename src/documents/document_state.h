@@ -50,10 +50,14 @@ struct CuttingPlan {
 
 enum class LogTableSections { byWalls, byAxes };
 
+// The document on the screen, whose sheets the document output menu prints.
+enum class DocumentKind { none, logTable, wallDevelopments, cuttingPlan };
+
 struct DocumentState {
   DocumentSettings settings;
   // Shared by the log table and the wall development: the section or wall drawn.
   int32_t documentWall = 1;
+  DocumentKind shown = DocumentKind::none;
   // Log table.
   int32_t sheetCount = 1;    // sheets the last drawing of the table used
   int32_t currentSheet = 1;  // the sheet the view is fitted to

@@ -27,10 +27,15 @@ void Dimension(Drawing& d, float x1, float y1, float x2, float y2, bool vertical
 }  // namespace
 
 void DrawWallDevelopment(Drawing& d, const House& house, const LogTable& logs, int wall, float scale, int language,
-                         DrawingSink& sink) {
+                         DrawingSink& sink, const SheetOutput& output, const DevelopmentPart* part) {
   const bool polish = language == 2;
   ClearDrawing(d, 15);
-  SheetRectangle(d, 0, 0, 277, 199);
+  SheetRectangle(d, 0, 0, kDevelopmentSheetWidth, kDevelopmentSheetHeight);
+  if (output.CarriesTitle(sink)) {
+    Emit(sink, d);
+    DrawTitleBlock(d, *output.titleBlock, kDevelopmentSheetWidth, kDevelopmentSheetHeight, language, sink);
+    ClearDrawing(d, 15);
+  }
   if (wall < 1 || wall > house.wallCount() || !WallAxesValid(house, house.wall(wall))) {
     Emit(sink, d);
     return;
@@ -40,7 +45,7 @@ void DrawWallDevelopment(Drawing& d, const House& house, const LogTable& logs, i
                                    : std::string("Стена "_cp866) + marks.designation + "  " + marks.axisDescription;
   SheetText(d, title, 100, 190, 4 * float(title.size()), kTextHeight);
   SheetText(d, polish ? "Wymiary w osiach" : "Размеры по осям"_cp866, 5, 22, 45, kTextHeight);
-  const DevelopmentFrame frame = DevelopmentFrameOf(house, wall, scale);
+  const DevelopmentFrame frame = DevelopmentFrameOf(house, wall, scale, part);
   // The axis chain at Y 32, its line 17 below; each axis named in a circle at Y 7.
   const auto axes = AxisChain(house, wall, frame);
   for (std::size_t i = 0; i < axes.size(); ++i) {
@@ -54,17 +59,22 @@ void DrawWallDevelopment(Drawing& d, const House& house, const LogTable& logs, i
   for (int i = 0; i < logs.count(); ++i) {
     const Log& log = logs.logs[std::size_t(i)];
     if (log.wall != wall) continue;
+    // A log goes on the stretch that holds its middle.
+    if (part && !frame.Holds(log.x * frame.ux + log.y * frame.uy + log.length / 2)) continue;
     if (sink.Interrupted()) return;
     const SchemePlace at{frame.Along(log.x, log.y), frame.y0 + log.z * scale, scale, kTextHeight};
     EmitSideView(d, log, at, sink);
     EmitLogLabel(d, house, logs, i, at, sink);
   }
   // The openings with their width and height.
+  // On paper the sizes go inside the opening, where no log and no log label
+  // is; the screen keeps them outside its lower and right edges.
+  const float side = output.CarriesTitle(sink) ? -1 : 1;
   ClearDrawing(d, 12);
   for (const OpeningRect& r : OpeningOutlines(house, wall, frame)) {
     SheetRectangle(d, r.x1, r.y1, r.x2, r.y2);
-    Dimension(d, r.x1, r.y1, r.x2, r.y1, false, -6, scale);
-    Dimension(d, r.x2, r.y1, r.x2, r.y2, true, 6, scale);
+    Dimension(d, r.x1, r.y1, r.x2, r.y1, false, -6 * side, scale);
+    Dimension(d, r.x2, r.y1, r.x2, r.y2, true, 6 * side, scale);
     if (d.textCount() > kMaxDrawingTexts - 4) Emit(sink, d), ClearDrawing(d, 12);
   }
   Emit(sink, d);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/cp866.h"
 #include "base/number_text.h"
@@ -69,7 +70,7 @@ float AutomaticScale(const DevelopmentBox& box, float width, float height, float
   return 1 / divisor;
 }
 
-DevelopmentFrame DevelopmentFrameOf(const House& house, int wall, float scale) {
+DevelopmentFrame DevelopmentFrameOf(const House& house, int wall, float scale, const DevelopmentPart* part) {
   const WallGeometry g = GetWallGeometry(house, wall);
   DevelopmentFrame f;
   f.ux = g.ux, f.uy = g.uy;
@@ -77,7 +78,80 @@ DevelopmentFrame DevelopmentFrameOf(const House& house, int wall, float scale) {
   f.s = (g.xb * g.ux + g.yb * g.uy) * scale;
   f.x0 = 55 - f.s;
   f.y0 = 50;
+  if (part) {
+    f.from = part->from, f.to = part->to;
+    if (std::isfinite(part->left)) f.x0 = 55 - part->left * scale;
+  }
   return f;
+}
+
+std::vector<DevelopmentPart> DevelopmentParts(const House& house, const LogTable& logs, int wall,
+                                              float previousScale) {
+  constexpr float kWidth = 210, kHeight = 120;
+  constexpr float kOpen = std::numeric_limits<float>::infinity();
+  const DevelopmentBox box = WallDevelopmentExtents(house, logs, wall);
+  const float whole = AutomaticScale(box, kWidth, kHeight, previousScale);
+  DevelopmentPart all;
+  all.scale = whole;
+  // A log label is 0.6 of the log's height high.
+  const float height = house.settings.defaultLogHeight;
+  const float readable = height > 0 ? kReadableTextMm / (0.6f * height) : whole;
+  const Wall& w = house.wall(wall);
+  const bool onOneAxis = w.xAxisBegin == w.xAxisEnd || w.yAxisBegin == w.yAxisEnd;
+  if (!(whole < readable) || !onOneAxis) return {all};
+  const WallGeometry g = GetWallGeometry(house, wall);
+  // Each log along the wall; it goes on the stretch that holds its middle.
+  struct Span {
+    float a, b, middle;
+  };
+  std::vector<Span> spans;
+  for (const Log& log : logs.logs) {
+    if (log.wall != wall) continue;
+    const float a = log.x * g.ux + log.y * g.uy, b = a + log.length;
+    spans.push_back({std::min(a, b), std::max(a, b), (a + b) / 2});
+  }
+  // The stretch [from, to) with its logs and its cuts, from end to end.
+  const auto extent = [&](float from, float to) {
+    float left = std::isfinite(from) ? from : box.xmin, right = std::isfinite(to) ? to : box.xmax;
+    for (const Span& span : spans)
+      if (span.middle >= from && span.middle < to) left = std::min(left, span.a), right = std::max(right, span.b);
+    return std::pair{left, right};
+  };
+  const auto fits = [&](float from, float to) {
+    const auto [left, right] = extent(from, to);
+    return (right - left) * readable <= kWidth;
+  };
+  // The axes inside the wall, where it may be cut.
+  DevelopmentFrame along;
+  along.ux = g.ux, along.uy = g.uy;
+  std::vector<float> cuts;
+  for (const AxisMark& mark : AxisChain(house, wall, along))
+    if (mark.x > box.xmin + 1 && mark.x < box.xmax - 1) cuts.push_back(mark.x);
+  std::sort(cuts.begin(), cuts.end());
+  std::vector<DevelopmentPart> parts;
+  float from = -kOpen;
+  std::size_t next = 0;
+  while (!fits(from, kOpen) && next < cuts.size()) {
+    // The farthest axis the stretch still fits up to, or the next one when none is.
+    std::size_t cut = next;
+    for (std::size_t j = next; j < cuts.size() && fits(from, cuts[j]); ++j) cut = j;
+    DevelopmentPart part;
+    part.from = from, part.to = cuts[cut];
+    parts.push_back(part);
+    from = cuts[cut];
+    next = cut + 1;
+  }
+  DevelopmentPart last;
+  last.from = from, last.to = kOpen;
+  parts.push_back(last);
+  for (DevelopmentPart& part : parts) {
+    const auto [left, right] = extent(part.from, part.to);
+    DevelopmentBox stretch = box;
+    stretch.xmin = left, stretch.xmax = right;
+    part.left = left;
+    part.scale = AutomaticScale(stretch, kWidth, kHeight, whole);
+  }
+  return parts;
 }
 
 std::vector<AxisMark> AxisChain(const House& house, int wall, const DevelopmentFrame& f) {
@@ -105,13 +179,23 @@ std::vector<AxisMark> AxisChain(const House& house, int wall, const DevelopmentF
     marks.push_back({f.Along(g.xb, g.yb), YAxisLabel(house, w.yAxisBegin) + XAxisLabel(w.xAxisBegin)});
     marks.push_back({f.Along(g.xe, g.ye), YAxisLabel(house, w.yAxisEnd) + XAxisLabel(w.xAxisEnd)});
   }
+  // Of a stretch the axes within it, the cuts at its ends included.
+  if (f.scale > 0)
+    std::erase_if(marks, [&](const AxisMark& m) {
+      const float at = (m.x - f.x0) / f.scale;
+      return at < f.from - 0.5f || at > f.to + 0.5f;
+    });
   return marks;
 }
 
 static std::vector<float> OffsetChain(std::vector<float> offsets, const DevelopmentFrame& f) {
+  // Offsets are from the wall's begin; a stretch that begins at a cut
+  // carries the chain on from the cut.
+  const float begin = f.scale > 0 ? f.s / f.scale : 0;
+  std::erase_if(offsets, [&](float o) { return !f.Holds(begin + o); });
   for (float& o : offsets) o *= f.scale;
   std::sort(offsets.begin(), offsets.end());
-  std::vector<float> chain{f.x0 + f.s};
+  std::vector<float> chain{std::isfinite(f.from) ? f.x0 + f.from * f.scale : f.x0 + f.s};
   for (float o : offsets) chain.push_back(f.x0 + f.s + o);
   return chain;
 }
@@ -132,6 +216,7 @@ std::vector<OpeningRect> OpeningOutlines(const House& house, int wall, const Dev
   std::vector<OpeningRect> rects;
   for (const Opening& o : house.wall(wall).openings) {
     if (o.type == kLogSplit) continue;
+    if (f.scale > 0 && !f.Holds(f.s / f.scale + o.offset)) continue;
     const OpeningShape shape = GetOpeningShape(house, o);
     const float x = f.x0 + f.s + o.offset * f.scale, y = f.y0 + o.sill * f.scale;
     rects.push_back({x, y, x + shape.width * f.scale, y + shape.height * f.scale});

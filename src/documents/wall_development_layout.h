@@ -4,6 +4,7 @@
 // label. Pure functions over the house and its logs; sheet millimetres.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -38,12 +39,40 @@ struct DevelopmentFrame {
   float s = 0;
   float ux = 0, uy = 0;  // the wall's direction
   float scale = 1;
+  // The stretch of the wall this sheet shows (model centimetres along the
+  // wall's direction, as Along projects): all of it but for a long wall
+  // continued on further sheets.
+  float from = -std::numeric_limits<float>::infinity(), to = std::numeric_limits<float>::infinity();
   float Along(float x, float y) const { return x0 + (x * ux + y * uy) * scale; }
+  bool Holds(float along) const { return along >= from && along < to; }
 };
-DevelopmentFrame DevelopmentFrameOf(const House& house, int wall, float scale);
+
+// A stretch of a long wall that goes on a sheet of its own on paper, cut at
+// axes, and the scale it is drawn at there.
+struct DevelopmentPart {
+  float from = -std::numeric_limits<float>::infinity(), to = std::numeric_limits<float>::infinity();
+  float left = std::numeric_limits<float>::quiet_NaN();  // what goes at X 55: its logs' first end
+  float scale = 1;
+};
+
+// Texts on paper must be at least this high (millimetres).
+inline constexpr float kReadableTextMm = 2.5f;
+
+// The sheets of wall `wall` on paper: one at the automatic scale (210 x 120)
+// when its log labels are readable there; otherwise the wall cut at its axes
+// into stretches that each fit 210 mm at the scale where the labels are
+// readable, each filling its sheet. A log goes whole on the stretch that
+// holds its middle, so a stretch reaches as far as its logs do. A wall
+// between nodes of different axes has nowhere to be cut and stays whole.
+std::vector<DevelopmentPart> DevelopmentParts(const House& house, const LogTable& logs, int wall, float previousScale);
+
+// The frame of the whole wall, or of a stretch of it: a stretch has its
+// logs' first end at X 55, where the wall's begin is otherwise.
+DevelopmentFrame DevelopmentFrameOf(const House& house, int wall, float scale, const DevelopmentPart* part = nullptr);
 
 // The axis chain: the positions (sheet X) and the label of each axis crossed,
-// or the two ends of a wall between nodes of different axes.
+// or the two ends of a wall between nodes of different axes; of a stretch,
+// the axes within it, its cuts included.
 struct AxisMark {
   float x = 0;
   std::string label;
@@ -51,7 +80,8 @@ struct AxisMark {
 std::vector<AxisMark> AxisChain(const House& house, int wall, const DevelopmentFrame& frame);
 
 // The positions (sheet X) of the openings chain (every opening, log splits
-// included) and of the dowels chain: the wall's begin, then the sorted offsets.
+// included) and of the dowels chain: the wall's begin (or the stretch's
+// cut, from which the chain is carried on), then the sorted offsets in it.
 std::vector<float> OpeningsChain(const House& house, int wall, const DevelopmentFrame& frame);
 std::vector<float> DowelsChain(const House& house, int wall, const DevelopmentFrame& frame);
 

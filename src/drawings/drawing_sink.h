@@ -22,6 +22,10 @@ class DrawingSink {
   // True when the picture should stop drawing now. Only the screen painter
   // says so (a key waits); the extents pass and the writers always run whole.
   virtual bool Interrupted() { return false; }
+  // True when the picture leaves the program (a file, a plot, the printer):
+  // the documents then add what only paper needs, the title block of each
+  // sheet and the numbers of the blanks, and the screen stays as it was.
+  virtual bool LeavesProgram() const { return false; }
   // The colour of what follows and the shading class that goes with it.
   virtual void SetColor(int colour) { (void)colour; }
   virtual void SetColorClass(int colorClass) { (void)colorClass; }

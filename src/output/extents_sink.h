@@ -10,14 +10,18 @@ namespace loghouse {
 
 class ExtentsSink : public DrawingSink {
  public:
-  explicit ExtentsSink(const ViewState& view) : view_(view) {}
+  // `paper`: the box of the picture as it leaves the program (a file's
+  // extents), with what only paper carries.
+  explicit ExtentsSink(const ViewState& view, bool paper = false) : view_(view), paper_(paper) {}
   void Draw(const Drawing& d) override;
+  bool LeavesProgram() const override { return paper_; }
 
   Box2 box;
   bool boxNotStarted = true;  // no drawing with a point or a text has come yet
 
  private:
   const ViewState& view_;
+  bool paper_;
 };
 
 }  // namespace loghouse

@@ -30,6 +30,8 @@ class WriterSink : public DrawingSink {
   void SetColorClass(int colorClass) override;
   // Shows the drawing on the mirror, then hands its elements to this sink.
   void Draw(const Drawing& d) override;
+  // Every writer's picture goes to a file, a plotter or the printer.
+  bool LeavesProgram() const override { return true; }
 
   // The file pen: the colour the picture selected last (15 before it selects one).
   int FilePen() const { return filePen_; }

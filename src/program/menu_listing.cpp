@@ -20,6 +20,7 @@ std::vector<ListedMenu> EveryMenuListing() {
   menus.push_back(LogTableMenuListing());
   menus.push_back(CuttingPlanMenuListing());
   menus.push_back(DocumentOutputMenuListing());
+  menus.push_back(DocumentSheetsMenuListing());
   menus.push_back(OutputMenuListing());
   return menus;
 }

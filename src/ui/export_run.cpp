@@ -30,7 +30,7 @@ ExportResult RunExporter(Graphics& g, const Exporter& row, ExportSources sources
   assert((row.reads != ExportReads::house || (sources.house && sources.logs)) && "a row of the house is given it");
   if (row.asksLineThicknesses) ThickLineSettings(g);
   if (row.offeredHeader) sources.header = AskHeader(g, *row.offeredHeader);
-  if (row.needsExtents) sources.extents = DrawingExtents(g);
+  if (row.needsExtents) sources.extents = DrawingExtents(g, true);
   sources.view = &g.view;
   sources.pen = &g.pen;
   if (row.reads == ExportReads::picture)

@@ -1,11 +1,13 @@
 // The printer dialog, the document print dialog and the sheet loop.
 #include "ui/print_dialog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "base/language.h"
 #include "base/number_text.h"
+#include "documents/title_block.h"
 #include "ui/file_prompts.h"
 #include "model/file_messages.h"
 #include "ui/menu.h"
@@ -72,34 +74,40 @@ bool SheetCountAccepted(Graphics& g, const SheetPlan& plan) {
   return false;
 }
 
+// One sheet as one job; false (after saying why) when it fails.
+bool PrintOneSheet(Graphics& g, const PrinterPage& page, const PrintedSheet& sheet) {
+  const PrintOutcome outcome = g.slots.printer.printSheet
+                                   ? g.slots.printer.printSheet(page, sheet, std::string(kJobName))
+                                   : PrintOutcome{false, "no printer"};
+  if (outcome.ok) return true;
+  ShowMessageAndWait(g, std::string(LanguageVariant(kPrinterNotFound, g.ui.uiLanguage)) + ": " +
+                            Utf8ToCp866(outcome.reason),
+                     false);
+  return false;
+}
+
 // Prints each planned sheet as one job; stops at the first that fails and says why.
 void PrintSheets(Graphics& g, SheetPlan& plan, const PrinterPage& page, bool cornerMarks) {
   if (!SheetCountAccepted(g, plan)) return;
   const std::vector<PrintedSheet> sheets = DrawPlannedSheets(g, plan, cornerMarks);
-  for (const PrintedSheet& sheet : sheets) {
-    const PrintOutcome outcome = g.slots.printer.printSheet
-                                     ? g.slots.printer.printSheet(page, sheet, std::string(kJobName))
-                                     : PrintOutcome{false, "no printer"};
-    if (!outcome.ok) {
-      ShowMessageAndWait(g, std::string(LanguageVariant(kPrinterNotFound, g.ui.uiLanguage)) + ": " +
-                                Utf8ToCp866(outcome.reason),
-                         false);
-      return;
-    }
-  }
+  for (const PrintedSheet& sheet : sheets)
+    if (!PrintOneSheet(g, page, sheet)) return;
 }
 
-// The planned sheets as one PDF file, its name asked with the line editor.
-void WritePdf(Graphics& g, SheetPlan& plan, const PrinterPage& page, bool cornerMarks) {
-  if (!SheetCountAccepted(g, plan)) return;
+// The name of a PDF file asked with the line editor; false when refused, or
+// when the file is there and is not to be written over.
+bool AskPdfTarget(Graphics& g, OutputTarget& target) {
   std::string name;
   g.ui.alphabetMode = kAlphabetLatin;
-  if (InputText(g.ui, g.menuOps, kPdfPrompt, name) < 0) return;
+  if (InputText(g.ui, g.menuOps, kPdfPrompt, name) < 0) return false;
   while (!name.empty() && name.back() == ' ') name.pop_back();
-  if (name.empty()) return;
-  const OutputTarget target = ResolveOutputName(name + ".PDF");
-  if (target.exists && !AskOverwrite(g, target.shownName)) return;
-  const std::vector<PrintedSheet> sheets = DrawPlannedSheets(g, plan, cornerMarks);
+  if (name.empty()) return false;
+  target = ResolveOutputName(name + ".PDF");
+  return !target.exists || AskOverwrite(g, target.shownName);
+}
+
+// Writes the sheets as the PDF file and says how it went.
+void SavePdf(Graphics& g, const OutputTarget& target, const PrinterPage& page, const std::vector<PrintedSheet>& sheets) {
   const PrintOutcome outcome = g.slots.printer.writePdf ? g.slots.printer.writePdf(target.path, page, sheets)
                                                         : PrintOutcome{false, "no PDF writer"};
   if (outcome.ok) {
@@ -112,6 +120,24 @@ void WritePdf(Graphics& g, SheetPlan& plan, const PrinterPage& page, bool corner
     message.oldFileKept = outcome.hadOldFile;
     ShowMessageAndWait(g, FormatFileMessage(message, g.ui.uiLanguage), false);
   }
+}
+
+// The planned sheets as one PDF file, its name asked with the line editor.
+void WritePdf(Graphics& g, SheetPlan& plan, const PrinterPage& page, bool cornerMarks) {
+  if (!SheetCountAccepted(g, plan)) return;
+  OutputTarget target;
+  if (!AskPdfTarget(g, target)) return;
+  SavePdf(g, target, page, DrawPlannedSheets(g, plan, cornerMarks));
+}
+
+// Esc waiting between two sheets; the keys before it are dropped, those after it kept.
+bool EscapeWaits(Graphics& g) {
+  while (g.surface.KeyPressed()) {
+    const int key = g.surface.ReadKey();
+    if (key == 0) g.surface.ReadKey();
+    else if (key == 27) return true;
+  }
+  return false;
 }
 
 // The thick lines of the plot: one pass is one printer pixel. False when refused.
@@ -365,6 +391,69 @@ void DocumentPrintDialog(Graphics& g) {
         return;
     }
   }
+}
+
+void PrintSheetSet(Graphics& g, const SheetSet& set, const SheetRange& range, bool toPdf) {
+  if (set.count <= 0 || !set.box || !set.draw) return;
+  const int first = std::clamp(range.first, 1, set.count);
+  const int last = range.last <= 0 ? set.count : std::clamp(range.last, first, set.count);
+  SheetPlan plan;
+  const PrinterPage page = QueryPrinter(g, plan);
+  if (!toPdf && !page.found) {
+    ShowMessageAndWait(g, kPrinterNotFound, true);
+    return;
+  }
+  const float maxW = MaxSheetWidth(plan), maxL = MaxSheetLength(plan);
+  plan.sheetW = maxW, plan.sheetL = maxL;
+  if (!AskThickLines(g, plan)) return;
+  OutputTarget target;
+  if (toPdf && !AskPdfTarget(g, target)) return;
+  ShadingOff(g);
+  const float plotScale = g.pen.plotScale;
+  auto picture = std::move(g.slots.drawPicture);
+  std::vector<PrintedSheet> pages;
+  bool stopped = false, failed = false;
+  int pagesPlanned = 0;
+  for (int s = first; s <= last && !failed; ++s) {
+    if (EscapeWaits(g)) {
+      stopped = true;
+      break;
+    }
+    ShowPrompt(g, 0, SheetOfText(s, set.count, g.ui.uiLanguage), false);
+    const Box2 box = set.box(g, s);
+    plan.sheetW = maxW, plan.sheetL = maxL;
+    if (range.scale > 0) {
+      plan.rotateX = std::fabs(box.u2 - box.u1) > std::fabs(box.v2 - box.v1) ? 1 : 0;
+      plan.scale = range.scale;
+    } else {
+      FitToSheet(plan, box);
+    }
+    PlanSheets(plan, box, plan.scale, 0, 0);
+    // A scale typed by mistake must not send thousands of pages.
+    pagesPlanned += plan.sheetCount;
+    if (pagesPlanned > kMaxPrintedSheets) {
+      SheetPlan tooMany;
+      tooMany.sheetCount = pagesPlanned;
+      SheetCountAccepted(g, tooMany);
+      break;
+    }
+    const float paperScale = plan.scale;
+    g.slots.drawPicture = [&set, s, paperScale](Graphics& graphics, DrawingSink& sink) {
+      set.draw(graphics, s, paperScale, sink);
+      sink.SetColor(15);
+    };
+    std::vector<PrintedSheet> drawn = DrawPlannedSheets(g, plan, false);
+    for (PrintedSheet& sheet : drawn) {
+      if (toPdf) pages.push_back(std::move(sheet));
+      else if (!PrintOneSheet(g, page, sheet)) failed = true;
+      if (failed) break;
+    }
+  }
+  g.slots.drawPicture = std::move(picture);
+  g.pen.plotScale = plotScale;
+  RedrawAll(g);
+  if (stopped) ShowMessageAndWait(g, kOutputStopped, true);
+  else if (toPdf && !failed && pagesPlanned <= kMaxPrintedSheets) SavePdf(g, target, page, pages);
 }
 
 }  // namespace loghouse

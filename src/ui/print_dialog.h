@@ -4,6 +4,7 @@
 // on the default printer, or write the planned sheets as one PDF file.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "base/cp866.h"
@@ -26,11 +27,35 @@ void DocumentPrintDialog(Graphics& g);
 // printer's pixel mapping (the screen shows it too), with corner marks when asked.
 std::vector<PrintedSheet> DrawPlannedSheets(Graphics& g, SheetPlan& plan, bool cornerMarks);
 
+// A document of separate sheets as whole-document printing sees it: how many
+// there are, each one's box in the view's plane, and the drawing of one sheet
+// alone (told the scale of paper to drawing it is printed at).
+struct SheetSet {
+  int count = 0;
+  std::function<Box2(Graphics&, int sheet)> box;
+  std::function<void(Graphics&, int sheet, float paperScale, DrawingSink&)> draw;
+};
+
+// Which sheets are printed, and at what scale of paper to drawing: 0 fits
+// each sheet to one page of the printer's paper, turned when it is wider than
+// high; a scale of its own spreads a sheet over as many pages as it needs.
+struct SheetRange {
+  int first = 1, last = 0;  // last 0: to the last sheet
+  float scale = 0;
+};
+
+// Prints sheets first..last of the set, each on pages of its own (one job a
+// page), or writes them as one PDF file whose name is asked. The prompt line
+// says "Лист N из M" as each sheet is drawn; Esc stops between sheets (the
+// PDF file is then not written). A missing printer is said and nothing printed.
+void PrintSheetSet(Graphics& g, const SheetSet& set, const SheetRange& range, bool toPdf);
+
 inline constexpr std::string_view kPrinterNotFound = " *** Принтер не найден;*** Printer not found"_cp866;
 // The key of both dialogs that writes the planned sheets as a PDF file (F, or
 // the Russian letter on its key).
 inline constexpr std::string_view kPdfKeys = "FfАа"_cp866;
 // More sheets than this are not printed (a scale typed by mistake).
 inline constexpr int kMaxPrintedSheets = 500;
+inline constexpr std::string_view kOutputStopped = "Вывод прерван;Output stopped;Wyj~scie przerwane"_cp866;
 
 }  // namespace loghouse

@@ -176,8 +176,8 @@ static void ForEachShownWindow(Graphics& g, void (*action)(Graphics&)) {
 void RedrawAllWindows(Graphics& g) { ForEachShownWindow(g, RedrawAll); }
 void FitAllWindows(Graphics& g) { ForEachShownWindow(g, FitAll); }
 
-Box2 DrawingExtents(Graphics& g) {
-  ExtentsSink sink(g.view);
+Box2 DrawingExtents(Graphics& g, bool paper) {
+  ExtentsSink sink(g.view, paper);
   if (g.slots.drawPicture) g.slots.drawPicture(g, sink);
   return sink.box;
 }

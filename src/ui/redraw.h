@@ -28,7 +28,8 @@ void RedrawAllWindows(Graphics& g);
 void FitAll(Graphics& g);
 void FitAllWindows(Graphics& g);
 // The box of the picture, measured by running it through the extents pass.
-Box2 DrawingExtents(Graphics& g);
+// With `paper`, the picture as it leaves the program (the extents a file is written with).
+Box2 DrawingExtents(Graphics& g, bool paper = false);
 // The application's picture box, or the default's message and (0, 0, 1, 1).
 Box2 PictureExtents(Graphics& g);
 

@@ -19,6 +19,12 @@
 #include <sstream>
 #include <thread>
 
+#include "documents/cutting_plan_layout.h"
+#include "documents/log_table_layout.h"
+#include "documents/pack_blanks.h"
+#include "documents/wall_development_layout.h"
+#include "model/house_model.h"
+#include "model/log_generation.h"
 #include "support/golden.h"
 #include "support/program_run.h"
 
@@ -221,6 +227,77 @@ TEST_F(CupsPrintRun, TheLogTablePrintsOnTheDefaultDestination) {
   StopScheduler();
 }
 
+// The new house's documents, as many sheets as each has: the log table's
+// sheets, one development per wall, the cutting plan's pages.
+struct WholeDocument {
+  const char* name;
+  const char* key;  // of the main menu
+  int sheets;
+};
+std::vector<WholeDocument> NewHouseDocuments() {
+  House house;
+  NewDefaultHouse(house);
+  LogTable logs;
+  GenerateLogs(house, logs);
+  DocumentSettings settings;
+  ResetDocumentSettings(settings);
+  const PackingInput input = PackingInputOf(settings);
+  const int pages = LayOutCuttingPlan(logs, input, PackBlanks(logs, input), settings.cuttingPlanScale,
+                                      house.settings.defaultLogHeight)
+                        .pages;
+  return {{"log table", "8", LayOutLogTable(house, logs, LogTableSections::byWalls).sheetCount},
+          {"developments", "7", int(DevelopmentOrder(house).size())},
+          {"cutting plan", "9", pages}};
+}
+
+// Key 4 of a document's output menu: every sheet; then 9 prints, 8 writes the PDF.
+std::string EverySheet(const WholeDocument& doc, const std::string& output) {
+  return std::string(doc.key) + "34" + output + "<Esc><Esc><Esc>";
+}
+
+TEST_F(CupsPrintRun, EverySheetOfEachDocumentIsAPageOfItsOwnOnThePrinterAndInThePdf) {
+  if (::geteuid() != 0) GTEST_SKIP() << "the scheduler's cups-pdf backend runs only as root (CI runs as root)";
+  const std::vector<WholeDocument> documents = NewHouseDocuments();
+  ASSERT_GT(documents[0].sheets, 1);
+  ASSERT_GT(documents[2].sheets, 1);
+  StartScheduler();
+  ASSERT_FALSE(HasFatalFailure());
+  std::string printKeys = " ", pdfKeys = " ";
+  std::size_t total = 0;
+  for (const WholeDocument& doc : documents) {
+    printKeys += EverySheet(doc, "9<Enter><Enter>");
+    pdfKeys += EverySheet(doc, std::string("8<Enter><Enter>whole") + doc.key + "<Enter> ");
+    total += std::size_t(doc.sheets);
+  }
+  const auto printed = RunKeys(printKeys + "<Ctrl-Z>0", {"CUPS_SERVER=" + Server(), "SOURCE_DATE_EPOCH=1700000000"});
+  ASSERT_EQ(printed.status, 0) << printed.err;
+  const std::vector<fs::path> jobs = ArrivedPdfs(total);
+  ASSERT_EQ(jobs.size(), total) << Capture("cat '" + (root / "log/error_log").string() + "'");
+  const auto written = RunKeys(pdfKeys + "<Ctrl-Z>0", {"CUPS_SERVER=" + Server(), "SOURCE_DATE_EPOCH=1700000000"});
+  ASSERT_EQ(written.status, 0) << written.err;
+  std::size_t job = 0;
+  for (const WholeDocument& doc : documents) {
+    SCOPED_TRACE(doc.name);
+    const fs::path file = Path(std::string("whole") + doc.key + ".PDF");
+    const PdfPage info = ReadPdfInfo(file);
+    EXPECT_EQ(info.pages, doc.sheets);
+    for (int sheet = 1; sheet <= doc.sheets; ++sheet, ++job) {
+      SCOPED_TRACE(sheet);
+      const PdfPage one = ReadPdfInfo(jobs[job]);
+      EXPECT_EQ(one.pages, 1);
+      EXPECT_EQ(one.size.substr(0, 16), "595 x 842 pts (A") << one.size;
+      // Each a whole sheet: ink over most of the page's width.
+      const Ink printedInk = ReadInk(jobs[job]), fileInk = ReadInk(file, sheet);
+      for (const Ink& ink : {printedInk, fileInk}) {
+        int inked = 0;
+        for (int c = 0; c < 10; ++c) inked += ink.columns[std::size_t(c)] > 0;
+        EXPECT_GE(inked, 7);
+      }
+    }
+  }
+  StopScheduler();
+}
+
 TEST_F(CupsPrintRun, WithoutASchedulerThereIsNoPrinter) {
   const auto run = RunKeys(std::string(kToPrintDialog) + "9<Shot message.png> " + kLeave,
                            {"CUPS_SERVER=" + Path("no-scheduler.sock").string()});
@@ -249,6 +326,19 @@ TEST_F(CupsPrintRun, ThePdfFileBesideThePrinterHoldsEveryPlannedSheet) {
   const Ink second = ReadInk(Path("table.PDF"), 2);
   EXPECT_GT(second.total, 100);
   for (int c = 6; c < 10; ++c) EXPECT_EQ(second.columns[std::size_t(c)], 0) << "second page, tenth " << c;
+}
+
+TEST_F(CupsPrintRun, ARangeOfSheetsGoesToThePdfAndASheetOutsideTheDocumentIsRefused) {
+  // Sheets 2 to 3 of the log table; sheet 99 is not there (a key after the
+  // message); without a printer 9 says so and prints nothing.
+  const auto run = RunKeys(" 83412<Enter>23<Enter>199<Enter> 9 8<Enter><Enter>range<Enter> <Esc><Esc><Esc><Ctrl-Z>0",
+                           {"CUPS_SERVER=" + Path("no-scheduler.sock").string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_TRUE(fs::exists(Path("range.PDF")));
+  root = Path("pdf");
+  fs::create_directories(root);
+  EXPECT_EQ(ReadPdfInfo(Path("range.PDF")).pages, 2);
+  for (int page = 1; page <= 2; ++page) EXPECT_GT(ReadInk(Path("range.PDF"), page).total, 500) << page;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // on, and the planned sheets written as one PDF file.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -156,6 +158,91 @@ TEST_F(PrintDialogTest, TheDocumentDialogSaysWhenThereIsNoPrinter) {
   DocumentPrintDialog(g);
   EXPECT_TRUE(jobs.empty());
   EXPECT_TRUE(Shown(" *** Принтер не найден;"_cp866));
+}
+
+// Four sheets of a document, upright and wide by turns, each drawn alone;
+// what the prompt line said while each was drawn.
+struct SheetSetTest : PrintDialogTest {
+  std::vector<std::string> progress;
+  std::function<void(int)> onSheet;
+  SheetSet Set() {
+    SheetSet set;
+    set.count = 4;
+    set.box = [](Graphics& gr, int n) {
+      Box2 box;
+      BoxStart(gr.view, 0, 0, 0, box);
+      BoxAdd(gr.view, n % 2 ? 100.0f : 300.0f, n % 2 ? 200.0f : 100.0f, 0, box);
+      return box;
+    };
+    set.draw = [this](Graphics& gr, int n, float, DrawingSink& sink) {
+      progress.push_back(gr.ui.promptText[0]);
+      Drawing d;
+      sink.SetColor(12);  // solid, with no thick passes
+      ClearDrawing(d, 12);
+      BeginPolyline(d);
+      const float w = n % 2 ? 100.0f : 300.0f, h = n % 2 ? 200.0f : 100.0f;
+      AddPoint(d, 0, 0, 0), AddPoint(d, w, 0, 0), AddPoint(d, w, h, 0), AddPoint(d, 0, h, 0), AddPoint(d, 0, 0, 0);
+      EndObject(d);
+      DrawDrawing(sink, d);
+      if (onSheet) onSheet(n);
+    };
+    return set;
+  }
+};
+
+TEST_F(SheetSetTest, EachSheetIsFittedToAPageOfItsOwnAndTheProgressSaysWhichSheet) {
+  Type("\r\r");
+  PrintSheetSet(g, Set(), SheetRange{}, false);
+  ASSERT_EQ(jobs.size(), 4u);
+  for (std::size_t k = 0; k < jobs.size(); ++k) {
+    SCOPED_TRACE(k);
+    // Filled along its limiting direction: from 0 to the page's width or length.
+    float maxX = 0, maxY = 0;
+    for (const SheetStep& s : jobs[k].sheet.steps) maxX = std::max(maxX, s.x), maxY = std::max(maxY, s.y);
+    EXPECT_LE(maxX, 2001);
+    EXPECT_LE(maxY, 3001);
+    EXPECT_TRUE(std::fabs(maxX - 2000) < 2 || std::fabs(maxY - 3000) < 2) << maxX << " x " << maxY;
+    EXPECT_EQ(progress[k], std::string("Лист "_cp866) + std::to_string(k + 1) + std::string(" из 4"_cp866));
+  }
+  EXPECT_TRUE(surface.keys.empty());
+}
+
+TEST_F(SheetSetTest, ARangeAScaleOfItsOwnAndEscBetweenSheets) {
+  struct Case {
+    const char* name;
+    SheetRange range;
+    int escAfter;  // Esc pressed while this sheet is drawn (0: never)
+    bool toPdf;
+    std::size_t jobs, pdfPages;
+  } cases[] = {
+      {"sheets 2 to 3", {2, 3, 0}, 0, false, 2, 0},
+      {"a last sheet beyond the document", {3, 9, 0}, 0, false, 2, 0},
+      // 200 x 400 mm over 2 x 2 pages, 600 x 200 mm turned over 2 x 3.
+      {"scale 2 spreads each sheet over pages", {1, 2, 2}, 0, false, 4 + 6, 0},
+      {"Esc while sheet 2 is drawn", {1, 0, 0}, 2, false, 2, 0},
+      {"the PDF of every sheet", {1, 0, 0}, 0, true, 0, 4},
+      {"Esc stops the PDF: nothing written", {1, 0, 0}, 1, true, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    jobs.clear(), pdfs.clear(), prompts.clear();
+    surface.keyPressedAfter = -1;
+    onSheet = [&](int n) {
+      if (n != c.escAfter) return;
+      surface.keys.push_front(27);
+      surface.keyPressedAfter = surface.keyPressedCalls;  // the key waits from now on
+    };
+    Type(c.toPdf ? "\r\rsheets\r" : "\r\r");
+    if (c.toPdf && c.escAfter == 0) Type(" ");  // after "Вывод завершен"
+    if (c.escAfter) Type(" ");                  // after "Вывод прерван"
+    PrintSheetSet(g, Set(), c.range, c.toPdf);
+    EXPECT_EQ(jobs.size(), c.jobs);
+    EXPECT_EQ(pdfs.empty() ? 0u : pdfs[0].size(), c.pdfPages);
+    if (c.escAfter) {
+      EXPECT_TRUE(Shown("Вывод прерван"_cp866));
+    }
+    EXPECT_TRUE(surface.keys.empty());
+  }
 }
 
 }  // namespace
