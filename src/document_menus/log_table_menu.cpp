@@ -82,7 +82,7 @@ void ChooseSheet(DocumentContext& c) {
 
 void WriteLogListFile(DocumentContext& c) {
   std::string name;
-  InputTextLine(c.g.ui, c.g.menuOps, c.g.ui.uiLanguage == 2 ? " Zapisz do pliku" : " Вывод в файл "_cp866, name);
+  InputTextLine(c.g.ui, c.g.menuOps, c.g.ui.uiLanguage == 2 ? " Zapisz do pliku" : " Вывод в файл "_cp866, name, FileNameLimit(".TBB"));
   while (!name.empty() && name.back() == ' ') name.pop_back();
   while (!name.empty() && name.front() == ' ') name.erase(name.begin());
   if (name.empty()) return;

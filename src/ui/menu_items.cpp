@@ -70,11 +70,27 @@ void RelabelMenuItems(MenuUi& ui) {
 }
 
 void SetMenuNumberItem(MenuUi& ui, int index, std::string_view triString, float value, int width,
-                       int decimals) {
+                       int decimals, std::optional<NumberRange> range) {
   SetMenuValueItem(ui, index, triString, value, width, decimals);
   MenuItem& item = Item(ui, index);
   item.number = value;
   item.kind = kMenuItemKindNumber;
+  item.range = range;
+}
+
+NumberRange MenuItemRange(const MenuUi& ui, int index) {
+  const MenuItem& item = ui.items[std::size_t(index)];
+  if (item.range) return *item.range;
+  // The value text is at most 16 characters and keeps a space before it.
+  const int cellChars = (index == 0 ? 2 : 1) * ui.layout.menuColumnWidth / std::max(ui.layout.charWidth, 1);
+  const int room = std::clamp(cellChars - int(item.label.size()) - 3 - 1, std::max(item.width, 1), 16);
+  const int decimals = std::max(item.decimals, 0);
+  const int point = decimals > 0 ? 1 : 0;
+  const int digits = std::max(room - decimals - point, 1);  // before the point
+  const double step = std::pow(10.0, -decimals);
+  const double max = std::pow(10.0, digits) - step;
+  const double min = digits > 1 ? -(std::pow(10.0, digits - 1) - step) : 0.0;  // the sign takes a place
+  return {float(min), float(max)};
 }
 
 float GetMenuNumber(const MenuUi& ui, int index) {

@@ -94,7 +94,7 @@ void WritePdf(Graphics& g, SheetPlan& plan, const PrinterPage& page, bool corner
   if (!SheetCountAccepted(g, plan)) return;
   std::string name;
   g.ui.alphabetMode = kAlphabetLatin;
-  if (InputText(g.ui, g.menuOps, kPdfPrompt, name) < 0) return;
+  if (InputText(g.ui, g.menuOps, kPdfPrompt, name, FileNameLimit(".PDF")) < 0) return;
   while (!name.empty() && name.back() == ' ') name.pop_back();
   if (name.empty()) return;
   const OutputTarget target = ResolveOutputName(name + ".PDF");

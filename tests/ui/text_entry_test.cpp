@@ -23,7 +23,7 @@ struct TextEntryTest : ::testing::Test {
   // Edits `start` with the keys and returns the text; `flag` gets the flag.
   std::string Edit(std::string start, std::string_view keys, int& flag) {
     script.Type(keys);
-    flag = InputText(ui, ops, "Name", start);
+    flag = InputText(ui, ops, "Name", start, kTextLineLimit);
     EXPECT_TRUE(script.keys.empty());
     return start;
   }
@@ -100,7 +100,7 @@ TEST_F(TextEntryTest, ThePromptTextAndCaretArePlacedByCells) {
   ui.uiLanguage = 1;
   script.Type("x\r");
   std::string text = "ab";
-  InputText(ui, ops, "Имя;Name"_cp866, text);
+  InputText(ui, ops, "Имя;Name"_cp866, text, kTextLineLimit);
   const int cw = ui.layout.charWidth, lp = ui.layout.linePitch, n0 = 4 + 5;
   ASSERT_GE(script.texts.size(), 3u);
   EXPECT_EQ(script.texts[0].text, "Name    :");
@@ -121,7 +121,7 @@ TEST_F(TextEntryTest, ThePromptTextAndCaretArePlacedByCells) {
 TEST_F(TextEntryTest, SwitchingErasesTheOldHintsAndDrawsTheNew) {
   script.Type("\x07\r");
   std::string text;
-  InputText(ui, ops, "Name", text);
+  InputText(ui, ops, "Name", text, kTextLineLimit);
   std::vector<std::string> erased;
   for (const auto& t : script.texts)
     if (t.color == MenuColor::menuBack) erased.push_back(t.text);
