@@ -90,7 +90,13 @@ NumberRange MenuItemRange(const MenuUi& ui, int index) {
   const double step = std::pow(10.0, -decimals);
   const double max = std::pow(10.0, digits) - step;
   const double min = digits > 1 ? -(std::pow(10.0, digits - 1) - step) : 0.0;  // the sign takes a place
-  return {float(min), float(max)};
+  // The nearest floats inside the ends: a float above 16.7 million may round up past them.
+  auto inside = [](double end) {
+    float f = float(end);
+    if (std::fabs(double(f)) > std::fabs(end)) f = std::nextafter(f, 0.0f);
+    return f;
+  };
+  return {inside(min), inside(max)};
 }
 
 float GetMenuNumber(const MenuUi& ui, int index) {
