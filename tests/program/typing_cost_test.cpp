@@ -6,6 +6,7 @@
 // how fast a machine is.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 #include "support/program_run.h"
@@ -13,21 +14,25 @@
 namespace loghouse {
 namespace {
 
-// The sanitizers and an unoptimised build make every key several times dearer.
+// The sanitizers make every key many times dearer, an unoptimised build a few
+// times: the bounds grow by kBuildFactor, and under the sanitizers the runs
+// of many keys are cut by kKeyShare, so that the test stays quick there.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr double kBuildFactor = 10;
+#define LOGHOUSE_COST_SANITIZED 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr double kBuildFactor = 10;
-#elif !defined(NDEBUG)
-constexpr double kBuildFactor = 4;
-#else
-constexpr double kBuildFactor = 1;
+#define LOGHOUSE_COST_SANITIZED 1
 #endif
+#endif
+#if defined(LOGHOUSE_COST_SANITIZED)
+constexpr double kBuildFactor = 10;
+constexpr std::size_t kKeyShare = 10;
 #elif !defined(NDEBUG)
 constexpr double kBuildFactor = 4;
+constexpr std::size_t kKeyShare = 1;
 #else
 constexpr double kBuildFactor = 1;
+constexpr std::size_t kKeyShare = 1;
 #endif
 
 std::string Repeated(std::string_view piece, std::size_t length) {
@@ -54,11 +59,11 @@ TEST_F(TypingCost, LongNamesTitlesAndNumbersCostTheirKeys) {
       {"a path of 4,000 characters", kToTheName + Repeated("abcdefghi/", 4000) + "<Esc><Esc><Esc>"},
       // Each key goes before all the others, which move on the screen.
       {"4,000 characters typed before the text",
-       kToTheName + "a" + Repeated("<Left>b<Left>/", 2000 * 14) + "<Esc><Esc><Esc>"},
+       kToTheName + "a" + Repeated("<Left>b<Left>/", 2000 * 14 / kKeyShare) + "<Esc><Esc><Esc>"},
       {"8,000 letters at a name", kToTheName + std::string(8000, 'n') + "<Esc><Esc><Esc>"},
       {"8,000 letters at the title", kToTheName + "t<Enter>" + std::string(8000, 't') + "<Enter><Esc><Esc>"},
-      {"1,000,000 digits at a number", "  X9" + std::string(1000000, '7') + "<Enter><Esc>"},
-      {"1,000,000 digits, then erased", "  X9" + Repeated("7<BS>", 1000000 * 5) + "<Enter><Esc>"},
+      {"1,000,000 digits at a number", "  X9" + std::string(1000000 / kKeyShare, '7') + "<Enter><Esc>"},
+      {"1,000,000 digits, each erased", "  X9" + Repeated("7<BS>", 1000000 / kKeyShare * 5) + "<Enter><Esc>"},
   };
   const test_support::ProgramResult idle = RunKeys("  ");
   ASSERT_EQ(idle.status, 0) << idle.err;
