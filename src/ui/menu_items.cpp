@@ -81,12 +81,18 @@ void SetMenuNumberItem(MenuUi& ui, int index, std::string_view triString, float 
 NumberRange MenuItemRange(const MenuUi& ui, int index) {
   const MenuItem& item = ui.items[std::size_t(index)];
   if (item.range) return *item.range;
-  // The value text is at most 16 characters and keeps a space before it.
-  const int cellChars = (index == 0 ? 2 : 1) * ui.layout.menuColumnWidth / std::max(ui.layout.charWidth, 1);
-  const int room = std::clamp(cellChars - int(item.label.size()) - 3 - 1, std::max(item.width, 1), 16);
+  // The value text is at most 16 characters and keeps a space before it. A
+  // window smaller than 640 x 480 cuts every cell; its numbers are still
+  // those of that size, so that a small window refuses nothing a usual one takes.
+  const auto room = [&](const MenuLayout& layout) {
+    const int cellChars = (index == 0 ? 2 : 1) * layout.menuColumnWidth / std::max(layout.charWidth, 1);
+    return cellChars - int(item.label.size()) - 3 - 1;
+  };
+  const int usual = std::max(room(ui.layout), room(ComputeMenuLayout(640, 480)));
+  const int chars = std::clamp(usual, std::max(item.width, 1), 16);
   const int decimals = std::max(item.decimals, 0);
   const int point = decimals > 0 ? 1 : 0;
-  const int digits = std::max(room - decimals - point, 1);  // before the point
+  const int digits = std::max(chars - decimals - point, 1);  // before the point
   const double step = std::pow(10.0, -decimals);
   const double max = std::pow(10.0, digits) - step;
   const double min = digits > 1 ? -(std::pow(10.0, digits - 1) - step) : 0.0;  // the sign takes a place
