@@ -43,7 +43,7 @@ inline constexpr std::size_t kMaxTextLine = 255;
 inline constexpr TextLimit kTextLineLimit{kMaxTextLine};
 
 // The message a refused key shows below the text.
-inline constexpr std::string_view kTextFullMessage = "Длиннее нельзя;No longer allowed;Nie mo~zna d~lu~zej"_cp866;
+inline constexpr std::string_view kTextFullMessage = "Длиннее нельзя;Cannot be longer;Nie mo~ze by~c d~lu~zszy"_cp866;
 
 // Edits `text` on prompt line 0. Returns 1 when ended with Enter, -1 with
 // Esc (the text is then as it was at the call). A text given longer than the

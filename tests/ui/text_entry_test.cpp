@@ -198,7 +198,7 @@ TEST_F(TextEntryTest, TheRefusalStandsUntilTheNextKeyThatIsTaken) {
   EXPECT_EQ(text, "abh");
   std::vector<MenuColor> message;
   for (const auto& t : script.texts)
-    if (t.text == "No longer allowed") message.push_back(t.color);
+    if (t.text == "Cannot be longer") message.push_back(t.color);
   // Shown once for the four keys refused, erased by the Backspace taken.
   EXPECT_EQ(message, (std::vector<MenuColor>{MenuColor::text, MenuColor::menuBack}));
 }
