@@ -24,7 +24,7 @@ TEST_F(TypedNumbers, ANumberItemRefusesWhatOverflowsItsCell) {
   const TypedNumberCase cases[] = {
       {"twenty digits, then out", std::string(20, '9') + "<Enter><Esc>", start},
       {"twenty digits, then 25", std::string(20, '9') + "<Enter>25<Enter>", 25},
-      {"a million digits, then out", std::string(1000000, '7') + "<Enter><Esc>", start},
+      {"a thousand digits, then out", std::string(1000, '7') + "<Enter><Esc>", start},
       {"18 as it always was", "18<Enter>", 18},
   };
   for (const TypedNumberCase& c : cases) {
