@@ -30,13 +30,36 @@ CTRL_LETTERS = [chr(c) for c in range(ord("A"), ord("Z") + 1)]
 NUMBERS = ["0", "1", "-1", "7", "14", "100", "250.5", "-0", "0.001", "1e9", "99999999",
            "2147483647", "-2147483648", "3.4e38", "1e-40", ".", "-", "12,5", "1..2"]
 
+# Long texts at prompts: a number of more digits than a float can mean (the
+# prompt refuses the rest), a name or title past its limit. Each costs its keys.
+LONG_DIGITS = [20, 39, 51, 300, 4000]
+LONG_TEXT = [60, 256, 300, 1000, 5000]
+
+
+def typed_number(r):
+    """A number for a prompt: mostly an ordinary or edge one, sometimes a very long one."""
+    if r.random() < 0.85:
+        return list(r.choice(NUMBERS))
+    digits = [r.choice(DIGITS) for _ in range(r.choice(LONG_DIGITS))]
+    return ([r.choice(["-", "."])] if r.random() < 0.3 else []) + digits
+
+
+def long_text(r):
+    """A name or title longer than most fields take, with a path separator now and then."""
+    letters = LATIN + CYRILLIC + "/"
+    return [r.choice(letters) for _ in range(r.choice(LONG_TEXT))]
+
+
 # Phrases: short walks that the single keys rarely find, as functions of the
 # generator's random source and the window size. The walks through the table
 # menus are added from the program's listing (menu_walks); these are the ones
 # that go through cursor picks and menus that are not tables.
 PHRASES = [
-    (2, lambda r, w, h: list(r.choice(NUMBERS)) + ["<Enter>"]),              # a number at a prompt
+    (2, lambda r, w, h: typed_number(r) + ["<Enter>"]),                      # a number at a prompt
     (1, lambda r, w, h: [r.choice(LATIN + CYRILLIC) for _ in range(r.randint(1, 12))] + ["<Enter>"]),
+    # a long name at the save prompt, then a long title (or out)
+    (1, lambda r, w, h: ["4", "1"] + long_text(r) + ["<Enter>"] + long_text(r)
+                        + [r.choice(["<Enter>", "<Esc>"]), "<Esc>", "<Esc>"]),
     (1, lambda r, w, h: [r.choice("YyNn")]),                                 # a yes/no answer
     (1, lambda r, w, h: [r.choice("!@$"), "<Tab>", r.choice(NAMED_VIEW)]),   # windows and a view key
     (1, lambda r, w, h: ["<Ctrl-Z>", r.choice(list("123456789yY[]") + ["<Esc>"])]),  # the exit question, not 0
@@ -108,7 +131,9 @@ def menu_walks(menus):
             row = r.choice(chosen)
             tokens.append(_key_token(r.choice(row["keys"])))
             if row["value"] == "typed":
-                tokens += list(r.choice(NUMBERS)) + [r.choice(["<Enter>", "<Esc>", "]"])]
+                tokens += typed_number(r) + [r.choice(["<Enter>", "<Esc>", "]"])]
+            elif r.random() < 0.1:  # a row that asks a name or a number is given a long one
+                tokens += (long_text(r) if r.random() < 0.5 else typed_number(r)) + [r.choice(["<Enter>", "<Esc>"])]
         ending = r.random()
         if ending < 0.15:
             tokens.append(r.choice(["<Ctrl-D>", "<Ctrl-Y>"]))
@@ -189,7 +214,8 @@ def script_tokens(r, w, h, count, walks=()):
     sources = [s for _, s in sources]
     while len(tokens) < count:
         tokens.extend(r.choices(sources, weights)[0](r, w, h))
-    return avoid_exit(tokens)
+    # A long phrase at the end does not make the script dearer than its count.
+    return avoid_exit(tokens[:count])
 
 
 NUMBER = re.compile(rb"-?\d+(\.\d+)?")

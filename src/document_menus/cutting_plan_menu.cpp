@@ -10,6 +10,7 @@
 #include "ui/menu.h"
 #include "ui/menu_table.h"
 #include "ui/redraw.h"
+#include "ui/number_ranges.h"
 
 namespace loghouse {
 
@@ -104,8 +105,8 @@ void SetPlanTitle(DocumentContext& c) {
 void ChooseCourses(DocumentContext& c) {
   auto& d = c.state.settings;
   int from = d.cuttingFirstCourse, to = d.cuttingLastCourse;
-  if (InputInteger(c.g.ui, c.g.menuOps, "Расчет для венцов (0-все) от "_cp866, from) < 0) return;
-  if (from != 0 && InputInteger(c.g.ui, c.g.menuOps, "Расчет для венцов (0-все) до "_cp866, to) < 0) return;
+  if (InputInteger(c.g.ui, c.g.menuOps, "Расчет для венцов (0-все) от "_cp866, from, kCourseRange) < 0) return;
+  if (from != 0 && InputInteger(c.g.ui, c.g.menuOps, "Расчет для венцов (0-все) до "_cp866, to, kCourseRange) < 0) return;
   if (from == 0) to = 0;
   d.cuttingFirstCourse = from;
   d.cuttingLastCourse = to;

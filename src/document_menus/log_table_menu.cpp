@@ -13,6 +13,7 @@
 #include "ui/text_entry.h"
 #include "model/file_messages.h"
 #include "model/project_file.h"
+#include "ui/number_ranges.h"
 
 namespace loghouse {
 
@@ -66,7 +67,7 @@ int SheetOfWall(const DocumentContext& c, int wall) {
 
 void ChooseWall(DocumentContext& c) {
   int wall = c.state.documentWall;
-  if (InputInteger(c.g.ui, c.g.menuOps, "Стена;Wall;~Sciana"_cp866, wall) != 1) return;
+  if (InputInteger(c.g.ui, c.g.menuOps, "Стена;Wall;~Sciana"_cp866, wall, NumberRange{-1000, 1000}) != 1) return;
   if (wall < 0 || wall > c.house.wallCount()) {
     ShowDocumentMessage(c, "Нет такой стены;No such wall;Nie ma takiej ~sciany"_cp866);
     return;
@@ -79,7 +80,7 @@ void ChooseWall(DocumentContext& c) {
 
 void ChooseSheet(DocumentContext& c) {
   int sheet = c.state.currentSheet;
-  if (InputInteger(c.g.ui, c.g.menuOps, "Лист;Sheet;Stron"_cp866, sheet) != 1) return;
+  if (InputInteger(c.g.ui, c.g.menuOps, "Лист;Sheet;Stron"_cp866, sheet, NumberRange{-100000, 100000}) != 1) return;
   if (sheet < 1 || sheet > c.state.sheetCount) {
     ShowDocumentMessage(c, "Нет такого листа;No such sheet;Nie ma takiej strony"_cp866);
     return;
@@ -90,7 +91,7 @@ void ChooseSheet(DocumentContext& c) {
 
 void WriteLogListFile(DocumentContext& c) {
   std::string name;
-  InputTextLine(c.g.ui, c.g.menuOps, c.g.ui.uiLanguage == 2 ? " Zapisz do pliku" : " Вывод в файл "_cp866, name);
+  InputTextLine(c.g.ui, c.g.menuOps, c.g.ui.uiLanguage == 2 ? " Zapisz do pliku" : " Вывод в файл "_cp866, name, FileNameLimit(".TBB"));
   while (!name.empty() && name.back() == ' ') name.pop_back();
   while (!name.empty() && name.front() == ' ') name.erase(name.begin());
   if (name.empty()) return;

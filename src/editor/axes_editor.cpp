@@ -12,6 +12,7 @@
 #include "ui/redraw.h"
 #include "ui/work_plane.h"
 #include "model/house_model.h"
+#include "ui/number_ranges.h"
 
 namespace loghouse {
 namespace {
@@ -51,7 +52,7 @@ void CreateAxes(HouseEditor& e, bool xConst) {
     const int picked = e.pick(kPickAny, point, key);
     if (picked == -2) return;
     float position = xConst ? point.x : point.y;
-    if (picked == -1 && InputNumber(e.g.ui, e.g.menuOps, t.typed, position) < 0) return;
+    if (picked == -1 && InputNumber(e.g.ui, e.g.menuOps, t.typed, position, kCoordinateRange) < 0) return;
     // The new axis's number is known once it is in place.
     const EditResult r = Change(e, [&](House& h, std::string& name) {
       int number = 0;
@@ -117,7 +118,7 @@ void ChangeAxisPosition(HouseEditor& e) {
   const int picked = e.pick(kPickAny, point, key);
   if (picked == -2) return;
   float position = axis.xConst ? point.x : point.y;
-  if (picked == -1 && InputNumber(e.g.ui, e.g.menuOps, t.typedNew, position) < 0) return;
+  if (picked == -1 && InputNumber(e.g.ui, e.g.menuOps, t.typedNew, position, kCoordinateRange) < 0) return;
   // The axes keep their numbers, even when one is moved past its neighbour.
   Change(e, AxisName("положение оси;position of axis;po~lo~zenie osi"_cp866, axis), [&](House& h) {
     AxisOf(h, axis).coord = position;
@@ -158,7 +159,7 @@ void ChangeWallWidth(HouseEditor& e) {
   const int wall = e.pick(kPickWall, point, pickKey);
   if (wall <= 0 || wall > e.house.wallCount()) return;
   float width = e.house.wall(wall).logWidth;
-  if (InputNumber(e.g.ui, e.g.menuOps, "Ширина сечения бревна;Wall width;Szeroko~s~c przekroju bala"_cp866, width) < 0)
+  if (InputNumber(e.g.ui, e.g.menuOps, "Ширина сечения бревна;Wall width;Szeroko~s~c przekroju bala"_cp866, width, kSectionRange) < 0)
     return;
   Change(e, NumberedName("ширина стены;width of wall;grubo~s~c ~sciany"_cp866, wall), [&](House& h) {
     h.wall(wall).logWidth = width;
@@ -186,7 +187,7 @@ constexpr MenuTable<HouseEditor> kSectionWidthMenu{"section width", kSectionWidt
 // An axis count for the new project, asked again until it is 2..50.
 bool AskAxisCount(HouseEditor& e, std::string_view prompt, int& count) {
   for (;;) {
-    if (InputInteger(e.g.ui, e.g.menuOps, prompt, count) < 0) return false;
+    if (InputInteger(e.g.ui, e.g.menuOps, prompt, count, NumberRange{0, 1000}) < 0) return false;
     if (count >= 2 && count <= kMaxAxesPerSet) return true;
     ShowRefusal(e, {false, kTooFewAxes});
   }
@@ -200,21 +201,21 @@ void NewProject(HouseEditor& e) {
     return;
   float lengthX = 600;
   int nx = e.house.xAxisCount(), ny = e.house.yAxisCount();
-  if (InputNumber(ui, ops, "Длина по X;Length along X;D~lugo~s~c по X"_cp866, lengthX) < 0) return;
+  if (InputNumber(ui, ops, "Длина по X;Length along X;D~lugo~s~c по X"_cp866, lengthX, kLengthRange) < 0) return;
   if (!AskAxisCount(e, "Стен X=Const;Walls X=Const;~Scian X=Const"_cp866, nx)) return;
   float lengthY = lengthX;
-  if (InputNumber(ui, ops, "Длина по Y;Length along Y;D~lugo~s~c по Y"_cp866, lengthY) < 0) return;
+  if (InputNumber(ui, ops, "Длина по Y;Length along Y;D~lugo~s~c по Y"_cp866, lengthY, kLengthRange) < 0) return;
   if (!AskAxisCount(e, "Стен Y=Const;Walls Y=Const;~Scian Y=Const"_cp866, ny)) return;
   // AskAxisCount took only counts the grid accepts.
   HouseSettings s = e.house.settings;
   // A refused prompt keeps the value it started from.
-  InputNumber(ui, ops, "Ширина сечения бревна;Log width;Grubo~s~c przekroju bala"_cp866, s.defaultLogWidth);
-  InputNumber(ui, ops, "Высота сечения бревна;Log height;Wysoko~s~c przekroju bala"_cp866, s.defaultLogHeight);
-  InputNumber(ui, ops, "Выпуск бревен;End length;Wyst~ep ko~nc~ow bali"_cp866, s.defaultLogEndProjection);
+  InputNumber(ui, ops, "Ширина сечения бревна;Log width;Grubo~s~c przekroju bala"_cp866, s.defaultLogWidth, kSectionRange);
+  InputNumber(ui, ops, "Высота сечения бревна;Log height;Wysoko~s~c przekroju bala"_cp866, s.defaultLogHeight, kSectionRange);
+  InputNumber(ui, ops, "Выпуск бревен;End length;Wyst~ep ko~nc~ow bali"_cp866, s.defaultLogEndProjection, kCoordinateRange);
   InputInteger(ui, ops,
                "Число венцов в первом ярусе стен;Courses in the first row of walls;"
                "Liczba wie~nc~ow w pierwszym stosie ~scian"_cp866,
-               s.defaultUpperCourse);
+               s.defaultUpperCourse, kCourseRange);
   if (!CourseNumberAccepted(e, s.defaultUpperCourse)) s.defaultUpperCourse = kDefaultCoursesInFirstTier;
   // The grid first: its course height follows the section height it was asked with.
   const EditResult r = Change(e, "новый проект;new project;nowy projekt"_cp866, [&](House& h) {

@@ -12,6 +12,7 @@
 #include "ui/menu_table.h"
 #include "ui/redraw.h"
 #include "model/house_model.h"
+#include "ui/number_ranges.h"
 
 namespace loghouse {
 namespace {
@@ -19,7 +20,7 @@ namespace {
 // Asks a new position for X=Const (xConst) or Y=Const axis `number`; the logs follow.
 void AskAxisPosition(HouseEditor& e, std::string_view prompt, bool xConst, int number) {
   float position = (xConst ? e.house.xAxes : e.house.yAxes)[std::size_t(number - 1)].coord;
-  if (InputNumber(e.g.ui, e.g.menuOps, prompt, position) != 1) return;
+  if (InputNumber(e.g.ui, e.g.menuOps, prompt, position, kCoordinateRange) != 1) return;
   const std::string name = NumberedName(xConst ? "положение оси X=Const;position of axis X=Const;po~lo~zenie osi X=Const"_cp866
                                                : "положение оси Y=Const;position of axis Y=Const;po~lo~zenie osi Y=Const"_cp866,
                                         number);

@@ -12,6 +12,7 @@
 #include "ui/work_plane.h"
 #include "model/log_generation.h"
 #include "model/project_file.h"
+#include "ui/number_ranges.h"
 
 namespace loghouse {
 
@@ -64,7 +65,7 @@ bool PlaceAtPoint(HouseEditor& e, std::string_view prompt, Vec3& point) {
 
 void AskCursorStep(HouseEditor& e, const Vec3& base) {
   float step = e.g.cursor.cursorStep;
-  if (InputNumber(e.g.ui, e.g.menuOps, "Шаг курсора;Cursor step;Skok kursora"_cp866, step) == 1 && step > 0)
+  if (InputNumber(e.g.ui, e.g.menuOps, "Шаг курсора;Cursor step;Skok kursora"_cp866, step, kLengthRange) == 1 && step > 0)
     SetCursorSteps(e.g.cursor, step);
   e.g.cursor.stepZ = e.house.courseHeight;
   e.g.view.plane.origin = base;

@@ -12,6 +12,7 @@
 #include "ui/menu_table.h"
 #include "ui/redraw.h"
 #include "model/house_model.h"
+#include "ui/number_ranges.h"
 
 namespace loghouse {
 namespace {
@@ -167,7 +168,7 @@ RowNext TypeSize(OpeningRun& run, const RowChoice&) {
   InputNumber(run.e.g.ui, run.e.g.menuOps,
               field == &Opening::width ? "Ширина проема ;Opening width ;Szeroko~s~c "_cp866
                                        : "Высота проема ;Opening height ;Wysoko~s~c "_cp866,
-              value);
+              value, kSectionRange);
   ChangeOpening(run.e, run.item, [&](Opening& o) { o.*field = value; });
   return ShowAgain();
 }

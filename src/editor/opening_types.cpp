@@ -88,7 +88,7 @@ RowNext TypeName(TypeRowRun& run, const RowChoice&) {
   const int alphabet = ui.alphabetMode;
   ui.alphabetMode = kAlphabetRussian;
   std::string name = run.type().name;
-  InputTextLine(ui, run.e.g.menuOps, " Название; Name"_cp866, name);
+  InputTextLine(ui, run.e.g.menuOps, " Название; Name"_cp866, name, TextLimit{std::size_t(kMaxOpeningTypeName)});
   ui.alphabetMode = alphabet;
   if (name.size() > std::size_t(kMaxOpeningTypeName)) name.resize(kMaxOpeningTypeName);
   ChangeType(run, [&](OpeningType& t) { t.name = name; });

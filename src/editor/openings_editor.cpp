@@ -12,6 +12,7 @@
 #include "ui/menu_table.h"
 #include "ui/redraw.h"
 #include "model/house_model.h"
+#include "ui/number_ranges.h"
 
 namespace loghouse {
 namespace {
@@ -104,7 +105,7 @@ void CreateCornerOpenings(HouseEditor& e, int wall, int32_t kind) {
                     .width = std::fabs(d1 - d2), .height = std::fabs(c1.z - c2.z), .cornerStep = 0};
     if (kind == kFiguredOpening) {
       opening.cornerStep = e.house.wall(wall).logHeight;
-      InputNumber(e.g.ui, e.g.menuOps, "Ступенька в углах;Corner step"_cp866, opening.cornerStep);
+      InputNumber(e.g.ui, e.g.menuOps, "Ступенька в углах;Corner step"_cp866, opening.cornerStep, kSectionRange);
     }
     if (!AddToWall(e, wall, opening)) return;
   }

@@ -7,6 +7,7 @@
 #include "ui/menu.h"
 #include "output/nearest_object.h"
 #include "output/screen_painter.h"
+#include "ui/number_ranges.h"
 
 namespace loghouse {
 namespace {
@@ -57,9 +58,9 @@ PickResult PickHouseObject(Graphics& g, const House& house, const LogTable& logs
   if (key == keys::kEsc || key == '[' || IsHistoryKey(key)) return kPickRefused;
   if (key == keys::kSpace) return kPickFreePoint;
   if (key == 'G' || key == 'g' || key == 'K' || key == 'k') {
-    InputNumber(g.ui, g.menuOps, "X = ", point.x);
-    InputNumber(g.ui, g.menuOps, "Y = ", point.y);
-    InputNumber(g.ui, g.menuOps, "Z = ", point.z);
+    InputNumber(g.ui, g.menuOps, "X = ", point.x, kCoordinateRange);
+    InputNumber(g.ui, g.menuOps, "Y = ", point.y, kCoordinateRange);
+    InputNumber(g.ui, g.menuOps, "Z = ", point.z, kCoordinateRange);
     return kPickFreePoint;
   }
   const PickKind letter = IsExtendedKey(key) ? PickKind::any : PickKindOfKey(key);

@@ -10,6 +10,7 @@
 #include "ui/menu.h"
 #include "ui/menu_table.h"
 #include "model/house_model.h"
+#include "ui/number_ranges.h"
 
 namespace loghouse {
 namespace {
@@ -52,7 +53,7 @@ void ChooseTier(TierRun& run) {
   MenuUi& ui = e.g.ui;
   const Wall& wall = e.house.wall(wallNumber);
   int number = current;
-  if (InputInteger(ui, e.g.menuOps, TierPrompt(ui.uiLanguage, wall.tierCount()), number) != 1) return;
+  if (InputInteger(ui, e.g.menuOps, TierPrompt(ui.uiLanguage, wall.tierCount()), number, NumberRange{-1000, 1000}) != 1) return;
   if (number >= 1 && number <= wall.tierCount()) {
     current = number;
     return;
@@ -68,7 +69,7 @@ void ChooseTier(TierRun& run) {
   }
   if (number != 0) return;
   int doomed = current;
-  if (InputInteger(ui, e.g.menuOps, " Удалить ярус; Delete row; Usu~n stos"_cp866, doomed) != 1) return;
+  if (InputInteger(ui, e.g.menuOps, " Удалить ярус; Delete row; Usu~n stos"_cp866, doomed, NumberRange{-1000, 1000}) != 1) return;
   if (!AskYes(e, " Удалить ярус? (Y/N); Delete row? (Y/N); Usu~n stos? (Y/N)"_cp866)) return;
   const EditResult r =
       Change(e, JoinedNames(NumberedName("стена;wall;~sciana"_cp866, wallNumber),

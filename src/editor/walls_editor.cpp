@@ -9,6 +9,7 @@
 #include "ui/menu_table.h"
 #include "ui/redraw.h"
 #include "model/house_model.h"
+#include "ui/number_ranges.h"
 
 namespace loghouse {
 namespace {
@@ -35,7 +36,7 @@ void CreateWalls(HouseEditor& e) {
     if (InputInteger(e.g.ui, ops,
                      "Число венцов в первом ярусе стены;Courses in the first row of the wall;"
                      "Liczba wie~nc~ow w pierwszym stosie ~sciany"_cp866,
-                     courses) < 0)
+                     courses, kCourseRange) < 0)
       return;
     if (!CourseNumberAccepted(e, courses)) return;
     const NodeWall nodes = NodeWallOf(e.house, start, end);

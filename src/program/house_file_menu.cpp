@@ -54,7 +54,7 @@ std::optional<OutputTarget> AskOutputTarget(HouseFileContext& c, std::string_vie
                                             std::string_view extension) {
   c.g.ui.alphabetMode = kAlphabetLatin;
   for (;;) {
-    if (InputText(c.g.ui, c.g.menuOps, prompt, name) < 0) return std::nullopt;
+    if (InputText(c.g.ui, c.g.menuOps, prompt, name, FileNameLimit(extension)) < 0) return std::nullopt;
     name = Trimmed(name);
     if (name.empty()) return std::nullopt;
     OutputTarget target = ResolveOutputName(name + std::string(extension));
@@ -166,7 +166,7 @@ bool SaveHouseToFile(HouseFileContext& c) {
   c.edits.house.projectName = name;
   if (c.g.ui.uiLanguage != kEnglish) {
     c.g.ui.alphabetMode = kAlphabetRussian;
-    InputTextLine(c.g.ui, c.g.menuOps, kTitlePrompt, c.edits.house.projectTitle);
+    InputTextLine(c.g.ui, c.g.menuOps, kTitlePrompt, c.edits.house.projectTitle, kTextLineLimit);
   }
   const FileWriteResult written = SaveProjectFile(target->path, c.edits.house, c.edits.house.projectTitle, c.saveOperations);
   if (!written.ok) {

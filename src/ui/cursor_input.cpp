@@ -15,6 +15,7 @@
 #include "ui/menu.h"
 #include "ui/redraw.h"
 #include "ui/view_keys.h"
+#include "ui/number_ranges.h"
 
 namespace loghouse {
 namespace {
@@ -266,9 +267,9 @@ Key StepDialog(Graphics& g, std::string_view title, float& step) {
   if (key >= '0' && key <= '8') {
     step = kSteps[key - '0'];
   } else if (key == '9' || IsXKey(key)) {
-    InputNumber(g.ui, g.menuOps, title, step);
+    InputNumber(g.ui, g.menuOps, title, step, kLengthRange);
   } else if (key < 256 && std::string_view("YyНн"_cp866).find(char(key)) != std::string_view::npos) {
-    InputInteger(g.ui, g.menuOps, "Цвет сетки;Grid colour;Kolor siatki"_cp866, g.cursor.gridColor);
+    InputInteger(g.ui, g.menuOps, "Цвет сетки;Grid colour;Kolor siatki"_cp866, g.cursor.gridColor, kColourRange);
   }
   for (int line = 0; line < 4; ++line)
     ShowPrompt(g, line, savedText[std::size_t(line)], savedTri[std::size_t(line)]);
@@ -293,7 +294,7 @@ void PlaneParallelKey(Graphics& g) {
 
 void PlaneDepthKey(Graphics& g) {
   float depth = g.view.plane.depth;
-  if (InputNumber(g.ui, g.menuOps, "Глубина =;Depth =;G~l~eboko~s~c ="_cp866, depth) < 0) return;
+  if (InputNumber(g.ui, g.menuOps, "Глубина =;Depth =;G~l~eboko~s~c ="_cp866, depth, kCoordinateRange) < 0) return;
   DrawGrid(g, g.cursor.gridColor);
   SetPlaneDepth(g.view, g.cursor, depth);
   DrawGrid(g, g.cursor.gridColor);

@@ -19,7 +19,7 @@ namespace {
 std::string AskHeader(Graphics& g, std::string_view offered) {
   std::string header(offered);
   g.ui.alphabetMode = kAlphabetRussian;
-  InputTextLine(g.ui, g.menuOps, "Заголовок файла "_cp866, header);
+  InputTextLine(g.ui, g.menuOps, "Заголовок файла "_cp866, header, kTextLineLimit);
   return header;
 }
 

@@ -2,6 +2,7 @@
 #include "ui/menu.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "base/cp866.h"
@@ -11,6 +12,8 @@
 namespace loghouse {
 
 static constexpr std::string_view kNumberTooLarge = "Слишком большое число;Number too large;Liczba za du~za"_cp866;
+static constexpr std::string_view kNumberTooLong = "Больше цифр не нужно;No more digits needed;Wi~ecej cyfr nie trzeba"_cp866;
+static constexpr std::string_view kNumberOutOfRange = "Число вне пределов;Number out of range;Liczba poza zakresem"_cp866;
 
 unsigned char ShowMenu(MenuUi& ui, MenuOps& ops, int count, std::string_view hiddenKeys) {
   ui.menuCount = count;
@@ -32,7 +35,7 @@ unsigned char ShowMenu(MenuUi& ui, MenuOps& ops, int count, std::string_view hid
       continue;  // a digit beyond the last item
     if (d >= 1 && d <= count) {
       MenuItem& item = ui.items[std::size_t(d)];
-      if (item.kind == kMenuItemKindNumber && InputNumber(ui, ops, item.label, item.number) < 0)
+      if (item.kind == kMenuItemKindNumber && InputNumber(ui, ops, item.label, item.number, MenuItemRange(ui, d)) < 0)
         continue;
     }
     return key;
@@ -68,7 +71,30 @@ unsigned char ReadAnyKey(MenuOps& ops) {
   return key;
 }
 
-int InputNumber(MenuUi& ui, MenuOps& ops, std::string_view prompt, float& value) {
+namespace {
+
+// An end of a range as the user types it: no zeros after the point.
+std::string RangeEndText(float value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, std::fabs(value) < 1e15f ? "%.3f" : "%.6g", double(value));
+  std::string text = buffer;
+  if (text.find('.') != std::string::npos && text.find('e') == std::string::npos) {
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+  }
+  return text;
+}
+
+// "Число вне пределов 1..50" in the current language.
+std::string OutOfRangeMessage(NumberRange range, int language) {
+  const std::string ends = RangeEndText(range.min) + ".." + RangeEndText(range.max);
+  const std::string_view text = LanguageVariant(kNumberOutOfRange, language);
+  return std::string(text) + " " + ends;
+}
+
+}  // namespace
+
+int InputNumber(MenuUi& ui, MenuOps& ops, std::string_view prompt, float& value, NumberRange range) {
   const MenuLayout& m = ui.layout;
   const std::string shownPrompt(LanguageVariant(prompt, ui.uiLanguage));
   CallSlot(ops.clearMenuArea);
@@ -77,27 +103,55 @@ int InputNumber(MenuUi& ui, MenuOps& ops, std::string_view prompt, float& value)
   // The n-th typed character (n from 1) stands in cell length(prompt) + 19 + n.
   const int firstCell = int(shownPrompt.size()) + 19;
   auto cellX = [&](int cell) { return cell * (m.charWidth + 1); };
+  // A refusal stands on the line below until the next key that is taken.
+  std::string message;
+  auto showMessage = [&](std::string text) {
+    if (text == message) return;
+    CallSlot(ops.selectColor, MenuColor::menuBack);
+    CallSlot(ops.drawText, std::string_view(message), 5, 2 * m.linePitch + 1);
+    CallSlot(ops.selectColor, MenuColor::text);
+    message = std::move(text);
+    CallSlot(ops.drawText, std::string_view(message), 5, 2 * m.linePitch + 1);
+  };
   std::string typed;
+  auto eraseLast = [&] {
+    CallSlot(ops.selectColor, MenuColor::menuBack);
+    CallSlot(ops.drawText, std::string_view(typed).substr(typed.size() - 1),
+             cellX(firstCell + int(typed.size())), m.linePitch);
+    CallSlot(ops.selectColor, MenuColor::text);
+    typed.pop_back();
+  };
+  float read = 0;
   for (;;) {
     const unsigned char key = CallRequired(ops.readKey);
     if (key == keys::kExtendedPrefix) {  // navigation keys mean nothing here
       ops.readKey();
       continue;
     }
-    if (key == keys::kEnter || key == ']' || key == keys::kSpace) break;
+    if (key == keys::kEnter || key == ']' || key == keys::kSpace) {
+      if (typed.empty()) break;
+      read = ReadTypedNumber(typed);
+      // More digits than a number can hold is refused below, as it always was.
+      if (!std::isfinite(read) || range.Holds(read)) break;
+      showMessage(OutOfRangeMessage(range, ui.uiLanguage));
+      while (!typed.empty()) eraseLast();
+      continue;
+    }
     if (key == keys::kEsc || key == '[') {
       CallSlot(ops.restoreViewport);
       return -1;
     }
     if (key == keys::kBackspace) {
       if (typed.empty()) continue;
-      CallSlot(ops.selectColor, MenuColor::menuBack);
-      CallSlot(ops.drawText, std::string_view(typed).substr(typed.size() - 1),
-               cellX(firstCell + int(typed.size())), m.linePitch);
-      CallSlot(ops.selectColor, MenuColor::text);
-      typed.pop_back();
+      showMessage({});
+      eraseLast();
       continue;
     }
+    if (typed.size() >= kMaxNumberText) {
+      showMessage(std::string(LanguageVariant(kNumberTooLong, ui.uiLanguage)));
+      continue;
+    }
+    showMessage({});
     typed.push_back(char(key));
     CallSlot(ops.drawText, std::string_view(typed).substr(typed.size() - 1),
              cellX(firstCell + int(typed.size())), m.linePitch);
@@ -109,7 +163,6 @@ int InputNumber(MenuUi& ui, MenuOps& ops, std::string_view prompt, float& value)
     CallSlot(ops.restoreViewport);
     return 0;
   }
-  const float read = ReadTypedNumber(typed);
   if (!std::isfinite(read)) {  // more digits than a number can hold: the value stays
     CallSlot(ops.drawText, LanguageVariant(kNumberTooLarge, ui.uiLanguage), cellX(end + 8), m.linePitch);
     CallSlot(ops.delay, 300);
@@ -123,9 +176,9 @@ int InputNumber(MenuUi& ui, MenuOps& ops, std::string_view prompt, float& value)
   return 1;
 }
 
-int InputInteger(MenuUi& ui, MenuOps& ops, std::string_view prompt, int& value) {
+int InputInteger(MenuUi& ui, MenuOps& ops, std::string_view prompt, int& value, NumberRange range) {
   float number = float(value);
-  const int flag = InputNumber(ui, ops, prompt, number);
+  const int flag = InputNumber(ui, ops, prompt, number, range);
   // Only a stored number changes the value: a large integer would not survive
   // the way through a float unchanged.
   // A typed number beyond the integer range is held at its nearest end.

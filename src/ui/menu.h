@@ -3,6 +3,10 @@
 // itself while a menu waits.
 #pragma once
 
+#include <cfloat>
+#include <cstddef>
+#include <limits>
+#include <string>
 #include <string_view>
 
 #include "ui/menu_ops.h"
@@ -53,14 +57,17 @@ unsigned char ShowMenu(MenuUi& ui, MenuOps& ops, int count, std::string_view hid
 // language and may hold ";" passes triString = false.
 void ShowPrompt(MenuUi& ui, MenuOps& ops, int line, std::string_view text, bool triString = true);
 
-// Reads a typed number after the prompt: 1 stored, 0 empty input (value
-// unchanged), -1 refused (value unchanged).
 // Waits for one key, as "press any key" and yes/no questions do: a navigation
 // key is taken whole (its 0 and its code) and gives 0, so that its code is not
 // left behind to be read as a letter.
 unsigned char ReadAnyKey(MenuOps& ops);
 
-int InputNumber(MenuUi& ui, MenuOps& ops, std::string_view prompt, float& value);
-int InputInteger(MenuUi& ui, MenuOps& ops, std::string_view prompt, int& value);
+// Reads a typed number after the prompt: 1 stored, 0 empty input (value
+// unchanged), -1 refused (value unchanged). At most kMaxNumberText
+// characters are taken (a key past them is refused with a message); a number
+// outside `range` is refused with a message that gives the range, and the
+// prompt waits for another.
+int InputNumber(MenuUi& ui, MenuOps& ops, std::string_view prompt, float& value, NumberRange range = kAnyNumber);
+int InputInteger(MenuUi& ui, MenuOps& ops, std::string_view prompt, int& value, NumberRange range = kAnyNumber);
 
 }  // namespace loghouse

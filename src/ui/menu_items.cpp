@@ -70,11 +70,39 @@ void RelabelMenuItems(MenuUi& ui) {
 }
 
 void SetMenuNumberItem(MenuUi& ui, int index, std::string_view triString, float value, int width,
-                       int decimals) {
+                       int decimals, std::optional<NumberRange> range) {
   SetMenuValueItem(ui, index, triString, value, width, decimals);
   MenuItem& item = Item(ui, index);
   item.number = value;
   item.kind = kMenuItemKindNumber;
+  item.range = range;
+}
+
+NumberRange MenuItemRange(const MenuUi& ui, int index) {
+  const MenuItem& item = ui.items[std::size_t(index)];
+  if (item.range) return *item.range;
+  // The value text is at most 16 characters and keeps a space before it. A
+  // window smaller than 640 x 480 cuts every cell; its numbers are still
+  // those of that size, so that a small window refuses nothing a usual one takes.
+  const auto room = [&](const MenuLayout& layout) {
+    const int cellChars = (index == 0 ? 2 : 1) * layout.menuColumnWidth / std::max(layout.charWidth, 1);
+    return cellChars - int(item.label.size()) - 3 - 1;
+  };
+  const int usual = std::max(room(ui.layout), room(ComputeMenuLayout(640, 480)));
+  const int chars = std::clamp(usual, std::max(item.width, 1), 16);
+  const int decimals = std::max(item.decimals, 0);
+  const int point = decimals > 0 ? 1 : 0;
+  const int digits = std::max(chars - decimals - point, 1);  // before the point
+  const double step = std::pow(10.0, -decimals);
+  const double max = std::pow(10.0, digits) - step;
+  const double min = digits > 1 ? -(std::pow(10.0, digits - 1) - step) : 0.0;  // the sign takes a place
+  // The nearest floats inside the ends: a float above 16.7 million may round up past them.
+  auto inside = [](double end) {
+    float f = float(end);
+    if (std::fabs(double(f)) > std::fabs(end)) f = std::nextafter(f, 0.0f);
+    return f;
+  };
+  return {inside(min), inside(max)};
 }
 
 float GetMenuNumber(const MenuUi& ui, int index) {

@@ -4,6 +4,10 @@
 #pragma once
 
 #include <array>
+#include <cfloat>
+#include <cstddef>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,11 +29,24 @@ struct MenuLayout {
 };
 MenuLayout ComputeMenuLayout(int width, int height);
 
+// The numbers a prompt takes, both ends included.
+struct NumberRange {
+  float min = -FLT_MAX, max = FLT_MAX;
+  bool Holds(float value) const { return value >= min && value <= max; }
+};
+inline constexpr NumberRange kAnyNumber{};
+// A sign, every integer digit of the largest float, a point, and the
+// decimals that tell two floats apart: more characters mean nothing more.
+inline constexpr std::size_t kMaxNumberText =
+    1 + (std::numeric_limits<float>::max_exponent10 + 1) + 1 + std::numeric_limits<float>::max_digits10;
+
 struct MenuItem {
   std::string label;      // at most 80 characters
   std::string valueText;  // filler and formatted number, at most 80 characters
   int kind = 0;           // 0 plain, 1 number item (chosen, its value is typed)
   float number = 0;
+  // The numbers a number item takes; none: those its cell has room for.
+  std::optional<NumberRange> range;
   // What the item was made from, so that a language switch can relabel it.
   std::string source;
   float shownValue = 0;
@@ -68,7 +85,10 @@ void SetMenuItem(MenuUi& ui, int index, std::string_view triString);
 void SetMenuValueItem(MenuUi& ui, int index, std::string_view triString, float value, int width,
                       int decimals);
 void SetMenuNumberItem(MenuUi& ui, int index, std::string_view triString, float value, int width,
-                       int decimals);
+                       int decimals, std::optional<NumberRange> range = std::nullopt);
+// The numbers item `index` takes when typed: its own range, or those whose
+// value text still leaves a space in its cell with the current label.
+NumberRange MenuItemRange(const MenuUi& ui, int index);
 // Makes the labels and value texts again from their texts in the current
 // language (after the language was switched while a menu waits).
 void RelabelMenuItems(MenuUi& ui);

@@ -95,7 +95,7 @@ void PrintCurrentPicture(Graphics& g, unsigned char& key) {
 bool OutputToFile(Graphics& g, const Exporter& row, const SaveOperations& operations, const ExportSources& sources) {
   std::string name;
   g.ui.alphabetMode = kAlphabetLatin;
-  if (InputText(g.ui, g.menuOps, row.prompt, name) < 0 || name.empty()) return false;
+  if (InputText(g.ui, g.menuOps, row.prompt, name, FileNameLimit(row.extension)) < 0 || name.empty()) return false;
   const OutputTarget target = ResolveOutputName(name + std::string(row.extension));
   if (target.exists && !AskOverwrite(g, target.shownName)) return false;
   const ExportResult written = RunExporter(g, row, sources);

@@ -16,6 +16,7 @@
 #include "ui/thick_lines.h"
 #include "output/screen_painter.h"
 #include "output/view_draw.h"
+#include "ui/number_ranges.h"
 
 namespace loghouse {
 
@@ -99,7 +100,7 @@ void PrintSheets(Graphics& g, SheetPlan& plan, const PrinterPage& page, bool cor
 bool AskPdfTarget(Graphics& g, OutputTarget& target) {
   std::string name;
   g.ui.alphabetMode = kAlphabetLatin;
-  if (InputText(g.ui, g.menuOps, kPdfPrompt, name) < 0) return false;
+  if (InputText(g.ui, g.menuOps, kPdfPrompt, name, FileNameLimit(".PDF")) < 0) return false;
   while (!name.empty() && name.back() == ' ') name.pop_back();
   if (name.empty()) return false;
   target = ResolveOutputName(name + ".PDF");
@@ -262,7 +263,7 @@ void PrintDialog(Graphics& g, const Box2& box, unsigned char& key) {
         const std::string prompt = along ? std::string("Ширина листа (max "_cp866) + m + ");Sheet width (max " + m + ")"
                                          : std::string("Длина листа (max "_cp866) + m + ");Sheet length (max " + m + ")";
         float value = size;
-        if (InputNumber(ui, g.menuOps, prompt, value) == 1 && accept(value)) size = std::min(value, max);
+        if (InputNumber(ui, g.menuOps, prompt, value, kLengthRange) == 1 && accept(value)) size = std::min(value, max);
         RedrawAll(g);
         continue;
       }
@@ -332,7 +333,7 @@ void DocumentPrintDialog(Graphics& g) {
     const unsigned char key = ShowMenu(ui, g.menuOps, 9);
     const auto ask = [&](const std::string& prompt, float& value) {
       float typed = value;
-      const int flag = InputNumber(ui, g.menuOps, prompt + ";" + prompt + ";" + prompt, typed);
+      const int flag = InputNumber(ui, g.menuOps, prompt + ";" + prompt + ";" + prompt, typed, kCoordinateRange);
       if (flag == 1 && std::isfinite(typed)) value = typed;
       return flag == 1 && std::isfinite(typed);
     };

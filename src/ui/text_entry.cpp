@@ -1,8 +1,13 @@
 // The text line editor and its alphabets.
 #include "ui/text_entry.h"
 
-#include "base/language.h"
+#include <climits>
+
+#include <algorithm>
+
 #include "base/cp866.h"
+#include "base/language.h"
+#include "base/stroke_font.h"
 
 namespace loghouse {
 namespace {
@@ -18,18 +23,67 @@ constexpr std::array<unsigned char, 95> MakeRussianKeyTable() {
   return table;
 }
 
-// The screen state of one edit: where the text and the caret are drawn.
+// Whether the font draws the character in exactly one cell of its own: "~"
+// puts a mark on the next letter, "\\" and "|" change the size of the rest,
+// and a code without a glyph takes no room. Only a text of such characters
+// may be drawn in pieces, each character where the whole text puts it.
+bool DrawnInOneCell(unsigned char c) {
+  return c != '~' && c != '\\' && c != '|' && BuiltinFont().glyphWidth[c] == kFontCell;
+}
+
+// The bytes one character of the text costs where it is stored.
+std::size_t StoredBytes(unsigned char c, bool utf8) {
+  if (!utf8 || c < 0x80) return 1;
+  const char one = char(c);
+  return Cp866ToUtf8(std::string_view(&one, 1)).size();
+}
+
+// The screen state of one edit: where the text and the caret are drawn. Each
+// key draws again only what it changed: the characters from the edit to the
+// right edge of the window and the caret; a text with characters that are
+// not drawn in a cell of their own is drawn whole, as far as the edge.
 struct Editor {
   MenuUi& ui;
   MenuOps& ops;
   std::string& text;
+  const TextLimit& limit;
   int n0 = 0;  // start column: length of the prompt + 5
   int caret = 1;  // the next character goes before character `caret` (1..size + 1)
+  std::size_t bytes = 0;          // the text as its field counts it
+  std::size_t notInOneCell = 0;   // characters the font does not draw in one cell
+  bool messageShown = false;
 
   int TextX(int extraCells = 1) const { return (n0 + extraCells) * ui.layout.charWidth; }
-  void DrawTextAndCaret(MenuColor color) const {
+  // The characters of `shown`, drawn from cell `cell`, that reach into the window.
+  std::string_view VisiblePart(std::string_view shown, int cell, bool inCells) const {
+    const int cw = std::max(ui.layout.charWidth, 1);
+    const int cells = std::max(0, (ui.layout.width - cell * cw) / cw + 2);
+    if (inCells) return shown.substr(0, std::min(shown.size(), std::size_t(cells)));
+    // Follows the font's advances: a cell, 0.7 of one in small letters, none
+    // for a mark; a mark at the edge keeps the letter it stands over.
+    double used = 0, step = 1;
+    std::size_t n = 0;
+    while (n < shown.size() && used <= cells) {
+      const auto c = static_cast<unsigned char>(shown[n++]);
+      if (c == '\\' || c == '|') step = step == 1 ? 0.7 : 1;
+      else if (DrawnInOneCell(c)) used += step;
+    }
+    if (n < shown.size() && shown[n - 1] == '~') ++n;
+    return shown.substr(0, n);
+  }
+  // The text from character `from` (0-based) on, as far as the window shows it.
+  void DrawTextFrom(std::size_t from, MenuColor color) const {
     CallSlot(ops.selectColor, color);
-    CallSlot(ops.drawText, std::string_view(text), TextX(), ui.layout.linePitch);
+    if (notInOneCell == 0) {
+      if (from < text.size())
+        CallSlot(ops.drawText, VisiblePart(std::string_view(text).substr(from), n0 + 1 + int(from), true),
+                 TextX(1 + int(from)), ui.layout.linePitch);
+    } else {
+      CallSlot(ops.drawText, VisiblePart(text, n0 + 1, false), TextX(), ui.layout.linePitch);
+    }
+  }
+  void DrawTextAndCaret(MenuColor color) const {
+    DrawTextFrom(0, color);
     DrawCaret(color);
   }
   void DrawCaret(MenuColor color) const {
@@ -45,9 +99,86 @@ struct Editor {
     if (color != MenuColor::text) CallSlot(ops.selectColor, MenuColor::text);
   }
   void SwitchAlphabet(int mode) {
+    HideMessage();
     DrawHints(MenuColor::menuBack);
     ui.alphabetMode = mode;
     DrawHints(MenuColor::text);
+  }
+  void MoveCaret(int to) {
+    HideMessage();
+    DrawCaret(MenuColor::menuBack);
+    caret = to;
+    DrawCaret(MenuColor::text);
+  }
+
+  // The refusal stands under the prompt, left of the text, until the next key that does something.
+  void DrawMessage(MenuColor color) const {
+    CallSlot(ops.selectColor, color);
+    CallSlot(ops.drawText, LanguageVariant(kTextFullMessage, ui.uiLanguage), 5, 2 * ui.layout.linePitch + 1);
+    if (color != MenuColor::text) CallSlot(ops.selectColor, MenuColor::text);
+  }
+  void ShowMessage() {
+    if (messageShown) return;
+    DrawMessage(MenuColor::text);
+    messageShown = true;
+  }
+  void HideMessage() {
+    if (!messageShown) return;
+    DrawMessage(MenuColor::menuBack);
+    messageShown = false;
+    DrawCaret(MenuColor::text);  // the caret may stand where the message was
+  }
+
+  // The bytes of the part between two "/" that holds the caret.
+  std::size_t PartBytes() const {
+    std::size_t begin = std::size_t(caret - 1), end = begin;
+    while (begin > 0 && text[begin - 1] != '/') --begin;
+    while (end < text.size() && text[end] != '/') ++end;
+    std::size_t sum = 0;
+    for (std::size_t i = begin; i < end; ++i) sum += StoredBytes(static_cast<unsigned char>(text[i]), limit.utf8);
+    return sum;
+  }
+  bool Fits(unsigned char c) const {
+    const std::size_t more = StoredBytes(c, limit.utf8);
+    if (bytes + more > limit.maxBytes) return false;
+    const bool parts = limit.maxPartBytes != std::numeric_limits<std::size_t>::max();
+    return !parts || c == '/' || PartBytes() + more <= limit.maxPartBytes;
+  }
+
+  // Characters from `from` on change: what stood there goes, the new text comes.
+  template <typename Change>
+  void Edit(std::size_t from, Change change) {
+    HideMessage();
+    DrawTextFrom(from, MenuColor::menuBack);
+    DrawCaret(MenuColor::menuBack);
+    change();
+    DrawTextFrom(from, MenuColor::text);
+    DrawCaret(MenuColor::text);
+  }
+  void Insert(unsigned char c) {
+    const std::size_t at = std::size_t(caret - 1);
+    // One character more to the left, so that strokes shared with it are drawn again.
+    const std::size_t from = at > 0 ? at - 1 : 0;
+    const bool inCell = DrawnInOneCell(c);
+    // A character not drawn in a cell of its own makes the text drawn whole from now on.
+    Edit(notInOneCell == 0 && inCell ? from : 0, [&] { InsertNow(at, c, inCell); });
+  }
+  void InsertNow(std::size_t at, unsigned char c, bool inCell) {
+    text.insert(at, 1, char(c));
+    bytes += StoredBytes(c, limit.utf8);
+    if (!inCell) ++notInOneCell;
+    ++caret;
+  }
+  void EraseLeft() {
+    const std::size_t at = std::size_t(caret - 2);
+    const auto c = static_cast<unsigned char>(text[at]);
+    const std::size_t from = at > 0 ? at - 1 : 0;
+    Edit(notInOneCell == 0 ? from : 0, [&] {
+      text.erase(at, 1);
+      bytes -= StoredBytes(c, limit.utf8);
+      if (!DrawnInOneCell(c)) --notInOneCell;
+      --caret;
+    });
   }
 };
 
@@ -89,17 +220,28 @@ std::vector<HintLine> AlphabetHints(const MenuLayout& layout, int mode) {
           {shiftDigits, right, y3 + lp}};
 }
 
-int InputText(MenuUi& ui, MenuOps& ops, std::string_view prompt, std::string& text) {
+TextLimit FileNameLimit(std::string_view extension) {
+  // The extension ends the last component; PATH_MAX counts the final zero.
+  return {std::size_t(PATH_MAX) - 1 - extension.size(), std::size_t(NAME_MAX) - extension.size(), true};
+}
+
+int InputText(MenuUi& ui, MenuOps& ops, std::string_view prompt, std::string& text, const TextLimit& limit) {
   const std::string shownPrompt(LanguageVariant(prompt, ui.uiLanguage));
   const std::string original = text;
   CallSlot(ops.setTextMode, 1);
   CallSlot(ops.clearMenuArea);
   CallSlot(ops.drawText, std::string_view(shownPrompt + "    :"), 5, ui.layout.linePitch);
-  Editor e{ui, ops, text, int(shownPrompt.size()) + 5, int(text.size()) + 1};
+  Editor e{ui, ops, text, limit, int(shownPrompt.size()) + 5, int(text.size()) + 1};
+  for (const char c : text) {
+    e.bytes += StoredBytes(static_cast<unsigned char>(c), limit.utf8);
+    if (!DrawnInOneCell(static_cast<unsigned char>(c))) ++e.notInOneCell;
+  }
   e.DrawTextAndCaret(MenuColor::text);
   e.DrawHints(MenuColor::text);
   auto finish = [&](int flag) {
-    CallSlot(ops.drawText, std::string_view(text), e.TextX(e.caret + 3), ui.layout.linePitch);
+    const int cell = e.n0 + e.caret + 3;
+    CallSlot(ops.drawText, e.VisiblePart(text, cell, e.notInOneCell == 0), e.TextX(e.caret + 3),
+             ui.layout.linePitch);
     CallSlot(ops.delay, 100);
     CallSlot(ops.setTextMode, 0);
     CallSlot(ops.restoreViewport);
@@ -110,25 +252,12 @@ int InputText(MenuUi& ui, MenuOps& ops, std::string_view prompt, std::string& te
     switch (key) {
       case keys::kExtendedPrefix: {
         const unsigned char code = ops.readKey();
-        const int before = e.caret;
-        if (code == keys::kLeft && e.caret > 1) --e.caret;
-        if (code == keys::kRight && e.caret <= int(text.size())) ++e.caret;
-        if (e.caret != before) {
-          const int now = e.caret;
-          e.caret = before;
-          e.DrawCaret(MenuColor::menuBack);
-          e.caret = now;
-          e.DrawCaret(MenuColor::text);
-        }
+        if (code == keys::kLeft && e.caret > 1) e.MoveCaret(e.caret - 1);
+        if (code == keys::kRight && e.caret <= int(text.size())) e.MoveCaret(e.caret + 1);
         continue;
       }
       case keys::kBackspace:
-        if (e.caret > 1) {
-          e.DrawTextAndCaret(MenuColor::menuBack);
-          text.erase(std::size_t(e.caret - 2), 1);
-          --e.caret;
-          e.DrawTextAndCaret(MenuColor::text);
-        }
+        if (e.caret > 1) e.EraseLeft();
         continue;
       case keys::kEnter: return finish(1);
       case keys::kEsc:
@@ -142,15 +271,13 @@ int InputText(MenuUi& ui, MenuOps& ops, std::string_view prompt, std::string& te
     }
     if (ui.alphabetMode == kAlphabetRussian) key = RussianKey(key);
     else if (ui.alphabetMode == kAlphabetGreek) key = GreekLetter(key);
-    e.DrawTextAndCaret(MenuColor::menuBack);
-    text.insert(std::size_t(e.caret - 1), 1, char(key));
-    ++e.caret;
-    e.DrawTextAndCaret(MenuColor::text);
+    if (e.Fits(key)) e.Insert(key);
+    else e.ShowMessage();
   }
 }
 
-void InputTextLine(MenuUi& ui, MenuOps& ops, std::string_view prompt, std::string& text) {
-  InputText(ui, ops, prompt, text);
+void InputTextLine(MenuUi& ui, MenuOps& ops, std::string_view prompt, std::string& text, const TextLimit& limit) {
+  InputText(ui, ops, prompt, text, limit);
 }
 
 std::string AnsiToOem(std::string_view ansi) {

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <limits>
 #include <vector>
 #include <string>
 #include <string_view>
 
+#include "base/cp866.h"
 #include "ui/menu_ops.h"
 #include "ui/menu_state.h"
 
@@ -23,10 +26,30 @@ inline constexpr std::string_view kGreekKeyTable = "ABGDEZHQIKLMNCOPRSTYFXVWabgd
 unsigned char RussianKey(unsigned char key);   // a key outside 32..126 comes back unchanged
 unsigned char GreekLetter(unsigned char key);  // the font's code 176..223, or the key unchanged
 
+// How long a typed text may grow, counted as its field stores it: a key that
+// would take it past the limit is refused with a message and the text kept.
+struct TextLimit {
+  std::size_t maxBytes = 0;  // the whole text
+  // Each part between two "/" (the components of a path); none: no parts.
+  std::size_t maxPartBytes = std::numeric_limits<std::size_t>::max();
+  // Counted in the UTF-8 the file system is given; otherwise one byte a character.
+  bool utf8 = false;
+};
+// A file name typed to be given `extension`: NAME_MAX bytes in each
+// component and PATH_MAX in all, the extension and the final zero counted.
+TextLimit FileNameLimit(std::string_view extension);
+// A line of text that a file stores whole (a title, a file's header line).
+inline constexpr std::size_t kMaxTextLine = 255;
+inline constexpr TextLimit kTextLineLimit{kMaxTextLine};
+
+// The message a refused key shows below the text.
+inline constexpr std::string_view kTextFullMessage = "Длиннее нельзя;Cannot be longer;Nie mo~ze by~c d~lu~zszy"_cp866;
+
 // Edits `text` on prompt line 0. Returns 1 when ended with Enter, -1 with
-// Esc (the text is then as it was at the call).
-int InputText(MenuUi& ui, MenuOps& ops, std::string_view prompt, std::string& text);
-void InputTextLine(MenuUi& ui, MenuOps& ops, std::string_view prompt, std::string& text);
+// Esc (the text is then as it was at the call). A text given longer than the
+// limit may be shortened, not lengthened.
+int InputText(MenuUi& ui, MenuOps& ops, std::string_view prompt, std::string& text, const TextLimit& limit);
+void InputTextLine(MenuUi& ui, MenuOps& ops, std::string_view prompt, std::string& text, const TextLimit& limit);
 
 // The hint lines of an alphabet, as they are drawn: text, x, baseline.
 struct HintLine {

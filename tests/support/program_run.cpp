@@ -2,9 +2,11 @@
 #include "support/program_run.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -67,6 +69,7 @@ ProgramResult ProgramRunFixture::Run(const std::vector<std::string>& arguments,
   // putenv keeps the pointers; the test's own variables come last and win.
   std::vector<std::string> variables{"XDG_STATE_HOME=" + NewStateHome(dir_).string()};
   variables.insert(variables.end(), environment.begin(), environment.end());
+  const auto start = std::chrono::steady_clock::now();
   const pid_t child = ::fork();
   if (child == 0) {
     const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -81,7 +84,10 @@ ProgramResult ProgramRunFixture::Run(const std::vector<std::string>& arguments,
   }
   ProgramResult result;
   int status = 0;
-  if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) result.status = WEXITSTATUS(status);
+  rusage usage{};
+  if (child > 0 && ::wait4(child, &status, 0, &usage) == child && WIFEXITED(status)) result.status = WEXITSTATUS(status);
+  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  result.peakKilobytes = usage.ru_maxrss;
   result.out = Read(out);
   result.err = Read(err);
   std::error_code error;

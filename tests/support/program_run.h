@@ -23,6 +23,8 @@ void RemoveStateHomes(const std::filesystem::path& directory);
 struct ProgramResult {
   int status = -1;       // the exit status; -1 when the program did not exit by itself
   std::string out, err;  // what it wrote to standard output and standard error
+  double seconds = 0;        // from its start to its end, as the test saw it
+  long peakKilobytes = 0;    // its largest resident size, as the kernel counted it
 };
 
 class ProgramRunFixture : public ::testing::Test {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/cp866.h"
+#include "base/number_text.h"
 #include "support/menu_script.h"
 
 namespace loghouse {
@@ -251,6 +254,75 @@ TEST_F(MenuTest, ANumberTooLargeForAFloatIsRefused) {
   script.Type(std::string(45, '9') + "\r");
   EXPECT_EQ(InputNumber(ui, ops, "n", value), -1);
   EXPECT_EQ(value, 1);
+}
+
+TEST_F(MenuTest, ANumberOutsideTheRangeIsRefusedAndAnotherTyped) {
+  struct Case {
+    std::string_view typed;
+    int language;
+    float expected;
+    int flag;
+    std::string message;  // what the refusal says; empty: none
+  } cases[] = {
+      {"7\r", 1, 7, 1, ""},
+      {"1\r", 1, 1, 1, ""},          // both ends are in
+      {"50\r", 1, 50, 1, ""},
+      {"99\r7\r", 1, 7, 1, "Number out of range 1..50"},
+      {"0.5\r20\r", 0, 20, 1, std::string("Число вне пределов 1..50"_cp866)},
+      {"-3\r\x1b", 2, 9, -1, "Liczba poza zakresem 1..50"},
+      {"99999999999999999999\r\r", 1, 9, 0, "Number out of range 1..50"},  // then an empty input
+  };
+  for (const Case& c : cases) {
+    MenuScript s;
+    s.Type(c.typed);
+    MenuOps o = s.Ops();
+    ui.uiLanguage = c.language;
+    float value = 9;
+    EXPECT_EQ(InputNumber(ui, o, "n", value, NumberRange{1, 50}), c.flag) << c.typed;
+    EXPECT_EQ(value, c.expected) << c.typed;
+    const auto shown = s.Shown();
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), c.message) != shown.end(), !c.message.empty()) << c.typed;
+    EXPECT_TRUE(s.keys.empty()) << c.typed;
+  }
+  ui.uiLanguage = 0;
+}
+
+TEST_F(MenuTest, ATypedNumberHasNoMoreCharactersThanAFloatCanMean) {
+  ui.uiLanguage = 1;
+  // Leading zeros to the limit, then a 1; the 2 after it is refused, and
+  // Backspace makes room again.
+  script.Type(std::string(kMaxNumberText - 1, '0') + "12\b3\r");
+  float value = 9;
+  EXPECT_EQ(InputNumber(ui, ops, "n", value), 1);
+  EXPECT_EQ(value, 3);
+  const auto shown = script.Shown();
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "No more digits needed"), 1);
+  // A million digits cost their keys: each refused without a trace.
+  MenuScript s;
+  s.Type(std::string(1000000, '1') + "\r");
+  MenuOps o = s.Ops();
+  EXPECT_EQ(InputNumber(ui, o, "n", value), -1);  // fifty ones are too large for a float
+  EXPECT_EQ(value, 3);
+  EXPECT_LT(s.texts.size(), kMaxNumberText + 20);
+}
+
+TEST_F(MenuTest, ANumberItemTakesWhatItsCellHasRoomFor) {
+  // A 20-digit number would push the value out of its cell: refused, and the
+  // number typed after it taken.
+  SetMenuNumberItem(ui, 2, "Height", 30, 6, 1);
+  script.Type("2" + std::string(20, '9') + "\r12.5\r");
+  EXPECT_EQ(ShowMenu(ui, ops, 3), '2');
+  EXPECT_FLOAT_EQ(GetMenuNumber(ui, 2), 12.5f);
+  const NumberRange cell = MenuItemRange(ui, 2);
+  const int room = ui.layout.menuColumnWidth / ui.layout.charWidth - 6 - 4;
+  EXPECT_EQ(FormatNumber(cell.max, 6, 1).size(), std::size_t(std::min(room, 16)));
+  EXPECT_EQ(FormatNumber(cell.min, 6, 1).size(), std::size_t(std::min(room, 16)));
+  EXPECT_GT(cell.max, 1e10f);
+  // An item given its own range keeps to it.
+  SetMenuNumberItem(ui, 3, "Colour", 7, 4, 0, NumberRange{0, 15});
+  script.Type("316\r15\r");
+  EXPECT_EQ(ShowMenu(ui, ops, 3), '3');
+  EXPECT_EQ(GetMenuInteger(ui, 3), 15);
 }
 
 }  // namespace

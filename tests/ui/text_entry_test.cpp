@@ -1,10 +1,16 @@
 // The text line editor: caret, insertion, Backspace, Esc, the three alphabets
-// and their hints, and names from the file system.
+// and their hints, the limits of the texts and what each key draws, and names
+// from the file system.
 #include "ui/text_entry.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "base/cp866.h"
+#include "base/language.h"
+#include "ui/graphics.h"
+#include "support/headless_surface.h"
 #include "support/menu_script.h"
 
 namespace loghouse {
@@ -23,7 +29,7 @@ struct TextEntryTest : ::testing::Test {
   // Edits `start` with the keys and returns the text; `flag` gets the flag.
   std::string Edit(std::string start, std::string_view keys, int& flag) {
     script.Type(keys);
-    flag = InputText(ui, ops, "Name", start);
+    flag = InputText(ui, ops, "Name", start, kTextLineLimit);
     EXPECT_TRUE(script.keys.empty());
     return start;
   }
@@ -100,7 +106,7 @@ TEST_F(TextEntryTest, ThePromptTextAndCaretArePlacedByCells) {
   ui.uiLanguage = 1;
   script.Type("x\r");
   std::string text = "ab";
-  InputText(ui, ops, "Имя;Name"_cp866, text);
+  InputText(ui, ops, "Имя;Name"_cp866, text, kTextLineLimit);
   const int cw = ui.layout.charWidth, lp = ui.layout.linePitch, n0 = 4 + 5;
   ASSERT_GE(script.texts.size(), 3u);
   EXPECT_EQ(script.texts[0].text, "Name    :");
@@ -121,7 +127,7 @@ TEST_F(TextEntryTest, ThePromptTextAndCaretArePlacedByCells) {
 TEST_F(TextEntryTest, SwitchingErasesTheOldHintsAndDrawsTheNew) {
   script.Type("\x07\r");
   std::string text;
-  InputText(ui, ops, "Name", text);
+  InputText(ui, ops, "Name", text, kTextLineLimit);
   std::vector<std::string> erased;
   for (const auto& t : script.texts)
     if (t.color == MenuColor::menuBack) erased.push_back(t.text);
@@ -136,6 +142,132 @@ TEST_F(TextEntryTest, SwitchingErasesTheOldHintsAndDrawsTheNew) {
   EXPECT_EQ(greek[4].x, 33 * ui.layout.charWidth + 5);
   const auto russian = AlphabetHints(ui.layout, kAlphabetRussian);
   EXPECT_EQ(russian[2].text, "Знаки ! \" № ; % : ? * ( )"_cp866);
+}
+
+std::string Times(std::string_view piece, int n) {
+  std::string text;
+  for (int i = 0; i < n; ++i) text += piece;
+  return text;
+}
+
+TEST_F(TextEntryTest, AKeyPastTheLimitIsRefusedAndTheTextKept) {
+  const std::size_t component = NAME_MAX - 4, path = PATH_MAX - 1 - 4;
+  struct Case {
+    const char* name;
+    TextLimit limit;
+    int mode;
+    std::string start, keys;
+    std::string expected;
+  } cases[] = {
+      {"a file name's component", FileNameLimit(".DOM"), kAlphabetLatin, "", std::string(300, 'a'),
+       std::string(component, 'a')},
+      {"each component of a path", FileNameLimit(".DOM"), kAlphabetLatin, "", "abc/" + std::string(300, 'a'),
+       "abc/" + std::string(component, 'a')},
+      {"a whole path", FileNameLimit(".DOM"), kAlphabetLatin, "", Times("a/", 2100),
+       Times("a/", 2100).substr(0, path)},
+      // A Russian letter is two bytes in the file system's UTF-8.
+      {"Russian letters in a name", FileNameLimit(".DOM"), kAlphabetRussian, "", std::string(200, 'f'),
+       Times("а"_cp866, int(component / 2))},
+      {"a title", kTextLineLimit, kAlphabetLatin, "", std::string(300, 't'), std::string(kMaxTextLine, 't')},
+      {"a type name", TextLimit{40}, kAlphabetLatin, "", std::string(50, 'd'), std::string(40, 'd')},
+      {"room again after Backspace", TextLimit{3}, kAlphabetLatin, "", "abcd\bz", "abz"},
+      {"inserted before the caret", TextLimit{3}, kAlphabetLatin, "ab", kLeft + "xy", "axb"},
+      // A text given longer than its limit may be shortened, not lengthened.
+      {"a text given too long", TextLimit{3}, kAlphabetLatin, "abcde", "x\b\b\bx", "abx"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    script.texts.clear();
+    ui.alphabetMode = c.mode;
+    script.Type(c.keys + "\r");
+    std::string text = c.start;
+    EXPECT_EQ(InputText(ui, ops, "Name", text, c.limit), 1);
+    EXPECT_EQ(text, c.expected);
+    int messages = 0;
+    for (const auto& t : script.texts)
+      if (t.text == LanguageVariant(kTextFullMessage, ui.uiLanguage) && t.color == MenuColor::text) ++messages;
+    EXPECT_GE(messages, 1) << "the refusal is shown";
+  }
+}
+
+TEST_F(TextEntryTest, TheRefusalStandsUntilTheNextKeyThatIsTaken) {
+  ui.uiLanguage = 1;
+  script.Type("abcdefg\bh\r");
+  std::string text;
+  InputText(ui, ops, "Name", text, TextLimit{3});
+  EXPECT_EQ(text, "abh");
+  std::vector<MenuColor> message;
+  for (const auto& t : script.texts)
+    if (t.text == "Cannot be longer") message.push_back(t.color);
+  // Shown once for the four keys refused, erased by the Backspace taken.
+  EXPECT_EQ(message, (std::vector<MenuColor>{MenuColor::text, MenuColor::menuBack}));
+}
+
+// Each key draws again the characters from where it changed the text to the
+// window's edge, never the whole text: typing costs the keys, not their square.
+TEST_F(TextEntryTest, EachKeyDrawsWhatItChangedAsFarAsTheWindowShows) {
+  const int columns = ui.layout.width / ui.layout.charWidth;
+  struct Case {
+    const char* name;
+    std::string keys;
+    std::size_t length;
+  } cases[] = {
+      {"typed at the end", Times("abcdefghi/", 400), 4000},
+      {"typed before the text", "a" + Times(kLeft + "b" + kLeft + "/", 1000), 2001},
+      {"erased from the end", Times("xy", 1000) + std::string(2000, '\b'), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    script.texts.clear();
+    script.Type(c.keys + "\r");
+    std::string text;
+    InputText(ui, ops, "Name", text, FileNameLimit(".DOM"));
+    EXPECT_EQ(text.size(), c.length);
+    std::size_t drawn = 0;
+    for (const auto& t : script.texts) drawn += t.text.size();
+    EXPECT_LT(drawn, std::size_t(c.keys.size()) * std::size_t(2 * columns + 10));
+  }
+}
+
+// What the keys leave on the screen is what drawing the final text at once shows.
+TEST(TextEntryPicture, DrawingInPiecesLeavesTheWholeTextsPixels) {
+  struct Case {
+    const char* name;
+    std::string start, keys;
+  } cases[] = {
+      {"typed and erased", "", "abcdefgh\b\bxy"},
+      {"typed before and inside", "plain", kLeft + kLeft + "X" + kLeft + kLeft + kLeft + "Y\b" + Times(kRight, 5)},
+      {"marks and small letters", "ab", "~l\\2\\c|3|~z\b~Z"},
+      {"a mark taken away", "a~", "\bb~c\b\bd"},
+      {"longer than the window", std::string(70, 'w'), std::string(20, 'k') + Times(kLeft, 25) + "qq\b" +
+                                                           Times(kRight, 25)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string typedText;
+    auto run = [&](std::string start, std::string keys) {
+      test_support::HeadlessSurface surface(640, 60);
+      Graphics g(surface);
+      MenuUi ui;
+      ui.layout = ComputeMenuLayout(640, 480);
+      test_support::MenuScript script;
+      MenuOps ops = script.Ops();
+      ops.selectColor = [&](MenuColor color) { surface.SetColor(color == MenuColor::text ? 15 : 0); };
+      ops.setTextMode = [&](int mode) { g.textMode = mode; };
+      ops.drawText = [&](std::string_view text, int x, int y) {
+        DrawTextAt(g, text, x, y, ui.layout.textHeight, ui.layout.charWidth);
+      };
+      ops.selectColor(MenuColor::text);
+      script.Type(keys);
+      EXPECT_THROW(InputText(ui, ops, "Name", start, kTextLineLimit), test_support::ScriptEnded);
+      typedText = start;
+      return surface.Pixels();
+    };
+    const auto inPieces = run(c.start, c.keys);
+    const std::string final = typedText;
+    const auto atOnce = run(final, "");
+    EXPECT_TRUE(inPieces == atOnce) << "text " << final;
+  }
 }
 
 TEST(FileNames, Windows1251AndUtf8BecomeCp866) {
