@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "base/view.h"
+#include "documents/document_state.h"
 #include "drawings/drawing_sink.h"
 #include "model/house.h"
 #include "output/pen_plot.h"
@@ -19,7 +20,8 @@
 
 namespace loghouse {
 
-enum class ExporterId { ugf, geo, dxf, sga, tre, plt, logOutlinesUgf, logListTbb, logsCsv };
+enum class ExporterId { ugf, geo, dxf, sga, tre, plt, logOutlinesUgf, logListTbb, logsCsv,
+                        logTableCsv, logTableXlsx };
 
 // What a row's file is made of.
 enum class ExportReads {
@@ -33,6 +35,7 @@ enum class ExportReads {
 enum class ExportMenu {
   output,     // the output menu of the picture (P, and the documents' file item)
   houseFile,  // the house file menu (main menu item 4)
+  logTable,   // the log table's menu (main menu item 8)
 };
 
 // Everything a write function may read; the runner fills what the row reads
@@ -46,6 +49,11 @@ struct ExportSources {
   std::string header;               // the header line as the user left it (rows offering one)
   Box2 extents{};                   // the picture's box (needsExtents rows)
   DrawingSink* mirror = nullptr;    // the screen, shown the pass (showsOnScreen rows)
+  // The log table's rows: its sections, the language of its texts and the
+  // cutting plan packed from the logs (the workbook's second sheet; none: no sheet).
+  LogTableSections tableSections = LogTableSections::byWalls;
+  int language = 0;
+  const CuttingPlan* cutting = nullptr;
 };
 
 struct ExportResult {
@@ -89,5 +97,8 @@ ExportResult ExportPictureHpgl(const ExportSources& s);
 ExportResult ExportLogOutlinesUgf(const ExportSources& s);  // log_file_exports.cpp
 ExportResult ExportLogListTbb(const ExportSources& s);
 ExportResult ExportLogsCsv(const ExportSources& s);  // log_csv_export.cpp
+ExportResult ExportLogTableCsv(const ExportSources& s);  // log_table_exports.cpp
+// No bytes: the workbook could not be made (nothing is to be saved).
+ExportResult ExportLogTableXlsx(const ExportSources& s);
 
 }  // namespace loghouse

@@ -3,6 +3,7 @@
 #include "ui/output_menu.h"
 
 #include <cassert>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -76,12 +77,23 @@ void PrintCurrentPicture(Graphics& g, unsigned char& key) {
 }
 
 bool OutputToFile(Graphics& g, const Exporter& row, const SaveOperations& operations) {
+  return OutputToFile(g, row, {}, {}, operations);
+}
+
+bool OutputToFile(Graphics& g, const Exporter& row, ExportSources sources, std::string_view failure,
+                  const SaveOperations& operations) {
   std::string name;
   g.ui.alphabetMode = kAlphabetLatin;
   if (InputText(g.ui, g.menuOps, row.prompt, name) < 0 || name.empty()) return false;
   const OutputTarget target = ResolveOutputName(name + std::string(row.extension));
   if (target.exists && !AskOverwrite(g, target.shownName)) return false;
-  const ExportResult written = RunExporter(g, row);
+  const ExportResult written = RunExporter(g, row, std::move(sources));
+  if (written.bytes.empty() && !failure.empty()) {
+    ShowPrompt(g.ui, g.menuOps, 0, failure, false);
+    ReadAnyKey(g.menuOps);
+    RedrawAll(g);
+    return false;
+  }
   const bool saved = SaveOutputFile(g, target, written.bytes, operations);
   RedrawAll(g);
   return saved;
