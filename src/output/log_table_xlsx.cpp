@@ -121,12 +121,15 @@ std::vector<CuttingPlanListRow> ListCuttingPlan(const House& house, const LogTab
 }
 
 std::string LogTableXlsx(const std::vector<LogTableListSection>& table, const std::vector<CuttingPlanListRow>* plan) {
-  std::string name = (std::filesystem::temp_directory_path() / "loghouse-XXXXXX.xlsx").string();
+  std::error_code error;
+  const std::filesystem::path directory = std::filesystem::temp_directory_path(error);
+  if (error) return {};
+  std::string name = (directory / "loghouse-XXXXXX.xlsx").string();
   const int fd = mkstemps(name.data(), 5);
   if (fd < 0) return {};
   close(fd);
   lxw_workbook_options options{};
-  std::string tmpdir = std::filesystem::temp_directory_path().string();
+  std::string tmpdir = directory.string();
   options.tmpdir = tmpdir.data();
   lxw_workbook* book = workbook_new_opt(name.c_str(), &options);
   std::string bytes;
@@ -146,8 +149,7 @@ std::string LogTableXlsx(const std::vector<LogTableListSection>& table, const st
       if (read.ok) bytes = read.bytes;
     }
   }
-  std::error_code ignored;
-  std::filesystem::remove(name, ignored);
+  std::filesystem::remove(name, error);
   return bytes;
 }
 
