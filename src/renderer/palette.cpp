@@ -4,6 +4,8 @@
 #include <array>
 #include <cassert>
 
+#include "base/palette_rgb.h"
+
 namespace loghouse {
 
 namespace {
@@ -12,30 +14,10 @@ constexpr std::uint32_t Rgb(int red, int green, int blue) {
   return (std::uint32_t(red) << 16) | (std::uint32_t(green) << 8) | std::uint32_t(blue);
 }
 
-constexpr std::array<std::uint32_t, kPaletteSize> BuildPalette() {
-  std::array<std::uint32_t, kPaletteSize> colors{};
-  constexpr std::array<std::uint32_t, 16> standard = {
-      Rgb(0, 0, 0),       Rgb(0, 0, 128),   Rgb(0, 128, 0),   Rgb(0, 128, 128),
-      Rgb(128, 0, 0),     Rgb(128, 0, 128), Rgb(128, 128, 0), Rgb(128, 128, 128),
-      Rgb(192, 192, 192), Rgb(0, 0, 255),   Rgb(0, 255, 0),   Rgb(0, 255, 255),
-      Rgb(255, 0, 0),     Rgb(255, 0, 255), Rgb(255, 255, 0), Rgb(255, 255, 255)};
-  for (int i = 0; i < 16; ++i) colors[i] = standard[i];
-  for (int i = 0; i < 64; ++i) {
-    const int v = 3 * i + 63;
-    colors[16 + i] = Rgb(v, v, v);
-    colors[80 + i] = Rgb(63, 63, v);
-    colors[144 + i] = Rgb(63, v, 63);
-    colors[208 + i] = Rgb(63, v, v);
-    colors[272 + i] = Rgb(v, 63, 63);
-    colors[336 + i] = Rgb(v, 63, v);
-    colors[400 + i] = Rgb(v, v, 63);
-    colors[464 + i] = Rgb(v, v, v);
-  }
-  colors[528] = Rgb(63, 63, 63);
-  return colors;
-}
-
-constexpr std::array<std::uint32_t, kPaletteSize> kPalette = BuildPalette();
+// The palette's colours are the program's own (base/palette_rgb.h), which the
+// exchange files match too.
+static_assert(kPaletteColorCount == kPaletteSize);
+constexpr std::array<std::uint32_t, kPaletteSize> kPalette = BuildPaletteRgb();
 
 // Replacements of the indices 0, 7, 8 and 15 on each background scheme.
 struct SchemeRemap {
