@@ -6,6 +6,7 @@
 // with its write function and a row here.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -54,6 +55,9 @@ struct ExportSources {
   LogTableSections tableSections = LogTableSections::byWalls;
   int language = 0;
   const CuttingPlan* cutting = nullptr;
+  // The file the bytes will be saved as, for a row whose library writes a file
+  // of its own first: it writes beside it, under a private name.
+  std::filesystem::path target;
 };
 
 struct ExportResult {

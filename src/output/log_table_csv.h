@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -38,12 +39,16 @@ struct CuttingPlanListRow {
 std::vector<CuttingPlanListRow> ListCuttingPlan(const House& house, const LogTable& logs, const CuttingPlan& plan);
 
 // The workbook's bytes, or an empty string when it could not be made.
+// libxlsxwriter writes to a file name, so the workbook is made in a private
+// file beside `target` (".NAME.XXXXXX" by mkstemp, mode 0600, which the next
+// save of `target` clears away should this one be killed), read back and
+// removed; the caller saves the bytes over `target` as every other file.
 // Sheet "Log table": the CSV's columns, each section's totals summing its rows
 // with formulas (their values stored too), lengths shown as whole
 // centimetres, metres in 2 decimals and volumes in 3. Sheet "Cutting plan"
 // (when `plan` is given): blank, log, mark and length, with the totals of
 // blanks and length as formulas.
-std::string LogTableXlsx(const std::vector<LogTableListSection>& table,
-                         const std::vector<CuttingPlanListRow>* plan = nullptr);
+std::string LogTableXlsx(const std::vector<LogTableListSection>& table, const std::vector<CuttingPlanListRow>* plan,
+                         const std::filesystem::path& target);
 
 }  // namespace loghouse

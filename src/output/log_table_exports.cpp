@@ -13,7 +13,7 @@ ExportResult ExportLogTableXlsx(const ExportSources& s) {
   const auto table = ListLogTable(*s.house, *s.logs, s.tableSections, s.language);
   std::vector<CuttingPlanListRow> plan;
   if (s.cutting) plan = ListCuttingPlan(*s.house, *s.logs, *s.cutting);
-  return {LogTableXlsx(table, s.cutting ? &plan : nullptr), {}};
+  return {LogTableXlsx(table, s.cutting ? &plan : nullptr, s.target), {}};
 }
 
 }  // namespace loghouse

@@ -1,8 +1,5 @@
-// The log table and the cutting plan as an .xlsx workbook (libxlsxwriter).
-// The library writes to a file name, so the workbook is made in a private
-// temporary file (mkstemps: a name of its own, mode 0600), read back and
-// removed; the caller saves the bytes beside the target and renames them
-// over it, as every other file.
+// The log table and the cutting plan as an .xlsx workbook (libxlsxwriter),
+// made in a private file beside the target.
 #include <unistd.h>
 #include <xlsxwriter.h>
 
@@ -120,12 +117,13 @@ std::vector<CuttingPlanListRow> ListCuttingPlan(const House& house, const LogTab
   return rows;
 }
 
-std::string LogTableXlsx(const std::vector<LogTableListSection>& table, const std::vector<CuttingPlanListRow>* plan) {
-  std::error_code error;
-  const std::filesystem::path directory = std::filesystem::temp_directory_path(error);
-  if (error) return {};
-  std::string name = (directory / "loghouse-XXXXXX.xlsx").string();
-  const int fd = mkstemps(name.data(), 5);
+std::string LogTableXlsx(const std::vector<LogTableListSection>& table, const std::vector<CuttingPlanListRow>* plan,
+                         const std::filesystem::path& target) {
+  const std::filesystem::path directory = target.has_parent_path() ? target.parent_path() : ".";
+  // The hidden name SaveFileReplacing gives its own new files, so that one
+  // left by a killed run is cleared away like theirs.
+  std::string name = (directory / ("." + target.filename().string() + ".XXXXXX")).string();
+  const int fd = mkstemp(name.data());
   if (fd < 0) return {};
   close(fd);
   lxw_workbook_options options{};
@@ -149,7 +147,8 @@ std::string LogTableXlsx(const std::vector<LogTableListSection>& table, const st
       if (read.ok) bytes = read.bytes;
     }
   }
-  std::filesystem::remove(name, error);
+  std::error_code ignored;
+  std::filesystem::remove(name, ignored);
   return bytes;
 }
 

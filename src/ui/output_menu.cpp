@@ -87,9 +87,10 @@ bool OutputToFile(Graphics& g, const Exporter& row, ExportSources sources, std::
   if (InputText(g.ui, g.menuOps, row.prompt, name) < 0 || name.empty()) return false;
   const OutputTarget target = ResolveOutputName(name + std::string(row.extension));
   if (target.exists && !AskOverwrite(g, target.shownName)) return false;
+  sources.target = target.path;
   const ExportResult written = RunExporter(g, row, std::move(sources));
   if (written.bytes.empty() && !failure.empty()) {
-    ShowPrompt(g.ui, g.menuOps, 0, failure, false);
+    ShowPrompt(g.ui, g.menuOps, 0, failure);
     ReadAnyKey(g.menuOps);
     RedrawAll(g);
     return false;

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "model/project_file.h"
@@ -110,7 +111,7 @@ TEST_F(SpreadsheetRun, GridHouseTableAndWorkbookHoldEveryLogOnceWithTheTotals) {
   EXPECT_EQ(Read("check.txt"), "ok\n");
 }
 
-TEST_F(SpreadsheetRun, MenuCsvIsTheCommandLinesAndAnOldFileOutlivesAFailedWorkbook) {
+TEST_F(SpreadsheetRun, MenuCsvIsTheCommandLinesAndAFailedWorkbookLeavesNothing) {
   Put("HOUSE.DOM", Read(std::string(LOGHOUSE_TEST_DATA) + "/project/new_house.dom"));
   Put("run.keys", " 88table<Enter> <Esc><Ctrl-Z>0");
   ASSERT_EQ(Run({"--headless", "--size", "800x600", "--keys", "run.keys", "HOUSE.DOM"}).status, 0);
@@ -119,13 +120,16 @@ TEST_F(SpreadsheetRun, MenuCsvIsTheCommandLinesAndAnOldFileOutlivesAFailedWorkbo
   EXPECT_EQ(Read("table.CSV"), table.out);
   EXPECT_EQ(table.out.substr(0, kLogTableCsvHeader.size() + 2), std::string(kLogTableCsvHeader) + "\r\n");
 
-  // A workbook that cannot be made (no temporary directory) saves nothing.
-  Put("book.XLSX", "old");
-  Put("run.keys", " 89book<Enter>Y <Esc><Ctrl-Z>0");
-  const auto failed = Run({"--headless", "--size", "800x600", "--keys", "run.keys", "HOUSE.DOM"},
-                          {"TMPDIR=" + Path("none").string()});
-  EXPECT_EQ(failed.status, 0) << failed.err;
-  EXPECT_EQ(Read("book.XLSX"), "old");
+  // The workbook is made beside its file under a private name, which goes
+  // once the file is saved; where it cannot be made (a directory that is not
+  // there) nothing is saved, and the menu goes on.
+  Put("run.keys", " 89book<Enter> 9none/book<Enter> <Esc><Ctrl-Z>0");
+  const auto run = Run({"--headless", "--size", "800x600", "--keys", "run.keys", "HOUSE.DOM"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Read("book.XLSX").substr(0, 2), "PK");
+  for (const auto& entry : std::filesystem::directory_iterator(dir_))
+    EXPECT_NE(entry.path().filename().string().rfind(".book", 0), 0u) << entry.path();
+  EXPECT_FALSE(std::filesystem::exists(Path("none")));
 }
 
 // Fields as RFC 4180 has them: quoted only when they must be, quotes doubled.
