@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
+#include "base/cp866.h"
 #include "model/project_file.h"
 #include "output/log_table_csv.h"
 #include "support/grid_house.h"
@@ -140,6 +142,20 @@ TEST(LogTableCsv, QuotesFieldsThatNeedIt) {
   } cases[] = {{"1-1-1", "1-1-1"}, {"1-2-1, 1-3-1", "\"1-2-1, 1-3-1\""}, {"a\"b", "\"a\"\"b\""}, {"a\nb", "\"a\nb\""},
                {"", ""}};
   for (const auto& c : cases) EXPECT_EQ(CsvField(c.field), c.written) << c.field;
+}
+
+// The sheets' texts as a spreadsheet shows them: code page 866 in UTF-8, and
+// a "~" before a Polish letter's base the letter the stroke font draws.
+TEST(LogTableCsv, SheetTextsInUtf8WithPolishLetters) {
+  const struct {
+    std::string_view sheet;
+    const char* utf8;
+  } cases[] = {{"Стена 1  [1А-Б]"_cp866, "Стена 1  [1А-Б]"},
+               {"~Sciana A", "Ściana A"},
+               {"Razem w ~scianie 2:", "Razem w ścianie 2:"},
+               {"D~lugo~s~c ~z~Z", "Długość żŻ"},
+               {"~x and a~", "~x and a~"}};
+  for (const auto& c : cases) EXPECT_EQ(SheetTextUtf8(c.sheet), c.utf8) << c.utf8;
 }
 
 }  // namespace
