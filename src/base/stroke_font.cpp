@@ -105,20 +105,6 @@ void StrokeTextPoints(const Font& font, int textMode, std::string_view text, int
   }
 }
 
-float StrokeTextAdvance(const Font& font, int textMode, std::string_view text, int set) {
-  float advance = 0, d = kFontCell;
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == '~') continue;  // the diacritic sits on the next letter's cell
-    if ((c == '\\' || c == '|') && textMode != kTextLiteral) {
-      d = d == kFontCell ? 100 : kFontCell;
-      continue;
-    }
-    advance += font.glyphWidth[std::size_t(c + (set == 1 ? 256 : 0))] * kFontCell / d;
-  }
-  return advance;
-}
-
 void DrawStrokeText(const Font& font, int textMode, std::string_view text, const Vec3& p1,
                     const Vec3& p2, const Vec3& p3, int set, const TextSink& sink) {
   assert(sink);

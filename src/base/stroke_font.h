@@ -47,11 +47,6 @@ using TextSink = std::function<void(float x, float y, float z, bool move)>;
 void DrawStrokeText(const Font& font, int textMode, std::string_view text, const Vec3& p1,
                     const Vec3& p2, const Vec3& p3, int set, const TextSink& sink);
 
-// How far the pen advances along the baseline over `text`, in font units of
-// one cell (kFontCell per cell of a text of one character): the text ends at
-// p1 + (advance / (kFontCell * size)) * (p2 - p1), as DrawStrokeText draws it.
-float StrokeTextAdvance(const Font& font, int textMode, std::string_view text, int set);
-
 // The same in two steps, for a caller that draws many texts: the stroke
 // points in font units along the baseline (a) and up (b), then each point
 // placed by the text's corners as DrawStrokeText places it.

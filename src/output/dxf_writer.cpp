@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "base/stroke_font.h"
 #include "drawings/drawing.h"
@@ -146,34 +148,48 @@ class DxfSink : public WriterSink {
     } else {
       height = cx;  // the baseline taken along -y
     }
+    // The text without the spaces around it, fitted between where the stroke
+    // font's ink begins and ends on the screen: every reader then ends it
+    // there, whatever its font, and a narrow letter stays narrow (LibreCAD
+    // also misplaces fitted texts that begin with spaces).
+    const std::size_t first = t.text.find_first_not_of(' '), last = t.text.find_last_not_of(' ');
+    const std::string_view shown = first == std::string::npos
+                                       ? std::string_view(t.text)
+                                       : std::string_view(t.text).substr(first, last + 1 - first);
+    const auto [from, to] = InkShares(t);
+    const auto along = [&t](float share) {
+      return Vec3{t.corner1.x + share * (t.corner2.x - t.corner1.x), t.corner1.y + share * (t.corner2.y - t.corner1.y),
+                  t.corner1.z + share * (t.corner2.z - t.corner1.z)};
+    };
+    const bool fitted = length > 0 && height > 0 && to > from;
     file_ += DxfString(0, "TEXT");
     Common(TextLayer());
-    Xyz(10, t.corner1);
+    Xyz(10, fitted ? along(from) : t.corner1);
     file_ += DxfReal(40, height);
-    std::string text = Cp866ToWindows1251(t.text);
+    std::string text = Cp866ToWindows1251(fitted ? shown : std::string_view(t.text));
     for (char& c : text)
       if (c == '\r' || c == '\n') c = ' ';  // a line break would end the group
     file_ += DxfString(1, text) + DxfReal(50, rotation) + DxfString(7, kTextStyle);
-    // The text fitted between its start and the point where the stroke font
-    // ends it on the screen: every reader then ends it there, whatever its font.
-    const float share = TextShare(t);
-    if (length > 0 && height > 0 && share > 0) {
-      const Vec3 end{t.corner1.x + share * (t.corner2.x - t.corner1.x), t.corner1.y + share * (t.corner2.y - t.corner1.y),
-                     t.corner1.z + share * (t.corner2.z - t.corner1.z)};
+    if (fitted) {
       file_ += DxfInteger(72, 5);
-      Xyz(11, end);
+      Xyz(11, along(to));
     }
+    box_.Add(t.corner1);
     box_.Add(t.corner3);
   }
 
   const Extents& box() const { return box_; }
 
  private:
-  // The share of the baseline p1..p2 the text's strokes take up.
-  static float TextShare(const DrawingText& t) {
-    if (t.text.empty()) return 0;
-    const float advance = StrokeTextAdvance(BuiltinFont(), kTextNormal, t.text, t.style);
-    return advance / (float(kFontCell) * float(t.text.size()));
+  // Where the stroke font's ink of the text begins and ends along the
+  // baseline p1..p2, as shares of it (0, 0 for a text without ink).
+  std::pair<float, float> InkShares(const DrawingText& t) {
+    StrokeTextPoints(BuiltinFont(), kTextNormal, t.text, t.style, strokes_);
+    if (strokes_.empty()) return {0.0f, 0.0f};
+    float from = strokes_[0].a, to = strokes_[0].a;
+    for (const StrokePoint& p : strokes_) from = std::min(from, p.a), to = std::max(to, p.a);
+    const float cells = float(kFontCell) * float(t.text.size());
+    return {from / cells, to / cells};
   }
   // The layer of the elements that follow: the one the picture named, else
   // the documents' colours of dimensions and openings, else the logs.
@@ -212,6 +228,7 @@ class DxfSink : public WriterSink {
   std::string& file_;
   DrawingLayer layer_ = DrawingLayer::unknown;
   Extents box_;
+  std::vector<StrokePoint> strokes_;  // kept between texts
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // GEO, TRE), and the edge cases of each layout checked by name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -156,6 +157,25 @@ std::vector<std::string> Lines(const std::string& file) {
   return lines;
 }
 
+// Where the screen's stroke text begins and ends its ink along its baseline:
+// the stroke point nearest to p1 and the one farthest from it, along p1..p2.
+Vec3 InkAlong(std::string_view text, const Vec3& p1, const Vec3& p2, const Vec3& p3, bool end) {
+  float bestAt = end ? -1e30f : 1e30f;
+  const float dx = p2.x - p1.x, dy = p2.y - p1.y;
+  DrawStrokeText(BuiltinFont(), kTextNormal, text, p1, p2, p3, 0, [&](float x, float y, float, bool) {
+    const float at = (x - p1.x) * dx + (y - p1.y) * dy;
+    if (end ? at > bestAt : at < bestAt) bestAt = at;
+  });
+  const float length2 = dx * dx + dy * dy;
+  return {p1.x + bestAt / length2 * dx, p1.y + bestAt / length2 * dy, p1.z};
+}
+Vec3 InkStart(std::string_view text, const Vec3& p1, const Vec3& p2, const Vec3& p3) {
+  return InkAlong(text, p1, p2, p3, false);
+}
+Vec3 InkEnd(std::string_view text, const Vec3& p1, const Vec3& p2, const Vec3& p3) {
+  return InkAlong(text, p1, p2, p3, true);
+}
+
 int Count(const std::vector<std::string>& lines, const std::string& line) {
   int n = 0;
   for (const auto& l : lines) n += l == line;
@@ -219,12 +239,10 @@ TEST(DxfWriter, EntitiesByKindWithTheirGroups) {
   EXPECT_EQ(texts[0][" 1"], "\xD1\xF2\xE5\xED\xE0 1");
   EXPECT_EQ(texts[0][" 7"], "unicode");
   EXPECT_EQ(texts[0]["72"], "5");
-  const auto share = [](std::string_view text) {
-    return StrokeTextAdvance(BuiltinFont(), kTextNormal, text, 0) / float(kFontCell * text.size());
-  };
-  EXPECT_EQ(texts[0]["21"], FixedNumber(10 * share("Стена 1"_cp866), 6, 3));
+  EXPECT_EQ(texts[0]["21"], FixedNumber(InkEnd("Стена 1"_cp866, {0, 0, 0}, {0, 10, 0}, {-3, 0, 0}).y, 6, 3));
+  EXPECT_EQ(texts[0]["20"], FixedNumber(InkStart("Стена 1"_cp866, {0, 0, 0}, {0, 10, 0}, {-3, 0, 0}).y, 6, 3));
   EXPECT_EQ(texts[1][" 1"], "Log \xB8");
-  EXPECT_EQ(texts[1]["11"], FixedNumber(5 + 20 * share("Log ё"_cp866), 6, 3));
+  EXPECT_EQ(texts[1]["11"], FixedNumber(InkEnd("Log ё"_cp866, {5, 5, 0}, {25, 5, 0}, {5, 9, 0}).x, 6, 3));
   EXPECT_EQ(texts[2]["50"], "270.000");  // the baseline of no length
   EXPECT_EQ(texts[2].count("72"), 0u) << "nothing to fit it to";
   EXPECT_EQ(DxfReal(10, 5), "10\r\n 5.000\r\n");
@@ -303,6 +321,33 @@ TEST(DxfWriter, ElementsGoOnTheLayerOfTheirKind) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(layers(drawn(c.layer, c.colour)), c.line_and_text) << int(c.layer) << " colour " << c.colour;
+}
+
+// A text set in its cells with spaces around it ("  6", a count) is written
+// without them, fitted over the ink the screen draws.
+TEST(DxfWriter, TextsLoseTheSpacesAroundThemAndKeepTheirPlace) {
+  const auto lines = Lines(Dxf()([](DrawingSink& sink) {
+    Drawing d;
+    ClearDrawing(d, 15);
+    AddText(d, "  6 ", {0, 0, 0}, {40, 0, 0}, {0, 3, 0}, 0);
+    AddText(d, "   ", {0, 9, 0}, {30, 9, 0}, {0, 12, 0}, 0);
+    DrawDrawing(sink, d);
+  }));
+  const Vec3 p1{0, 0, 0}, p2{40, 0, 0}, p3{0, 3, 0};
+  std::size_t text = 0;
+  while (lines[text] != "TEXT") ++text;
+  const std::vector<std::string> first(lines.begin() + long(text) + 1, lines.begin() + long(text) + 23);
+  EXPECT_EQ(first, (std::vector<std::string>{" 8", "TEXTS", "10", FixedNumber(InkStart("  6 ", p1, p2, p3).x, 6, 3),
+                                             "20", " 0.000", "30", " 0.000", "40", " 3.000", " 1", "6", "50",
+                                             " 0.000", " 7", "unicode", "72", "5", "11",
+                                             FixedNumber(InkEnd("  6 ", p1, p2, p3).x, 6, 3), "21", " 0.000"}));
+  EXPECT_GT(InkStart("  6 ", p1, p2, p3).x, 20) << "the 6 is drawn in its third cell of 10";
+  EXPECT_LT(InkEnd("  6 ", p1, p2, p3).x, 30);
+  // Spaces alone stay as they are, with nothing to fit them to.
+  while (lines[++text] != "TEXT") {
+  }
+  EXPECT_EQ(lines[text + 12], "   ");
+  EXPECT_EQ(std::count(lines.begin() + long(text), lines.end(), "72"), 0);
 }
 
 TEST(DxfWriter, AnEmptyPictureHasAnEntitiesSectionWithoutEntities) {
