@@ -4,8 +4,8 @@
 // to the colour the screen draws it in, and one text style; then one entity
 // per object and one TEXT per text of every drawing of the picture, in the
 // drawing's own 3-D coordinates. An element not in its layer's colour names
-// its own. Each text is fitted between its start and where the stroke font
-// ends it, so that it ends there in every reader. Texts are written in
+// its own. Each text is fitted over the ink the stroke font draws of it, so
+// that it ends where the screen ends it in every reader. Texts are written in
 // Windows-1251, which the header names as the code page.
 #pragma once
 
