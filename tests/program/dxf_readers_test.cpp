@@ -106,5 +106,20 @@ TEST_F(DxfReaders, LogTableShowsInEzdxfAndLibreCadAsOnTheScreen) {
     EXPECT_NE(report.find(line), std::string::npos) << line << report;
 }
 
+// A wall development sorts its elements by kind: its frame, its axis chain,
+// the logs, the openings, the dimension chains and the texts each on a layer.
+TEST_F(DxfReaders, WallDevelopmentLiesOnTheLayersOfItsKinds) {
+  // Item 7 is the wall developments; 3, 2 and 4 write the DXF.
+  Put("run.keys", " 732" "4wall<Enter> <Esc><Esc><Esc><Ctrl-Z>0");
+  ASSERT_EQ(Run({"--headless", "--size", "800x600", "--keys", "run.keys"}).status, 0);
+  Put("layers.py",
+      "import sys, ezdxf\n"
+      "doc = ezdxf.readfile(sys.argv[1])\n"
+      "print(len(doc.audit().errors), sorted({e.dxf.layer for e in doc.modelspace()}))\n");
+  const std::string command = "cd '" + dir_.string() + "' && /usr/bin/python3 layers.py wall.DXF > layers.txt 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << Read("layers.txt");
+  EXPECT_EQ(Read("layers.txt"), "0 ['AXES', 'DIMENSIONS', 'FRAME', 'LOGS', 'OPENINGS', 'TEXTS']\n");
+}
+
 }  // namespace
 }  // namespace loghouse
