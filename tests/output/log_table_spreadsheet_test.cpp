@@ -134,6 +134,18 @@ TEST_F(SpreadsheetRun, MenuCsvIsTheCommandLinesAndAFailedWorkbookLeavesNothing) 
   EXPECT_FALSE(std::filesystem::exists(Path("none")));
 }
 
+// As with --logs-csv, a named project that cannot be read is an error, said on
+// standard error, and nothing goes to standard output.
+TEST_F(SpreadsheetRun, AProjectThatCannotBeReadIsAnError) {
+  Put("BAD.DOM", "not a project\n");
+  for (const char* project : {"MISSING.DOM", "BAD.DOM"}) {
+    const auto run = Run({"--log-table-csv", project});
+    EXPECT_EQ(run.status, 1) << project;
+    EXPECT_EQ(run.out, "") << project;
+    EXPECT_NE(run.err, "") << project;
+  }
+}
+
 // Fields as RFC 4180 has them: quoted only when they must be, quotes doubled.
 TEST(LogTableCsv, QuotesFieldsThatNeedIt) {
   const struct {
