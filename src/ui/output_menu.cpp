@@ -3,8 +3,8 @@
 #include "ui/output_menu.h"
 
 #include <cassert>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/cp866.h"
