@@ -1,7 +1,8 @@
 // The colours of the program's 529 palette indices: sixteen standard colours,
 // eight shading ramps of 64 steps (grey, then the seven shading classes) and a
-// dark grey. The screen draws with them and the 3-D model takes its materials
-// from them, so they live here, below both.
+// dark grey. The screen draws with them, the 3-D model takes its materials
+// from them and the exchange files choose their nearest colours by them, so
+// they live here, below all of them.
 #pragma once
 
 #include <array>
@@ -38,5 +39,10 @@ inline constexpr std::array<std::uint32_t, kPaletteColorCount> kPaletteColors = 
   colors[528] = PaletteRgb(63, 63, 63);
   return colors;
 }();
+
+// 0x00RRGGBB of palette index 0..528; outside it the nearest end.
+constexpr std::uint32_t PaletteRgbOf(int index) {
+  return kPaletteColors[std::size_t(index < 0 ? 0 : index >= kPaletteColorCount ? kPaletteColorCount - 1 : index)];
+}
 
 }  // namespace loghouse

@@ -1,14 +1,17 @@
 // The log table's menu (main menu item 8): the section shown, the scale,
-// output, the sheet, sections by walls or by axes, the .TBB log list and the
-// marks switch.
+// output, the sheet, sections by walls or by axes, the .TBB log list, the
+// marks switch, and the unlisted keys 8 and 9 of the table as a spreadsheet.
 #include <filesystem>
+#include <utility>
 
 #include "document_menus/document_menus.h"
 #include "documents/log_table_drawing.h"
+#include "documents/pack_blanks.h"
 #include "base/cp866.h"
 #include "base/language.h"
 #include "ui/menu.h"
 #include "ui/menu_table.h"
+#include "ui/output_menu.h"
 #include "ui/redraw.h"
 #include "ui/text_entry.h"
 #include "model/file_messages.h"
@@ -104,6 +107,25 @@ void WriteLogListFile(DocumentContext& c) {
   }
 }
 
+// The table as a spreadsheet (the registry's rows of this menu): the sections
+// as shown, the language of the sheets, and for the workbook the cutting plan
+// packed from the logs of today.
+RowNext WriteTableFile(DocumentContext& c, const RowChoice& choice) {
+  const Exporter* row = FindExporter(ExportMenu::logTable, choice.key);
+  if (!row) return ShowAgain();
+  PackIfStale(c.state.cutting, c.logs, PackingInputOf(c.state.settings));
+  ExportSources sources;
+  sources.house = &c.house;
+  sources.logs = &c.logs;
+  sources.tableSections = c.state.sections;
+  sources.language = c.g.ui.uiLanguage;
+  sources.cutting = &c.state.cutting;
+  OutputToFile(c.g, *row, std::move(sources),
+               "Книга .XLSX не создана;The .XLSX workbook could not be made;"
+               "Nie uda~lo si~e utworzy~c skoroszytu .XLSX"_cp866);
+  return ShowAgain();
+}
+
 using DocumentRow = MenuRow<DocumentContext>;
 
 // A switch of the table's picture, drawn again at once.
@@ -151,6 +173,10 @@ constexpr DocumentRow kTableRows[] = {
     DocumentRow::Item(7, "7", "Обозначения бревен;Log marks;"_cp866)
         .Shows(6, 0, [](const DocumentContext& c) { return float(c.state.marksSwitch); })
         .Runs(&FlipAndRedraw<&FlipMarks>),
+    DocumentRow::KeysOnly("8", "Таблица в файл .CSV;Table to file .CSV;Tabela do pliku .CSV"_cp866)
+        .Runs(&WriteTableFile),
+    DocumentRow::KeysOnly("9", "Таблица в файл .XLSX;Table to file .XLSX;Tabela do pliku .XLSX"_cp866)
+        .Runs(&WriteTableFile),
 };
 constexpr MenuTable<DocumentContext> kTableMenu{"log tables", kTableRows};
 

@@ -28,7 +28,10 @@ void DrawTableSheet(Drawing& d, int sheet, int language, DrawingSink& sink) {
     SheetText(d, "Схема"_cp866, 164, b + 195, 10, 3);
   }
   SheetText(d, FormatNumber(float(sheet), 3, 0), 140, b + 22, 9, 3);
+  // The ruling is the sheet's frame; its texts go with the other texts.
+  sink.SetLayer(DrawingLayer::frame);
   Emit(sink, d);
+  sink.SetLayer(DrawingLayer::unknown);
 }
 
 float SchemeScaleInColumn(float length, float scale) {

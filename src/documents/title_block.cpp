@@ -97,7 +97,9 @@ void DrawTitleBlock(Drawing& d, const TitleBlock& block, float right, float top,
   CellText(d, t.scale, left, third, bottom);
   CellText(d, t.unit, third, fourth, bottom);
   CellText(d, t.date, fourth, right, bottom);
+  sink.SetLayer(DrawingLayer::titleBlock);
   Emit(sink, d);
+  sink.SetLayer(DrawingLayer::unknown);
 }
 
 }  // namespace loghouse

@@ -29,17 +29,19 @@ void Dimension(Drawing& d, float x1, float y1, float x2, float y2, bool vertical
 void DrawWallDevelopment(Drawing& d, const House& house, const LogTable& logs, int wall, float scale, int language,
                          DrawingSink& sink, const SheetOutput& output, const DevelopmentPart* part) {
   const bool polish = language == 2;
+  // The sheet's frame, then the wall's title and its axis chain; the layers
+  // are for the files that sort what they hold by kind.
   ClearDrawing(d, 15);
   SheetRectangle(d, 0, 0, kDevelopmentSheetWidth, kDevelopmentSheetHeight);
+  sink.SetLayer(DrawingLayer::frame);
+  Emit(sink, d);
+  sink.SetLayer(DrawingLayer::unknown);
+  ClearDrawing(d, 15);
   if (output.CarriesTitle(sink)) {
-    Emit(sink, d);
     DrawTitleBlock(d, *output.titleBlock, kDevelopmentSheetWidth, kDevelopmentSheetHeight, language, sink);
     ClearDrawing(d, 15);
   }
-  if (wall < 1 || wall > house.wallCount() || !WallAxesValid(house, house.wall(wall))) {
-    Emit(sink, d);
-    return;
-  }
+  if (wall < 1 || wall > house.wallCount() || !WallAxesValid(house, house.wall(wall))) return;
   const auto marks = WallMarks(house, wall);
   const std::string title = polish ? "~Sciana " + marks.designation
                                    : std::string("Стена "_cp866) + marks.designation + "  " + marks.axisDescription;
@@ -54,7 +56,9 @@ void DrawWallDevelopment(Drawing& d, const House& house, const LogTable& logs, i
     const float h = 4, length = 3 * float(axes[i].label.size());
     SheetText(d, axes[i].label, axes[i].x - length / 2, 7 - h / 2, length, h);
   }
+  sink.SetLayer(DrawingLayer::axes);
   Emit(sink, d);
+  sink.SetLayer(DrawingLayer::unknown);
   // The logs in their places, each with its label.
   for (int i = 0; i < logs.count(); ++i) {
     const Log& log = logs.logs[std::size_t(i)];
@@ -79,6 +83,7 @@ void DrawWallDevelopment(Drawing& d, const House& house, const LogTable& logs, i
   }
   Emit(sink, d);
   // The openings chain below and the dowels chain above the wall.
+  sink.SetLayer(DrawingLayer::dimensions);
   ClearDrawing(d, 15);
   SheetText(d, polish ? "Rozstaw okien" : "Размеры проемов"_cp866, 5, 35, 40, kTextHeight);
   HorizontalChain(d, OpeningsChain(house, wall, frame), 40, -7, scale, kTextHeight);
@@ -87,6 +92,7 @@ void DrawWallDevelopment(Drawing& d, const House& house, const LogTable& logs, i
   SheetText(d, polish ? "Rozstaw tybli" : "Размеры по нагелям"_cp866, 5, 172, 40, kTextHeight);
   HorizontalChain(d, DowelsChain(house, wall, frame), 170, 7, scale, kTextHeight);
   Emit(sink, d);
+  sink.SetLayer(DrawingLayer::unknown);
 }
 
 }  // namespace loghouse

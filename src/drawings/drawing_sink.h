@@ -16,6 +16,12 @@ struct Drawing;
 struct DrawingText;
 struct DrawingRecord;
 
+// What the elements that follow are, for the files that sort them by kind (the
+// layers of a DXF file). `unknown` leaves it to the writer, which then goes by
+// the colour: the documents draw dimensions green (10) or cyan (11) and
+// openings red (12), and everything else is taken for logs, texts for texts.
+enum class DrawingLayer { unknown, logs, openings, dimensions, texts, axes, frame, titleBlock };
+
 class DrawingSink {
  public:
   virtual ~DrawingSink() = default;
@@ -29,6 +35,9 @@ class DrawingSink {
   // The colour of what follows and the shading class that goes with it.
   virtual void SetColor(int colour) { (void)colour; }
   virtual void SetColorClass(int colorClass) { (void)colorClass; }
+  // The kind of what follows, until the next call; the texts of a drawing of
+  // dimensions, axes or the title block stay with them, other texts are texts.
+  virtual void SetLayer(DrawingLayer layer) { (void)layer; }
   // A whole drawing of the store. The default sends its objects and then its
   // texts one by one, stopping when Interrupted() says so.
   virtual void Draw(const Drawing& d);

@@ -17,7 +17,8 @@ constexpr std::string_view kHouseFilePrompt = "Вывод в файл;Output to 
 
 using enum ExporterId;
 using enum ExportReads;
-constexpr ExportMenu kOutput = ExportMenu::output, kHouseFile = ExportMenu::houseFile;
+constexpr ExportMenu kOutput = ExportMenu::output, kHouseFile = ExportMenu::houseFile,
+                     kLogTable = ExportMenu::logTable;
 constexpr bool kListed = true, kUnlisted = false;
 constexpr bool kShown = true, kUnseen = false;
 constexpr bool kThicknesses = true, kNoThicknesses = false;
@@ -63,6 +64,14 @@ constexpr std::array kExporters = {
            "Таблица брёвен в файл .CSV;Log table to file .CSV;Tabela bali do pliku .CSV"_cp866, ".CSV",
            kHouseFilePrompt,
            logs, kUnseen, kNoThicknesses, kNoHeader, kNoExtents, ExportLogsCsv},
+  Exporter{logTableCsv, kLogTable, '8', kUnlisted,
+           "Таблица в файл .CSV;Table to file .CSV;Tabela do pliku .CSV"_cp866, ".CSV",
+           "Вывод в файл .CSV:;Output to file .CSV:;Zapisz do pliku .CSV:"_cp866,
+           house, kUnseen, kNoThicknesses, kNoHeader, kNoExtents, ExportLogTableCsv},
+  Exporter{logTableXlsx, kLogTable, '9', kUnlisted,
+           "Таблица в файл .XLSX;Table to file .XLSX;Tabela do pliku .XLSX"_cp866, ".XLSX",
+           "Вывод в файл .XLSX:;Output to file .XLSX:;Zapisz do pliku .XLSX:"_cp866,
+           house, kUnseen, kNoThicknesses, kNoHeader, kNoExtents, ExportLogTableXlsx},
 };
 // clang-format on
 

@@ -6,12 +6,14 @@
 // with its write function and a row here.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "base/view.h"
+#include "documents/document_state.h"
 #include "drawings/drawing_sink.h"
 #include "model/house.h"
 #include "output/pen_plot.h"
@@ -19,7 +21,8 @@
 
 namespace loghouse {
 
-enum class ExporterId { ugf, geo, dxf, sga, tre, plt, logOutlinesUgf, logListTbb, logsCsv, houseGlb };
+enum class ExporterId { ugf, geo, dxf, sga, tre, plt, logOutlinesUgf, logListTbb, logsCsv, houseGlb,
+                        logTableCsv, logTableXlsx };
 
 // What a row's file is made of.
 enum class ExportReads {
@@ -33,6 +36,7 @@ enum class ExportReads {
 enum class ExportMenu {
   output,     // the output menu of the picture (P, and the documents' file item)
   houseFile,  // the house file menu (main menu item 4)
+  logTable,   // the log table's menu (main menu item 8)
 };
 
 // Everything a write function may read; the runner fills what the row reads
@@ -46,6 +50,14 @@ struct ExportSources {
   std::string header;               // the header line as the user left it (rows offering one)
   Box2 extents{};                   // the picture's box (needsExtents rows)
   DrawingSink* mirror = nullptr;    // the screen, shown the pass (showsOnScreen rows)
+  // The log table's rows: its sections, the language of its texts and the
+  // cutting plan packed from the logs (the workbook's second sheet; none: no sheet).
+  LogTableSections tableSections = LogTableSections::byWalls;
+  int language = 0;
+  const CuttingPlan* cutting = nullptr;
+  // The file the bytes will be saved as, for a row whose library writes a file
+  // of its own first: it writes beside it, under a private name.
+  std::filesystem::path target;
 };
 
 struct ExportResult {
@@ -90,5 +102,8 @@ ExportResult ExportLogOutlinesUgf(const ExportSources& s);  // log_file_exports.
 ExportResult ExportLogListTbb(const ExportSources& s);
 ExportResult ExportLogsCsv(const ExportSources& s);  // log_csv_export.cpp
 ExportResult ExportHouseGlb(const ExportSources& s);  // glb_writer.cpp
+ExportResult ExportLogTableCsv(const ExportSources& s);  // log_table_exports.cpp
+// No bytes: the workbook could not be made (nothing is to be saved).
+ExportResult ExportLogTableXlsx(const ExportSources& s);
 
 }  // namespace loghouse

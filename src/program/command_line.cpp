@@ -12,6 +12,7 @@
 #include "program/run_program.h"
 #include "program/startup.h"
 #include "model/log_csv.h"
+#include "output/log_table_csv.h"
 #include "platform/open_platform.h"
 #include "platform/platform_surface.h"
 
@@ -36,7 +37,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }  // namespace
 
 const char* UsageText() {
-  return "usage: loghouse [--logs-csv] [--menu-table] [--headless] [--size WxH] [--keys FILE] [--shot FILE.png] [--glb FILE] [PROJECT]";
+  return "usage: loghouse [--logs-csv] [--log-table-csv] [--menu-table] [--headless] [--size WxH] [--keys FILE] [--shot FILE.png] [--glb FILE] [PROJECT]";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -56,6 +57,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (argument == "--logs-csv") {
       line.logsCsv = true;
+      continue;
+    }
+    if (argument == "--log-table-csv") {
+      line.logTableCsv = true;
       continue;
     }
     if (argument == "--menu-table") {
@@ -98,12 +103,13 @@ int RunCommandLine(int argc, char** argv) {
   }
   ProgramState state;
   if (!line.glbFile.empty()) return WriteGlbCommand(state, line);
-  if (line.logsCsv) {
+  if (line.logsCsv || line.logTableCsv) {
     StartNewHouse(state);
     // The logs of the project the run would start with; a named project that
     // cannot be read is an error here, where there is no window to show it.
     const StartupLoad load = RunStartupLoading(state, line);
     if (load.projectNamed && load.failed) return 1;
+    if (line.logTableCsv) return WriteLogTableCsv(state.house, state.logs, stdout) ? 0 : 1;
     return WriteLogsCsv(state.logs, stdout) ? 0 : 1;
   }
 

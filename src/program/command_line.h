@@ -9,6 +9,7 @@ namespace loghouse {
 
 struct CommandLine {
   bool logsCsv = false;                // --logs-csv: print the logs and stop
+  bool logTableCsv = false;            // --log-table-csv: print the log table and stop
   bool menuTable = false;              // --menu-table: print every menu's rows as JSON and stop
   bool headless = false;               // --headless: no window
   int width = 1280, height = 800;      // --size WxH: the headless client area

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/cp866.h"
@@ -49,7 +50,7 @@ RowNext FileRow(OutputMenuRun& run, const RowChoice& choice) {
   ExportSources sources;
   sources.house = run.house;
   sources.logs = run.logs;
-  OutputToFile(run.g, *row, run.operations, sources);
+  OutputToFile(run.g, *row, sources, {}, run.operations);
   return ShowAgain();
 }
 
@@ -92,13 +93,25 @@ void PrintCurrentPicture(Graphics& g, unsigned char& key) {
   }
 }
 
-bool OutputToFile(Graphics& g, const Exporter& row, const SaveOperations& operations, const ExportSources& sources) {
+bool OutputToFile(Graphics& g, const Exporter& row, const SaveOperations& operations) {
+  return OutputToFile(g, row, {}, {}, operations);
+}
+
+bool OutputToFile(Graphics& g, const Exporter& row, ExportSources sources, std::string_view failure,
+                  const SaveOperations& operations) {
   std::string name;
   g.ui.alphabetMode = kAlphabetLatin;
   if (InputText(g.ui, g.menuOps, row.prompt, name, FileNameLimit(row.extension)) < 0 || name.empty()) return false;
   const OutputTarget target = ResolveOutputName(name + std::string(row.extension));
   if (target.exists && !AskOverwrite(g, target.shownName)) return false;
-  const ExportResult written = RunExporter(g, row, sources);
+  sources.target = target.path;
+  const ExportResult written = RunExporter(g, row, std::move(sources));
+  if (written.bytes.empty() && !failure.empty()) {
+    ShowPrompt(g.ui, g.menuOps, 0, failure);
+    ReadAnyKey(g.menuOps);
+    RedrawAll(g);
+    return false;
+  }
   const bool saved = SaveOutputFile(g, target, written.bytes, operations);
   RedrawAll(g);
   return saved;

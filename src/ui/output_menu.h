@@ -33,9 +33,11 @@ void PrintCurrentPicture(Graphics& g, unsigned char& key);
 
 // A file item: asks the name (an existing file is written over only after Y)
 // and writes the row's file. False when nothing was written.
-// `sources` gives the house and its logs to a row that reads them.
-bool OutputToFile(Graphics& g, const Exporter& row, const SaveOperations& operations = SystemSaveOperations(),
-                  const ExportSources& sources = {});
+bool OutputToFile(Graphics& g, const Exporter& row, const SaveOperations& operations = SystemSaveOperations());
+// The same for a row that reads more than the picture, given what it reads.
+// A write that gives no bytes saves nothing and says `failure` (three languages).
+bool OutputToFile(Graphics& g, const Exporter& row, ExportSources sources, std::string_view failure,
+                  const SaveOperations& operations = SystemSaveOperations());
 // The same for the file item `item` (2..7) of the menu.
 bool OutputToFile(Graphics& g, int item, const SaveOperations& operations = SystemSaveOperations());
 

@@ -85,8 +85,14 @@ TEST_P(DxfRun, ReadsInEzdxfWithoutErrorsAndPrintsInLibreCad) {
   const std::string dxf = Read(c.file);
   ASSERT_FALSE(dxf.empty());
   const auto expected = CountEntities(dxf);
-  EXPECT_GT(expected.at("LINE 1"), 100);
-  EXPECT_GT(expected.at("TEXT 1"), 10);
+  const auto ofType = [&expected](const std::string& type) {
+    int n = 0;
+    for (const auto& [key, count] : expected)
+      if (key.rfind(type + " ", 0) == 0) n += count;
+    return n;
+  };
+  EXPECT_GT(ofType("LINE"), 100);
+  EXPECT_GT(ofType("TEXT"), 10);
 
   Put("check.py", kEzdxfCheck);
   ASSERT_EQ(Shell("/usr/bin/python3 check.py '" + c.file + "' > ezdxf.txt 2>&1"), 0) << Read("ezdxf.txt");

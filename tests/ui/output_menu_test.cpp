@@ -275,7 +275,7 @@ TEST_F(OutputMenuTest, AFullDiskKeepsTheOldModel) {
   g.ui.uiLanguage = 1;
   TypeName("house");
   Type("y ");
-  EXPECT_FALSE(OutputToFile(g, FindExporter(ExporterId::houseGlb), full, sources));
+  EXPECT_FALSE(OutputToFile(g, FindExporter(ExporterId::houseGlb), sources, {}, full));
   EXPECT_EQ(Read(dir / "house.GLB"), "old");
   EXPECT_EQ(Entries(), std::vector<std::string>{"house.GLB"});
   EXPECT_TRUE(Shown("write error"));
