@@ -2,14 +2,20 @@
 #include "program/command_line.h"
 
 #include <charconv>
+#include <cmath>
+#include <string_view>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 
+#include "base/cp866.h"
+#include "base/language.h"
 #include "program/menu_listing.h"
 #include "program/program.h"
 #include "program/run_program.h"
 #include "program/startup.h"
+#include "documents/cutting_plan_pieces.h"
+#include "documents/pack_blanks.h"
 #include "model/log_csv.h"
 #include "platform/open_platform.h"
 #include "platform/platform_surface.h"
@@ -32,10 +38,59 @@ bool ParseSize(const std::string& text, int& width, int& height) {
          width >= 1 && height >= 1 && width <= kMaxHeadlessSide && height <= kMaxHeadlessSide;
 }
 
+// A whole number or a decimal, nothing after it.
+bool ParseReal(std::string_view text, float& value) {
+  if (text.empty()) return false;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+}
+
+// "600,450:1.5,650:2:10": lengths, each with an optional price and number available.
+bool ParseStock(std::string_view text, std::vector<StockLength>& stocks) {
+  stocks.clear();
+  while (!text.empty()) {
+    const std::size_t comma = text.find(',');
+    std::string_view entry = text.substr(0, comma);
+    text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
+    if (comma != std::string_view::npos && text.empty()) return false;
+    StockLength stock;
+    const std::size_t colon = entry.find(':');
+    if (!ParseReal(entry.substr(0, colon), stock.length)) return false;
+    if (colon != std::string_view::npos) {
+      std::string_view rest = entry.substr(colon + 1);
+      const std::size_t second = rest.find(':');
+      if (!ParseReal(rest.substr(0, second), stock.price)) return false;
+      stock.priced = true;
+      if (second != std::string_view::npos) {
+        const std::string_view count = rest.substr(second + 1);
+        const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), stock.available);
+        if (error != std::errc() || end != count.data() + count.size() || stock.available < 1) return false;
+      }
+    }
+    stocks.push_back(stock);
+  }
+  return true;
+}
+
+// The cutting plan the command line asks for, as CSV.
+std::string CuttingPlanCsvOf(const ProgramState& state, const CommandLine& line) {
+  const OptimalCuttingInput& in = line.cutting;
+  if (line.optimalCutting) {
+    const CuttingPlan plan = PlanCuttingOptimally(state.logs, in);
+    return CuttingPlanCsv(state.house, state.logs, plan, {});
+  }
+  // The written rule in the first stock length less its trims, with the kerf as its gap.
+  const PackingInput written{in.stocks.front().length - 2 * in.trim, in.kerf, 0, 0};
+  CuttingPlan plan = PackBlanks(state.logs, written);
+  plan.trim = in.trim;
+  return CuttingPlanCsv(state.house, state.logs, plan, written);
+}
+
 }  // namespace
 
 const char* UsageText() {
-  return "usage: loghouse [--logs-csv] [--menu-table] [--headless] [--size WxH] [--keys FILE] [--shot FILE.png] [PROJECT]";
+  return "usage: loghouse [--logs-csv] [--cutting-plan-csv [--stock L[:PRICE[:COUNT]],...] [--kerf K] [--trim T] "
+         "[--optimal]] [--menu-table] [--headless] [--size WxH] [--keys FILE] [--shot FILE.png] [PROJECT]";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -57,6 +112,14 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
       line.logsCsv = true;
       continue;
     }
+    if (argument == "--cutting-plan-csv") {
+      line.cuttingPlanCsv = true;
+      continue;
+    }
+    if (argument == "--optimal") {
+      line.optimalCutting = true;
+      continue;
+    }
     if (argument == "--menu-table") {
       line.menuTable = true;
       continue;
@@ -65,19 +128,28 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
       line.headless = true;
       continue;
     }
-    if (argument != "--size" && argument != "--keys" && argument != "--shot")
+    if (argument != "--size" && argument != "--keys" && argument != "--shot" && argument != "--stock" &&
+        argument != "--kerf" && argument != "--trim")
       return fail("unknown option " + argument);
     if (i + 1 >= arguments.size()) return fail("option " + argument + " needs a value");
     const std::string& value = arguments[++i];
     if (argument == "--size") {
       if (!ParseSize(value, line.width, line.height))
         return fail("--size wants WIDTHxHEIGHT, each 1.." + std::to_string(kMaxHeadlessSide) + ", not " + value);
+    } else if (argument == "--stock") {
+      if (!ParseStock(value, line.cutting.stocks))
+        return fail("--stock wants LENGTH[:PRICE[:COUNT]] joined by commas, not " + value);
+    } else if (argument == "--kerf" || argument == "--trim") {
+      float& number = argument == "--kerf" ? line.cutting.kerf : line.cutting.trim;
+      if (!ParseReal(value, number)) return fail(argument + " wants a number, not " + value);
     } else if (argument == "--keys") {
       line.keysFile = value;
     } else {
       line.shotFile = value;
     }
   }
+  if (const CuttingInputProblem problem = CheckCuttingInput(line.cutting); problem != CuttingInputProblem::none)
+    return fail(Cp866ToUtf8(LanguageVariant(CuttingInputMessage(problem), kEnglish)));
   return result;
 }
 
@@ -100,6 +172,13 @@ int RunCommandLine(int argc, char** argv) {
     const StartupLoad load = RunStartupLoading(state, line);
     if (load.projectNamed && load.failed) return 1;
     return WriteLogsCsv(state.logs, stdout) ? 0 : 1;
+  }
+  if (line.cuttingPlanCsv) {
+    StartNewHouse(state);
+    const StartupLoad load = RunStartupLoading(state, line);
+    if (load.projectNamed && load.failed) return 1;
+    const std::string csv = CuttingPlanCsvOf(state, line);
+    return std::fwrite(csv.data(), 1, csv.size(), stdout) == csv.size() && std::fflush(stdout) == 0 ? 0 : 1;
   }
 
   PlatformOptions options;
