@@ -39,7 +39,10 @@ std::vector<CutPiece> CutPieces(const LogTable& logs, const CuttingPlan& plan, c
     float position = plan.trim;
     for (int i : blanks[std::size_t(b)]) {
       pieces.push_back({b, stock, position, i});
-      position += logs.logs[std::size_t(i)].length + gap;
+      // The written rule adds the length as it is; the optimiser takes a log of
+      // no length (an opening can eat a whole course) as one of length 0.
+      const float length = logs.logs[std::size_t(i)].length;
+      position += (plan.optimised ? std::max(0.0f, length) : length) + gap;
     }
   }
   const float longest = LongestStock(plan, written);

@@ -104,6 +104,11 @@ struct Problem {
   bool limited = false;  // some stock length has a number available
 };
 
+// What a piece takes of a raw log: its length and one kerf. A log of no
+// length (the generator can make one where an opening eats a whole course)
+// takes a cut and nothing more.
+double PieceRoom(float length, float kerf) { return std::max(0.0, double(length)) + double(kerf); }
+
 Problem MakeProblem(const LogTable& table, const OptimalCuttingInput& in, const std::vector<int32_t>& inRange) {
   Problem p;
   double longestRoom = 0;
@@ -125,13 +130,13 @@ Problem MakeProblem(const LogTable& table, const OptimalCuttingInput& in, const 
   for (int i = 0; i < table.count(); ++i) {
     if (inRange[std::size_t(i)] != 0) continue;
     const float length = table.logs[std::size_t(i)].length;
-    if (double(length) + double(in.kerf) <= longestRoom + kFitTolerance) byLength.emplace(length, 0);
+    if (PieceRoom(length, in.kerf) <= longestRoom + kFitTolerance) byLength.emplace(length, 0);
   }
   for (auto& [length, index] : byLength) {
     index = int(p.items.size());
     Item item;
     item.length = length;
-    item.weight = double(length) + double(in.kerf);
+    item.weight = PieceRoom(length, in.kerf);
     item.units = std::max(1, int(std::ceil(item.weight / p.unit - 1e-9)));
     p.items.push_back(std::move(item));
   }
