@@ -1,10 +1,17 @@
 // What the document menus share: the picture, the views on entry and exit,
 // messages, and the document output menu.
+#include <cassert>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "document_menus/document_menus.h"
+#include "document_menus/cutting_plan_common.h"
 #include "base/cp866.h"
+#include "ui/export_menu_rows.h"
+#include "ui/export_run.h"
+#include "ui/file_prompts.h"
+#include "ui/text_entry.h"
 #include "ui/menu.h"
 #include "ui/menu_table.h"
 #include "ui/output_menu.h"
@@ -85,7 +92,47 @@ constexpr DocumentOutputRow kDocumentOutputRows[] = {
 };
 constexpr MenuTable<DocumentOutputRun> kDocumentOutputMenu{"document output", kDocumentOutputRows};
 
+// A file of the cutting plan shown: its name asked, the file written beside it.
+RowNext CuttingPlanFileRow(DocumentOutputRun& run, const RowChoice& choice) {
+  const Exporter* row = FindExporter(ExportMenu::cuttingPlan, choice.key);
+  assert(row && "a file row of the menu is a registry row");
+  Graphics& g = run.c.g;
+  std::string name;
+  g.ui.alphabetMode = kAlphabetLatin;
+  if (InputText(g.ui, g.menuOps, row->prompt, name) < 0 || name.empty()) return ShowAgain();
+  const OutputTarget target = ResolveOutputName(name + std::string(row->extension));
+  if (target.exists && !AskOverwrite(g, target.shownName)) return ShowAgain();
+  ExportSources sources;
+  sources.house = &run.c.house;
+  sources.logs = &run.c.logs;
+  sources.cutting = &ShownPlan(run.c);
+  sources.written = PackingInputOf(run.c.state.settings);
+  const ExportResult written = RunExporter(g, *row, std::move(sources));
+  SaveOutputFile(g, target, written.bytes);
+  RedrawAll(g);
+  return ShowAgain();
+}
+
+// The cutting plan's output menu: the document output menu's items, then the plan's files.
+const MenuTable<DocumentOutputRun>& CuttingPlanOutputTable() {
+  static const std::vector<DocumentOutputRow> rows = [] {
+    std::vector<DocumentOutputRow> made(std::begin(kDocumentOutputRows), std::end(kDocumentOutputRows));
+    for (const DocumentOutputRow& file : ExportMenuRows<DocumentOutputRun>(ExportMenu::cuttingPlan, &CuttingPlanFileRow))
+      made.push_back(file);
+    return made;
+  }();
+  static const MenuTable<DocumentOutputRun> table{"cutting plan output", rows};
+  return table;
+}
+
 }  // namespace
+
+ListedMenu CuttingPlanOutputMenuListing() { return ListMenu(CuttingPlanOutputTable()); }
+
+MenuResult CuttingPlanOutputMenu(DocumentContext& c, std::string_view title) {
+  DocumentOutputRun run{c, title};
+  return RunMenu(c.g.ui, c.g.menuOps, CuttingPlanOutputTable(), run);
+}
 
 ListedMenu DocumentOutputMenuListing() { return ListMenu(kDocumentOutputMenu); }
 

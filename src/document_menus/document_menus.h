@@ -42,6 +42,10 @@ ListedMenu CuttingPlanMenuListing();
 // output menu and the document's scale (state.settings.documentScale).
 MenuResult DocumentOutputMenu(DocumentContext& c, std::string_view title);
 ListedMenu DocumentOutputMenuListing();
+// The cutting plan's sub-menus, for the listing of every menu: its output
+// menu (the document output menu with the plan's CSV) and the optimiser's menu.
+ListedMenu CuttingPlanOutputMenuListing();
+ListedMenu CuttingOptimumMenuListing();
 
 // --- Shared by the document menus --------------------------------------------
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace loghouse {
@@ -38,6 +39,9 @@ struct DocumentSettings {
   float stockKerf = 0.5f;
   float stockTrim = 0;
   CuttingPlanner planner = CuttingPlanner::written;
+  // The project whose side file the settings above were last read from or
+  // written to: another project's settings are not carried over.
+  std::string cuttingSettingsProject{};
 };
 
 // The scales, blank length and gap a new house starts its documents with.
@@ -69,7 +73,7 @@ struct CuttingPlan {
   // neighbouring pieces. The written plan leaves them empty: its blanks are
   // all of the blank length, with the gap between pieces and no trim.
   bool optimised = false;
-  std::vector<float> stockOfBlank;
+  std::vector<float> stockOfBlank{};
   float trim = 0;
   float kerf = 0;
   double price = 0;       // what the raw logs cost: their prices, or their length when a price is missing
@@ -94,6 +98,7 @@ struct DocumentState {
   int32_t developmentNumber = 1;      // position in that order of the wall shown
   // Cutting plan.
   CuttingPlan cutting;
+  CuttingPlan optimisedCutting;  // the optimising planner's, beside the written one
 };
 
 }  // namespace loghouse

@@ -18,6 +18,7 @@ constexpr std::string_view kHouseFilePrompt = "Вывод в файл;Output to 
 using enum ExporterId;
 using enum ExportReads;
 constexpr ExportMenu kOutput = ExportMenu::output, kHouseFile = ExportMenu::houseFile;
+constexpr ExportMenu kCuttingPlan = ExportMenu::cuttingPlan;
 constexpr bool kListed = true, kUnlisted = false;
 constexpr bool kShown = true, kUnseen = false;
 constexpr bool kThicknesses = true, kNoThicknesses = false;
@@ -59,6 +60,10 @@ constexpr std::array kExporters = {
            "Таблица брёвен в файл .CSV;Log table to file .CSV;Tabela bali do pliku .CSV"_cp866, ".CSV",
            kHouseFilePrompt,
            logs, kUnseen, kNoThicknesses, kNoHeader, kNoExtents, ExportLogsCsv},
+  Exporter{cuttingPlanCsv, kCuttingPlan, '4', kListed,
+           "Раскрой в файл .CSV;Cutting plan to .CSV;Rozkr~oj do pliku .CSV"_cp866, ".CSV",
+           "Вывод раскроя в файл .CSV:;Cutting plan to file .CSV;Rozkr~oj do pliku .CSV"_cp866,
+           cuttingPlan, kUnseen, kNoThicknesses, kNoHeader, kNoExtents, ExportCuttingPlanCsv},
 };
 // clang-format on
 

@@ -12,6 +12,8 @@
 #include <string_view>
 
 #include "base/view.h"
+#include "documents/document_state.h"
+#include "documents/pack_blanks.h"
 #include "drawings/drawing_sink.h"
 #include "model/house.h"
 #include "output/pen_plot.h"
@@ -19,13 +21,14 @@
 
 namespace loghouse {
 
-enum class ExporterId { ugf, geo, dxf, sga, tre, plt, logOutlinesUgf, logListTbb, logsCsv };
+enum class ExporterId { ugf, geo, dxf, sga, tre, plt, logOutlinesUgf, logListTbb, logsCsv, cuttingPlanCsv };
 
 // What a row's file is made of.
 enum class ExportReads {
   picture,  // the picture on the screen (the drawPicture slot): the house view or a document
   logs,     // the generated logs
   house,    // the house with its logs
+  cuttingPlan,  // the cutting plan shown, with the house and its logs
   nothing,  // a format this program does not write: the file is left empty
 };
 
@@ -33,6 +36,7 @@ enum class ExportReads {
 enum class ExportMenu {
   output,     // the output menu of the picture (P, and the documents' file item)
   houseFile,  // the house file menu (main menu item 4)
+  cuttingPlan,  // the cutting plan's document output menu
 };
 
 // Everything a write function may read; the runner fills what the row reads
@@ -41,6 +45,8 @@ struct ExportSources {
   PictureFn picture;                // ExportReads::picture
   const LogTable* logs = nullptr;   // ExportReads::logs and ::house
   const House* house = nullptr;     // ExportReads::house
+  const CuttingPlan* cutting = nullptr;  // ExportReads::cuttingPlan, with the house and logs
+  PackingInput written{};                // what the written plan was packed with
   const ViewState* view = nullptr;  // the projection of the plots
   PenSettings* pen = nullptr;       // the line styles; a plot sets their plot colour
   std::string header;               // the header line as the user left it (rows offering one)
@@ -89,5 +95,6 @@ ExportResult ExportPictureHpgl(const ExportSources& s);
 ExportResult ExportLogOutlinesUgf(const ExportSources& s);  // log_file_exports.cpp
 ExportResult ExportLogListTbb(const ExportSources& s);
 ExportResult ExportLogsCsv(const ExportSources& s);  // log_csv_export.cpp
+ExportResult ExportCuttingPlanCsv(const ExportSources& s);  // cutting_plan_csv_export.cpp
 
 }  // namespace loghouse

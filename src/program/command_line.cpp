@@ -15,6 +15,7 @@
 #include "program/run_program.h"
 #include "program/startup.h"
 #include "documents/cutting_plan_pieces.h"
+#include "documents/cutting_settings_text.h"
 #include "documents/pack_blanks.h"
 #include "model/log_csv.h"
 #include "platform/open_platform.h"
@@ -43,33 +44,6 @@ bool ParseReal(std::string_view text, float& value) {
   if (text.empty()) return false;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
-}
-
-// "600,450:1.5,650:2:10": lengths, each with an optional price and number available.
-bool ParseStock(std::string_view text, std::vector<StockLength>& stocks) {
-  stocks.clear();
-  while (!text.empty()) {
-    const std::size_t comma = text.find(',');
-    std::string_view entry = text.substr(0, comma);
-    text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
-    if (comma != std::string_view::npos && text.empty()) return false;
-    StockLength stock;
-    const std::size_t colon = entry.find(':');
-    if (!ParseReal(entry.substr(0, colon), stock.length)) return false;
-    if (colon != std::string_view::npos) {
-      std::string_view rest = entry.substr(colon + 1);
-      const std::size_t second = rest.find(':');
-      if (!ParseReal(rest.substr(0, second), stock.price)) return false;
-      stock.priced = true;
-      if (second != std::string_view::npos) {
-        const std::string_view count = rest.substr(second + 1);
-        const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), stock.available);
-        if (error != std::errc() || end != count.data() + count.size() || stock.available < 1) return false;
-      }
-    }
-    stocks.push_back(stock);
-  }
-  return true;
 }
 
 // The cutting plan the command line asks for, as CSV.
@@ -137,7 +111,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
       if (!ParseSize(value, line.width, line.height))
         return fail("--size wants WIDTHxHEIGHT, each 1.." + std::to_string(kMaxHeadlessSide) + ", not " + value);
     } else if (argument == "--stock") {
-      if (!ParseStock(value, line.cutting.stocks))
+      if (!ParseStockList(value, line.cutting.stocks))
         return fail("--stock wants LENGTH[:PRICE[:COUNT]] joined by commas, not " + value);
     } else if (argument == "--kerf" || argument == "--trim") {
       float& number = argument == "--kerf" ? line.cutting.kerf : line.cutting.trim;

@@ -57,7 +57,9 @@ TEST(MenuListing, FileRowsAreTheExportRegistryRows) {
     return nullptr;
   };
   for (const Exporter& row : Exporters()) {
-    const ListedMenu* menu = listedMenu(row.menu == ExportMenu::output ? "output" : "house file");
+    const ListedMenu* menu = listedMenu(row.menu == ExportMenu::output      ? "output"
+                                        : row.menu == ExportMenu::houseFile ? "house file"
+                                                                             : "cutting plan output");
     ASSERT_NE(menu, nullptr);
     const ListedRow* found = nullptr;
     for (const ListedRow& listed : menu->rows)
