@@ -202,7 +202,8 @@ bool FirstFitDecreasing(const Problem& p, std::vector<int> wanted, std::vector<i
         into = &bins.back();
       }
       into->used += item.weight;
-      if (!into->counts.empty() && into->counts.back().first == i) ++into->counts.back().second;
+      auto at = std::find_if(into->counts.begin(), into->counts.end(), [i](const auto& c) { return c.first == i; });
+      if (at != into->counts.end()) ++at->second;
       else into->counts.push_back({i, 1});
     }
   }
@@ -271,13 +272,16 @@ class Master {
       if (availabilityRow_[j] != 0) glp_set_row_bnds(lp_, availabilityRow_[j], GLP_UP, 0, left[j]);
   }
 
-  // True when the linear program has its optimum.
-  bool Solve() {
+  // True when the linear program has its optimum; `infeasible` says when it has none at all.
+  bool Solve(bool& infeasible) {
+    infeasible = false;
     if (glp_simplex(lp_, &parameters_) != 0) {
       glp_adv_basis(lp_, 0);
       if (glp_simplex(lp_, &parameters_) != 0) return false;
     }
-    return glp_get_status(lp_) == GLP_OPT;
+    const int status = glp_get_status(lp_);
+    infeasible = status == GLP_NOFEAS;
+    return status == GLP_OPT;
   }
   double Objective() const { return glp_get_obj_val(lp_); }
   double ItemDual(int item) const { return glp_get_row_dual(lp_, item + 1); }
@@ -541,9 +545,10 @@ CuttingPlan PlanCuttingOptimally(const LogTable& table, const OptimalCuttingInpu
 
     std::vector<int> wanted = Demands(p), left = Availability(p);
     // Column generation to the optimum of the linear program of what is still wanted.
+    bool infeasible = false;
     auto generate = [&]() {
       for (;;) {
-        if (!master.Solve()) return false;
+        if (!master.Solve(infeasible)) return false;
         if (ask(int(master.Patterns().size()))) return true;
         std::vector<Pattern> found = pricing.Price(master, wanted, left);
         if (found.empty()) return true;
@@ -551,7 +556,9 @@ CuttingPlan PlanCuttingOptimally(const LogTable& table, const OptimalCuttingInpu
       }
     };
     if (!generate()) {
-      enough = false;  // the raw logs to be had cannot hold the pieces
+      // No linear optimum: the raw logs to be had cannot hold the pieces, or
+      // the simplex gave up, when the greedy plans stand.
+      enough = !infeasible;
     } else {
       if (!stopped) lowerBound = master.Objective();
       // Residual rounding: the whole raw logs of the optimum taken, then the
