@@ -91,11 +91,16 @@ void OptimiseCutting(DocumentContext& c) {
 
 void LoadCuttingSettings(DocumentContext& c) {
   DocumentSettings& s = c.state.settings;
-  if (c.house.projectName.empty() || s.cuttingSettingsProject == c.house.projectName) return;
+  if (s.cuttingSettingsProject == c.house.projectName) return;
+  // Settings made for a house without a name go with it when it is first
+  // saved under one; those of another project are not carried over.
+  const bool unnamedBefore = s.cuttingSettingsProject.empty();
   s.cuttingSettingsProject = c.house.projectName;
-  ResetOptimiserSettings(s);
-  const FileReadResult read = ReadWholeFile(SideFile(c));
-  if (!read.opened) return;  // the project has none yet
+  const FileReadResult read = c.house.projectName.empty() ? FileReadResult{} : ReadWholeFile(SideFile(c));
+  if (!read.opened) {
+    if (!unnamedBefore) ResetOptimiserSettings(s);
+    return;
+  }
   if (!read.ok || !ReadCuttingSettingsText(read.bytes, s)) {
     ResetOptimiserSettings(s);
     ShowDocumentMessage(c, "Файл настроек раскроя не прочитан;The cutting settings file could not be read;"

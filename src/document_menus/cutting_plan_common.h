@@ -19,8 +19,9 @@ const CuttingPlan& ShownPlan(const DocumentContext& c);
 void OptimiseCutting(DocumentContext& c);
 
 // The settings of the project's side file, when the project has one and
-// they were not read for it yet; a project without one starts from the
-// defaults. A file that cannot be read is said on the prompt line.
+// they were not read for it yet; another project without one, or a new
+// house, starts from the defaults, while settings made for a house without a
+// name stay with it. A file that cannot be read is said on the prompt line.
 void LoadCuttingSettings(DocumentContext& c);
 // Writes the settings into the project's side file (a project without a name has none).
 void SaveCuttingSettings(DocumentContext& c);
