@@ -83,7 +83,9 @@ std::string CuttingSettingsText(const DocumentSettings& s) {
 bool ReadCuttingSettingsText(std::string_view text, DocumentSettings& settings) {
   std::istringstream in{std::string(text)};
   std::string line;
-  if (!std::getline(in, line) || line != kFirstLine) return false;
+  if (!std::getline(in, line)) return false;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line != kFirstLine) return false;
   OptimalCuttingInput input;
   CuttingPlanner planner = CuttingPlanner::written;
   bool stock = false, kerf = false, trim = false, plan = false;
