@@ -34,14 +34,16 @@ struct CuttingOptimumRun : test_support::ProgramRunFixture {
 };
 
 TEST_F(CuttingOptimumRun, SettingsOfTheProjectAreKeptBesideItAndReadAgain) {
-  ASSERT_EQ(Keys(" 9<Shot first.png>"), 0);
+  ASSERT_EQ(Keys(" 9<Shot first.png><Esc><Shot main first.png>"), 0);
   // S: the optimiser; 1 the stock list typed over, 2 the kerf, 3 the trim, 4 the optimised plan shown.
-  ASSERT_EQ(Keys(" 9S1<BS><BS><BS>450,600,650<Enter>2.5<Enter>32<Enter>4<Shot menu.png><Esc><Shot plan.png>"), 0);
+  ASSERT_EQ(Keys(" 9S1<BS><BS><BS>450,600,650<Enter>2.5<Enter>32<Enter>4<Shot menu.png><Esc><Shot plan.png><Esc><Shot main.png>"), 0);
   EXPECT_EQ(CompareShot("menu.png", "document_cutting_optimum"), "");
   EXPECT_EQ(Read("HOUSE.cutting"), "loghouse cutting settings 1\nstock 450,600,650\nkerf 0.5\ntrim 2\nplan optimised\n");
   // The next run opens the plan as it was left.
   ASSERT_EQ(Keys(" 9<Shot again.png>"), 0);
   EXPECT_TRUE(Same("plan.png", "again.png"));
+  // Main menu item 9 counts the raw logs of the plan shown: 50 now, 54 written.
+  EXPECT_FALSE(Same("main.png", "main first.png"));
   // A side file that is not one is said, and the defaults are used: the written plan.
   Put("HOUSE.cutting", "stock 600\n");
   ASSERT_EQ(Keys(" 9<Shot message.png> <Shot written.png>"), 0);
