@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <numeric>
 #include <utility>
 
 #include "base/cp866.h"
@@ -139,6 +140,15 @@ Problem MakeProblem(const LogTable& table, const OptimalCuttingInput& in, const 
     item.weight = PieceRoom(length, in.kerf);
     item.units = std::max(1, int(std::ceil(item.weight / p.unit - 1e-9)));
     p.items.push_back(std::move(item));
+  }
+  // A pattern's units are a multiple of the items' common divisor, so the
+  // knapsack may count in that step and round the rooms down to it exactly:
+  // half-centimetre lengths with a half-centimetre kerf make it five times smaller.
+  int common = 0;
+  for (const Item& item : p.items) common = std::gcd(common, item.units);
+  if (common > 1) {
+    for (Item& item : p.items) item.units /= common;
+    for (Stock& s : p.stocks) s.units /= common;
   }
   for (int i = 0; i < table.count(); ++i) {
     if (inRange[std::size_t(i)] != 0) continue;

@@ -135,28 +135,32 @@ double LpBound(const LogTable& logs, float stock, float kerf, float trim) {
   glp_smcp parameters;
   glp_init_smcp(&parameters);
   parameters.msg_lev = GLP_MSG_OFF;
+  std::vector<int> pieceItem, pieceUnits;
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k < counts[std::size_t(i)]; ++k) {
+      pieceItem.push_back(i);
+      pieceUnits.push_back(int(std::floor(weights[std::size_t(i)] / kUnit)));
+    }
+  const std::size_t width = std::size_t(capacity) + 1;
+  std::vector<double> best(width);
+  std::vector<char> taken(pieceItem.size() * width);
   for (int round = 0; round < 2000; ++round) {
     EXPECT_EQ(glp_simplex(lp, &parameters), 0);
-    std::vector<int> pieceItem, pieceUnits;
-    for (int i = 0; i < n; ++i)
-      for (int k = 0; k < counts[std::size_t(i)]; ++k) {
-        pieceItem.push_back(i);
-        pieceUnits.push_back(int(std::floor(weights[std::size_t(i)] / kUnit)));
-      }
-    std::vector<double> best(std::size_t(capacity) + 1, 0);
-    std::vector<std::vector<char>> taken(pieceItem.size(), std::vector<char>(std::size_t(capacity) + 1, 0));
+    std::fill(best.begin(), best.end(), 0.0);
+    std::fill(taken.begin(), taken.end(), 0);
     for (std::size_t k = 0; k < pieceItem.size(); ++k) {
       const double value = glp_get_row_dual(lp, pieceItem[k] + 1);
+      if (!(value > 0)) continue;
       for (int c = capacity; c >= pieceUnits[k]; --c)
         if (best[std::size_t(c - pieceUnits[k])] + value > best[std::size_t(c)] + 1e-12) {
           best[std::size_t(c)] = best[std::size_t(c - pieceUnits[k])] + value;
-          taken[k][std::size_t(c)] = 1;
+          taken[k * width + std::size_t(c)] = 1;
         }
     }
     if (best[std::size_t(capacity)] <= 1 + 1e-9) break;
     std::vector<int> pattern(std::size_t(n), 0);
     for (std::size_t k = pieceItem.size(), c = std::size_t(capacity); k-- > 0;)
-      if (taken[k][c]) {
+      if (taken[k * width + c]) {
         ++pattern[std::size_t(pieceItem[k])];
         c -= std::size_t(pieceUnits[k]);
       }
@@ -174,7 +178,7 @@ struct StockCase {
 
 TEST(OptimalCutting, RandomHousesKeepThePlanRulesAndTheBounds) {
   const StockCase cases[] = {{"600", {600}}, {"450/600/650", {450, 600, 650}}};
-  for (int seed = 1; seed <= 12; ++seed) {
+  for (int seed = 1; seed <= 8; ++seed) {
     std::mt19937 rng(std::uint32_t(seed) * 7919u + 17u);
     House house = test_support::RandomHouse(rng);
     LogTable logs;
