@@ -158,6 +158,13 @@ Problem MakeProblem(const LogTable& table, const OptimalCuttingInput& in, const 
   return p;
 }
 
+// Whole raw logs of a pattern's value, never more than there are pieces
+// (a pattern of raw logs that cost nothing may take any value).
+int Copies(double value, int pieces) {
+  if (!(value >= 1)) return 0;
+  return int(std::min(std::floor(value + 1e-9), double(pieces)));
+}
+
 bool Fits(const Problem& p, int stock, double used) { return used <= p.stocks[std::size_t(stock)].room + kFitTolerance; }
 
 double CostOf(const Problem& p, const std::vector<Bin>& bins) {
@@ -239,6 +246,7 @@ class Master {
   explicit Master(const Problem& p) : p_(p), lp_(glp_create_prob()) {
     glp_set_obj_dir(lp_, GLP_MIN);
     const int n = int(p.items.size());
+    for (const Item& item : p.items) pieces_ += item.demand();
     glp_add_rows(lp_, n);
     for (int i = 0; i < n; ++i) glp_set_row_bnds(lp_, i + 1, GLP_LO, p.items[std::size_t(i)].demand(), 0);
     for (int j = 0; j < int(p.stocks.size()); ++j) {
@@ -316,7 +324,7 @@ class Master {
     std::vector<int> copies;
     const int found = glp_mip_status(lp_);
     if ((status == 0 || status == GLP_ETMLIM) && (found == GLP_OPT || found == GLP_FEAS))
-      for (int c = 1; c <= columns; ++c) copies.push_back(int(std::lround(glp_mip_col_val(lp_, c))));
+      for (int c = 1; c <= columns; ++c) copies.push_back(Copies(glp_mip_col_val(lp_, c) + 0.5, pieces_));
     for (int c = 1; c <= columns; ++c) glp_set_col_kind(lp_, c, GLP_CV);
     return copies;
   }
@@ -325,6 +333,7 @@ class Master {
   const Problem& p_;
   glp_prob* lp_;
   glp_smcp parameters_{};
+  int pieces_ = 0;  // of every item
   std::vector<int> availabilityRow_;
   std::vector<Pattern> patterns_;
 };
@@ -547,13 +556,18 @@ CuttingPlan PlanCuttingOptimally(const LogTable& table, const OptimalCuttingInpu
     // Starting patterns: each item alone, as many as fit, in every stock length that holds it.
     for (int j = 0; j < int(p.stocks.size()); ++j)
       for (int i = 0; i < int(p.items.size()); ++i) {
-        const int fit = int(std::floor((p.stocks[std::size_t(j)].room + kFitTolerance) / p.items[std::size_t(i)].weight));
-        if (fit > 0) master.Add({j, {{i, std::min(fit, p.items[std::size_t(i)].demand())}}});
+        // A piece of no room at all (no length, no kerf) fits as often as it is wanted.
+        const Item& item = p.items[std::size_t(i)];
+        const double room = p.stocks[std::size_t(j)].room + kFitTolerance;
+        const double fit = item.weight > 0 ? std::floor(room / item.weight) : double(item.demand());
+        if (fit >= 1) master.Add({j, {{i, int(std::min(fit, double(item.demand())))}}});
       }
     if (best.found)
       for (const Bin& b : best.bins) master.Add({b.stock, b.counts});
 
     std::vector<int> wanted = Demands(p), left = Availability(p);
+    int pieces = 0;
+    for (const Item& item : p.items) pieces += item.demand();
     // Column generation to the optimum of the linear program of what is still wanted.
     bool infeasible = false;
     auto generate = [&]() {
@@ -579,7 +593,7 @@ CuttingPlan PlanCuttingOptimally(const LogTable& table, const OptimalCuttingInpu
         bool took = false;
         const auto& patterns = master.Patterns();
         for (int k = 0; k < int(patterns.size()); ++k)
-          for (int copies = int(std::floor(master.Value(k) + 1e-9)); copies > 0; --copies)
+          for (int copies = Copies(master.Value(k), pieces); copies > 0; --copies)
             took = TakeCopy(p, patterns[std::size_t(k)], wanted, left, bins) || took;
         if (!took) {
           int largest = -1;
@@ -597,8 +611,6 @@ CuttingPlan PlanCuttingOptimally(const LogTable& table, const OptimalCuttingInpu
 
       // An integer program over every pattern found, while the instance is small.
       const bool gap = lowerBound > 0 && best.cost > lowerBound * (1 + 1e-9) + 1e-9;
-      int pieces = 0;
-      for (const Item& item : p.items) pieces += item.demand();
       if (gap && !stopped && master.Patterns().size() <= 400 && p.items.size() <= 60 && pieces <= 600) {
         master.SetResidual(Demands(p), Availability(p));
         const std::vector<int> copies = master.SolveInteger(0.05);

@@ -266,6 +266,26 @@ TEST(OptimalCutting, BeatsTheGreedyPackingWhereItCanAndListsLongLogs) {
   EXPECT_EQ(pieces.back().log, 6);
 }
 
+// Pieces that take no room (no length and no kerf) and raw logs that cost
+// nothing leave the linear program without a bound on a pattern's use.
+TEST(OptimalCutting, PiecesOfNoRoomAndRawLogsOfNoPrice) {
+  const LogTable logs = Logs({0, 0, -5, 300, 0, 250});
+  struct Case {
+    const char* name;
+    std::vector<StockLength> stocks;
+  } cases[] = {
+      {"lengths", Stocks({600})},
+      {"free raw logs", {{600, 0, true, 0}, {450, 0, true, 0}}},
+  };
+  for (const Case& c : cases) {
+    const CuttingPlan plan = PlanCuttingOptimally(logs, {c.stocks, 0, 0});
+    std::vector<float> lengths;
+    for (const StockLength& s : c.stocks) lengths.push_back(s.length);
+    ExpectPlanRules(logs, plan, {}, 0, 0, lengths, c.name);
+    EXPECT_LE(plan.stats.blankCount, 2) << c.name;
+  }
+}
+
 TEST(OptimalCutting, InputChecks) {
   struct Case {
     const char* name;
