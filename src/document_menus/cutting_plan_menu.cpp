@@ -1,9 +1,14 @@
 // The cutting plan's menu (main menu item 9): blank length, course range,
-// output, the statistics of the packing and the saw gap.
+// output, the statistics of the packing and the saw gap; S opens the
+// optimiser's menu, whose plan the pages and files show when it is chosen.
 #include <algorithm>
 #include <cmath>
 
 #include "documents/cutting_plan_drawing.h"
+#include "documents/cutting_plan_pieces.h"
+#include "documents/optimal_cutting.h"
+#include "documents/optimised_cutting_totals.h"
+#include "document_menus/cutting_plan_common.h"
 #include "document_menus/document_menus.h"
 #include "documents/pack_blanks.h"
 #include "base/cp866.h"
@@ -26,8 +31,11 @@ PackingStop EscapeStop(Graphics& g) {
   };
 }
 
+// The written plan always (its totals stand beside the optimised ones), and
+// the optimised one when it is the plan shown.
 void Pack(DocumentContext& c) {
   c.state.cutting = PackBlanks(c.logs, PackingInputOf(c.state.settings), EscapeStop(c.g));
+  if (c.state.settings.planner == CuttingPlanner::optimised) OptimiseCutting(c);
 }
 
 // What the plan cannot show, said on the prompt line under the plan.
@@ -48,22 +56,19 @@ void ReportPacking(DocumentContext& c) {
 constexpr std::string_view kPlanName = "Раскрой заготовок;Cutting plan;Plan rozkroju"_cp866;
 
 CuttingPlanLayout PlanLayout(DocumentContext& c) {
-  const PackingInput input = PackingInputOf(c.state.settings);
-  // The menu packs on entry and after every change of the packing; a plan
-  // of other logs would be read against a table it does not fit, so such a
-  // plan is packed again before it is laid out.
-  PackIfStale(c.state.cutting, c.logs, input);
-  return LayOutCuttingPlan(c.logs, input, c.state.cutting, c.state.settings.documentScale,
-                           c.house.settings.defaultLogHeight);
+  return LayOutCuttingPlan(c.logs, PackingInputOf(c.state.settings), PackedShownPlan(c),
+                           c.state.settings.documentScale, c.house.settings.defaultLogHeight);
 }
 
 // The plan, or one page of it; on paper each page with its title block.
 void DrawPlan(DocumentContext& c, DrawingSink& sink, int onlyPage, float paperScale) {
   const PackingInput input = PackingInputOf(c.state.settings);
   const float scale = c.state.settings.documentScale;
+  const CuttingPlan& plan = PackedShownPlan(c);
   const auto layout = PlanLayout(c);
-  const auto totals = CuttingPlanTotals(input, c.state.cutting.stats, c.house.settings.defaultLogHeight,
-                                        c.house.settings.defaultLogWidth, c.g.ui.uiLanguage);
+  const float H = c.house.settings.defaultLogHeight, W = c.house.settings.defaultLogWidth;
+  const auto totals = plan.optimised ? OptimisedCuttingTotals(plan, H, W, c.g.ui.uiLanguage)
+                                     : CuttingPlanTotals(input, plan.stats, H, W, c.g.ui.uiLanguage);
   const TitleBlock block = DocumentTitleBlock(c, kPlanName, scale * paperScale);
   DrawCuttingPlan(c.drawing, c.house, c.logs, layout, totals, scale, sink,
                   SheetOutput{onlyPage, &block, c.g.ui.uiLanguage});
@@ -73,7 +78,8 @@ void InstallPlanPicture(DocumentContext& c) {
   InstallDocumentPicture(c, [&c](DrawingSink& sink) { DrawPlan(c, sink, 0, 1); });
   // The view is fitted to the first page; the arrows pan to the others.
   c.g.slots.pictureExtents = [&c](Graphics& g) {
-    const float right = std::max(215.0f, 25 + c.state.settings.blankLength * c.state.settings.documentScale);
+    const float longest = LongestStock(ShownPlan(c), PackingInputOf(c.state.settings));
+    const float right = std::max(215.0f, 25 + longest * c.state.settings.documentScale);
     Box2 box;
     BoxStart(g.view, 0, 15, 0, box);
     BoxAdd(g.view, std::min(right, 2000.0f) + 10, 290, 0, box);
@@ -94,7 +100,7 @@ std::string RangeText(const DocumentContext& c) {
 // The title: the number of raw blanks, or the longest log when a log is
 // longer than the blank (its number shown with a decimal).
 void SetPlanTitle(DocumentContext& c) {
-  const CuttingStats& s = c.state.cutting.stats;
+  const CuttingStats& s = ShownPlan(c).stats;
   if (s.longLogCount == 0)
     SetMenuValueItem(c.g.ui, 0, "Заготовок бревен;Raw blanks;Element~ow bali"_cp866, float(s.blankCount), 4, 0);
   else
@@ -138,7 +144,7 @@ RowNext TypedGap(DocumentContext& c, const RowChoice& choice) {
   return ShowAgain();
 }
 
-const CuttingStats& StatsOf(const DocumentContext& c) { return c.state.cutting.stats; }
+const CuttingStats& StatsOf(const DocumentContext& c) { return ShownPlan(c).stats; }
 
 using DocumentRow = MenuRow<DocumentContext>;
 
@@ -157,17 +163,17 @@ constexpr DocumentRow kPlanRows[] = {
     DocumentRow::Item(3, "3", kPrintItem).Runs([](DocumentContext& c, const RowChoice&) {
       auto& d = c.state.settings;
       d.documentScale = d.cuttingPlanScale;
-      DocumentOutputMenu(c, "Заготовки;;Detale"_cp866);
+      CuttingPlanOutputMenu(c, "Заготовки;;Detale"_cp866);
       d.cuttingPlanScale = d.documentScale;
       return ShowAgain();
-    }).Opens("document output"),
+    }).Opens("cutting plan output"),
     DocumentRow::Item(4, "4", "Макс. длина бревна;Longest log;Maks. d~l. bali"_cp866)
         .Shows(4, 1, [](const DocumentContext& c) { return StatsOf(c).maxLogLength; }),
     DocumentRow::Item(5, "5", "Сумма длин бревен;Total log length;Suma d~l. bali"_cp866)
         .Shows(4, 0, [](const DocumentContext& c) { return StatsOf(c).sumLogLength; }),
     DocumentRow::Item(6, "6", "Сумма длин заготовок;Total blank length;Suma d~l.surowca"_cp866)
         .Shows(4, 0, [](const DocumentContext& c) {
-          return float(double(StatsOf(c).blankCount) * double(c.state.settings.blankLength));
+          return float(BoughtLength(ShownPlan(c), c.state.settings.blankLength));
         }),
     DocumentRow::Item(7, "7", "Макс. длина в заготовке;Longest use of a blank;Maks. d~l.w surowcu"_cp866)
         .Shows(4, 1, [](const DocumentContext& c) { return StatsOf(c).maxBlankUse; }),
@@ -176,10 +182,28 @@ constexpr DocumentRow kPlanRows[] = {
         .Runs(&TypedGap),
     DocumentRow::Item(9, "9", "Длинных бревен;Long logs;D~lugich bali"_cp866)
         .Shows(4, 0, [](const DocumentContext& c) { return float(StatsOf(c).longLogCount); }),
+    DocumentRow::KeysOnly("Ss", "Оптимальный раскрой;Optimised cutting;Optymalny rozkr~oj"_cp866)
+        .Runs([](DocumentContext& c, const RowChoice&) { return AfterSubMenu(CuttingOptimumMenu(c)); })
+        .Opens("cutting optimum"),
 };
 constexpr MenuTable<DocumentContext> kPlanMenu{"cutting plan", kPlanRows, nullptr, &SetPlanTitle};
 
 }  // namespace
+
+// The menu packs on entry and after every change of the packing, but a plan
+// of other logs would be read against a table it does not fit, so such a plan
+// is packed again first.
+const CuttingPlan& PackedShownPlan(DocumentContext& c) {
+  const PackingInput input = PackingInputOf(c.state.settings);
+  PackIfStale(c.state.cutting, c.logs, input);
+  if (c.state.settings.planner != CuttingPlanner::optimised) return c.state.cutting;
+  if (!PlanIsOfLogs(c.state.optimisedCutting, c.logs)) {
+    const OptimalCuttingInput settings = OptimalCuttingInputOf(c.state.settings);
+    if (CheckCuttingInput(settings) == CuttingInputProblem::none)
+      c.state.optimisedCutting = PlanCuttingOptimally(c.logs, settings);
+  }
+  return PlanIsOfLogs(c.state.optimisedCutting, c.logs) ? c.state.optimisedCutting : c.state.cutting;
+}
 
 ListedMenu CuttingPlanMenuListing() { return ListMenu(kPlanMenu); }
 
@@ -187,7 +211,8 @@ SheetSet CuttingPlanSheets(DocumentContext& c) {
   SheetSet set;
   set.count = PlanLayout(c).pages;
   set.box = [&c](Graphics& g, int page) {
-    const PageBox b = CuttingPlanPageBox(page, c.state.settings.blankLength, c.state.settings.documentScale);
+    const PageBox b = CuttingPlanPageBox(page, LongestStock(ShownPlan(c), PackingInputOf(c.state.settings)),
+                                         c.state.settings.documentScale);
     Box2 box;
     BoxStart(g.view, b.x1, b.y1, 0, box);
     BoxAdd(g.view, b.x2, b.y2, 0, box);
@@ -206,6 +231,7 @@ void CuttingPlanDocument(DocumentContext& c, unsigned char& key) {
   d.documentScale = d.cuttingPlanScale;
   c.g.view.viewMatrix = LoadStandardView(1);
   ApplyViewMatrix(c.g.view);
+  LoadCuttingSettings(c);
   Pack(c);
   FitAll(c.g);
   ReportPacking(c);

@@ -1,10 +1,18 @@
 // What the document menus share: the picture, the views on entry and exit,
 // messages, and the document output menu.
+#include <cassert>
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "document_menus/document_menus.h"
+#include "document_menus/cutting_plan_common.h"
 #include "base/cp866.h"
+#include "ui/export_menu_rows.h"
+#include "ui/export_run.h"
+#include "ui/file_prompts.h"
+#include "ui/text_entry.h"
 #include "ui/menu.h"
 #include "ui/menu_table.h"
 #include "ui/output_menu.h"
@@ -90,7 +98,40 @@ constexpr DocumentOutputRow kDocumentOutputRows[] = {
 };
 constexpr MenuTable<DocumentOutputRun> kDocumentOutputMenu{"document output", kDocumentOutputRows};
 
+// A file of the cutting plan shown: its name asked, the file written beside it.
+RowNext CuttingPlanFileRow(DocumentOutputRun& run, const RowChoice& choice) {
+  const Exporter* row = FindExporter(ExportMenu::cuttingPlan, choice.key);
+  assert(row && "a file row of the menu is a registry row");
+  ExportSources sources;
+  sources.house = &run.c.house;
+  sources.logs = &run.c.logs;
+  sources.cutting = &ShownPlan(run.c);
+  sources.written = PackingInputOf(run.c.state.settings);
+  OutputToFile(run.c.g, *row, std::move(sources), {});
+  return ShowAgain();
+}
+
+// The cutting plan's output menu: the document output menu's items (key 4,
+// every sheet, among them), then the plan's files from key 5 on.
+const MenuTable<DocumentOutputRun>& CuttingPlanOutputTable() {
+  static const std::vector<DocumentOutputRow> rows = [] {
+    std::vector<DocumentOutputRow> made(std::begin(kDocumentOutputRows), std::end(kDocumentOutputRows));
+    for (const DocumentOutputRow& file : ExportMenuRows<DocumentOutputRun>(ExportMenu::cuttingPlan, &CuttingPlanFileRow))
+      made.push_back(file);
+    return made;
+  }();
+  static const MenuTable<DocumentOutputRun> table{"cutting plan output", rows};
+  return table;
+}
+
 }  // namespace
+
+ListedMenu CuttingPlanOutputMenuListing() { return ListMenu(CuttingPlanOutputTable()); }
+
+MenuResult CuttingPlanOutputMenu(DocumentContext& c, std::string_view title) {
+  DocumentOutputRun run{c, title};
+  return RunMenu(c.g.ui, c.g.menuOps, CuttingPlanOutputTable(), run);
+}
 
 ListedMenu DocumentOutputMenuListing() { return ListMenu(kDocumentOutputMenu); }
 

@@ -44,6 +44,10 @@ ListedMenu CuttingPlanMenuListing();
 // output menu and the document's scale (state.settings.documentScale).
 MenuResult DocumentOutputMenu(DocumentContext& c, std::string_view title);
 ListedMenu DocumentOutputMenuListing();
+// The cutting plan's sub-menus, for the listing of every menu: its output
+// menu (the document output menu with the plan's CSV) and the optimiser's menu.
+ListedMenu CuttingPlanOutputMenuListing();
+ListedMenu CuttingOptimumMenuListing();
 
 // The whole document on the screen (state.shown) sheet by sheet: every sheet
 // of the log table, every wall's development, every page of the cutting plan.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "document_menus/document_menus.h"
+#include "document_menus/cutting_plan_common.h"
 #include "documents/log_table_drawing.h"
 #include "documents/pack_blanks.h"
 #include "base/cp866.h"
@@ -109,17 +110,17 @@ void WriteLogListFile(DocumentContext& c) {
 
 // The table as a spreadsheet (the registry's rows of this menu): the sections
 // as shown, the language of the sheets, and for the workbook the cutting plan
-// packed from the logs of today.
+// shown, packed from the logs of today.
 RowNext WriteTableFile(DocumentContext& c, const RowChoice& choice) {
   const Exporter* row = FindExporter(ExportMenu::logTable, choice.key);
   if (!row) return ShowAgain();
-  PackIfStale(c.state.cutting, c.logs, PackingInputOf(c.state.settings));
+  const CuttingPlan& plan = PackedShownPlan(c);
   ExportSources sources;
   sources.house = &c.house;
   sources.logs = &c.logs;
   sources.tableSections = c.state.sections;
   sources.language = c.g.ui.uiLanguage;
-  sources.cutting = &c.state.cutting;
+  sources.cutting = &plan;
   OutputToFile(c.g, *row, std::move(sources),
                "Книга .XLSX не создана;The .XLSX workbook could not be made;"
                "Nie uda~lo si~e utworzy~c skoroszytu .XLSX"_cp866);

@@ -7,6 +7,7 @@
 
 #include "base/cp866.h"
 #include "base/number_text.h"
+#include "documents/cutting_plan_pieces.h"
 
 namespace loghouse {
 
@@ -45,7 +46,7 @@ CuttingPlanLayout LayOutCuttingPlan(const LogTable& table, const PackingInput& i
                                     float s, float sectionHeight) {
   assert(plan.blankOfLog.size() == table.logs.size());
   CuttingPlanLayout layout;
-  Pager pager{layout, kLeft + in.blankLength * s};
+  Pager pager{layout, kLeft + LongestStock(plan, in) * s};
   pager.LimitLine();
   layout.lines.push_back({kLeft, 280, 215, 280, 1});
   const float rowStep = 2 * sectionHeight * s + 10;
@@ -56,18 +57,20 @@ CuttingPlanLayout LayOutCuttingPlan(const LogTable& table, const PackingInput& i
     const int b = plan.blankOfLog[std::size_t(i)];
     if (b >= 1 && b <= count) blanks[std::size_t(b)].push_back(i);
   }
+  // An optimised plan's pieces start after the trim and have the kerf between them.
+  const float gap = plan.optimised ? plan.kerf : in.gap;
   for (int b = 1; b <= count; ++b) {
-    float p = 0;
+    float p = plan.trim;
     for (int i : blanks[std::size_t(b)]) {
       pager.Check();
       layout.logs.push_back({i, b, kLeft + p * s, pager.rowY, layout.pages});
-      p += table.logs[std::size_t(i)].length + in.gap;
+      const float length = table.logs[std::size_t(i)].length;
+      p += (plan.optimised ? std::max(0.0f, length) : length) + gap;
     }
     pager.rowY -= rowStep;
   }
   for (int i = 0; i < table.count(); ++i) {
-    const Log& log = table.logs[std::size_t(i)];
-    if (!(log.length > in.blankLength) || plan.blankOfLog[std::size_t(i)] == -1) continue;
+    if (!IsLongLog(table, plan, in, i)) continue;
     pager.Check();
     layout.logs.push_back({i, 0, kLeft, pager.rowY, layout.pages});
     pager.rowY -= rowStep;

@@ -6,9 +6,22 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace loghouse {
+
+// A raw log length the sawmill sells, with its price (per raw log) when one
+// is given and the number to be had (0: as many as needed).
+struct StockLength {
+  float length = 600;
+  float price = 0;
+  bool priced = false;
+  int32_t available = 0;
+};
+
+// Which plan the pages, the printing and the files show.
+enum class CuttingPlanner { written, optimised };
 
 // Settings of the documents; a new house sets them again (ResetDocumentSettings).
 struct DocumentSettings {
@@ -20,6 +33,15 @@ struct DocumentSettings {
   float blankGap = 1;
   int32_t cuttingFirstCourse = 0;  // course range of the cutting plan, 0..0 = all
   int32_t cuttingLastCourse = 0;
+  // The optimising planner: the raw log lengths on sale, the saw kerf between
+  // pieces, the trim cut off each end of a raw log, and the plan shown.
+  std::vector<StockLength> stockLengths{StockLength{}};
+  float stockKerf = 0.5f;
+  float stockTrim = 0;
+  CuttingPlanner planner = CuttingPlanner::written;
+  // The project whose side file the settings above were last read from or
+  // written to: another project's settings are not carried over.
+  std::string cuttingSettingsProject{};
 };
 
 // The scales, blank length and gap a new house starts its documents with.
@@ -46,6 +68,18 @@ struct CuttingPlan {
   std::vector<int32_t> blankOfLog;
   std::uint64_t generation = 0;  // LogTable.generation of the logs packed
   CuttingStats stats;
+  // A plan of the optimising planner (optimised): the raw log length of blank
+  // b at [b - 1], the trim at both ends of every raw log and the kerf between
+  // neighbouring pieces. The written plan leaves them empty: its blanks are
+  // all of the blank length, with the gap between pieces and no trim.
+  bool optimised = false;
+  std::vector<float> stockOfBlank{};
+  float trim = 0;
+  float kerf = 0;
+  double price = 0;       // what the raw logs cost: their prices, or their length when a price is missing
+  double lowerBound = 0;  // the linear-programming bound of that cost; 0 when the search was stopped
+  bool greedyKept = false;   // no better plan was found than the greedy packing
+  bool enoughStock = true;   // false: the numbers available cannot hold every log (the plan ignores them)
 };
 
 enum class LogTableSections { byWalls, byAxes };
@@ -68,6 +102,7 @@ struct DocumentState {
   int32_t developmentNumber = 1;      // position in that order of the wall shown
   // Cutting plan.
   CuttingPlan cutting;
+  CuttingPlan optimisedCutting;  // the optimising planner's, beside the written one
 };
 
 }  // namespace loghouse

@@ -18,7 +18,7 @@ constexpr std::string_view kHouseFilePrompt = "Вывод в файл;Output to 
 using enum ExporterId;
 using enum ExportReads;
 constexpr ExportMenu kOutput = ExportMenu::output, kHouseFile = ExportMenu::houseFile,
-                     kLogTable = ExportMenu::logTable;
+                     kLogTable = ExportMenu::logTable, kCuttingPlan = ExportMenu::cuttingPlan;
 constexpr bool kListed = true, kUnlisted = false;
 constexpr bool kShown = true, kUnseen = false;
 constexpr bool kThicknesses = true, kNoThicknesses = false;
@@ -72,6 +72,10 @@ constexpr std::array kExporters = {
            "Таблица в файл .XLSX;Table to file .XLSX;Tabela do pliku .XLSX"_cp866, ".XLSX",
            "Вывод в файл .XLSX:;Output to file .XLSX:;Zapisz do pliku .XLSX:"_cp866,
            house, kUnseen, kNoThicknesses, kNoHeader, kNoExtents, ExportLogTableXlsx},
+  Exporter{cuttingPlanCsv, kCuttingPlan, '5', kListed,
+           "Раскрой в файл .CSV;Cutting plan to .CSV;Rozkr~oj do pliku .CSV"_cp866, ".CSV",
+           "Вывод раскроя в файл .CSV:;Cutting plan to file .CSV:;Rozkr~oj do pliku .CSV:"_cp866,
+           cuttingPlan, kUnseen, kNoThicknesses, kNoHeader, kNoExtents, ExportCuttingPlanCsv},
 };
 // clang-format on
 

@@ -14,6 +14,7 @@
 
 #include "base/view.h"
 #include "documents/document_state.h"
+#include "documents/pack_blanks.h"
 #include "drawings/drawing_sink.h"
 #include "model/house.h"
 #include "output/pen_plot.h"
@@ -22,13 +23,14 @@
 namespace loghouse {
 
 enum class ExporterId { ugf, geo, dxf, sga, tre, plt, logOutlinesUgf, logListTbb, logsCsv, houseGlb,
-                        logTableCsv, logTableXlsx };
+                        logTableCsv, logTableXlsx, cuttingPlanCsv };
 
 // What a row's file is made of.
 enum class ExportReads {
   picture,  // the picture on the screen (the drawPicture slot): the house view or a document
   logs,     // the generated logs
   house,    // the house with its logs
+  cuttingPlan,  // the cutting plan shown, with the house and its logs
   nothing,  // a format this program does not write: the file is left empty
 };
 
@@ -37,6 +39,7 @@ enum class ExportMenu {
   output,     // the output menu of the picture (P, and the documents' file item)
   houseFile,  // the house file menu (main menu item 4)
   logTable,   // the log table's menu (main menu item 8)
+  cuttingPlan,  // the cutting plan's document output menu
 };
 
 // Everything a write function may read; the runner fills what the row reads
@@ -45,16 +48,17 @@ struct ExportSources {
   PictureFn picture;                // ExportReads::picture
   const LogTable* logs = nullptr;   // ExportReads::logs and ::house
   const House* house = nullptr;     // ExportReads::house
+  const CuttingPlan* cutting = nullptr;  // ExportReads::cuttingPlan (with the house and logs), the workbook's plan
+  PackingInput written{};                // what the written plan was packed with
   const ViewState* view = nullptr;  // the projection of the plots
   PenSettings* pen = nullptr;       // the line styles; a plot sets their plot colour
   std::string header;               // the header line as the user left it (rows offering one)
   Box2 extents{};                   // the picture's box (needsExtents rows)
   DrawingSink* mirror = nullptr;    // the screen, shown the pass (showsOnScreen rows)
-  // The log table's rows: its sections, the language of its texts and the
-  // cutting plan packed from the logs (the workbook's second sheet; none: no sheet).
+  // The log table's rows: its sections and the language of its texts; the
+  // workbook's second sheet is `cutting` (none: no sheet).
   LogTableSections tableSections = LogTableSections::byWalls;
   int language = 0;
-  const CuttingPlan* cutting = nullptr;
   // The file the bytes will be saved as, for a row whose library writes a file
   // of its own first: it writes beside it, under a private name.
   std::filesystem::path target;
@@ -105,5 +109,6 @@ ExportResult ExportHouseGlb(const ExportSources& s);  // glb_writer.cpp
 ExportResult ExportLogTableCsv(const ExportSources& s);  // log_table_exports.cpp
 // No bytes: the workbook could not be made (nothing is to be saved).
 ExportResult ExportLogTableXlsx(const ExportSources& s);
+ExportResult ExportCuttingPlanCsv(const ExportSources& s);  // cutting_plan_csv_export.cpp
 
 }  // namespace loghouse

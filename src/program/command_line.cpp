@@ -2,15 +2,22 @@
 #include "program/command_line.h"
 
 #include <charconv>
+#include <cmath>
+#include <string_view>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 
 #include "program/glb_command.h"
+#include "base/cp866.h"
+#include "base/language.h"
 #include "program/menu_listing.h"
 #include "program/program.h"
 #include "program/run_program.h"
 #include "program/startup.h"
+#include "documents/cutting_plan_pieces.h"
+#include "documents/cutting_settings_text.h"
+#include "documents/pack_blanks.h"
 #include "model/log_csv.h"
 #include "output/log_table_csv.h"
 #include "platform/open_platform.h"
@@ -34,10 +41,33 @@ bool ParseSize(const std::string& text, int& width, int& height) {
          width >= 1 && height >= 1 && width <= kMaxHeadlessSide && height <= kMaxHeadlessSide;
 }
 
+// A whole number or a decimal, nothing after it.
+bool ParseReal(std::string_view text, float& value) {
+  if (text.empty()) return false;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+}
+
+// The cutting plan the command line asks for, as CSV.
+std::string CuttingPlanCsvOf(const ProgramState& state, const CommandLine& line) {
+  const OptimalCuttingInput& in = line.cutting;
+  if (line.optimalCutting) {
+    const CuttingPlan plan = PlanCuttingOptimally(state.logs, in);
+    return CuttingPlanCsv(state.house, state.logs, plan, {});
+  }
+  // The written rule in the first stock length less its trims, with the kerf as its gap.
+  const PackingInput written{in.stocks.front().length - 2 * in.trim, in.kerf, 0, 0};
+  CuttingPlan plan = PackBlanks(state.logs, written);
+  plan.trim = in.trim;
+  return CuttingPlanCsv(state.house, state.logs, plan, written);
+}
+
 }  // namespace
 
 const char* UsageText() {
-  return "usage: loghouse [--logs-csv] [--log-table-csv] [--menu-table] [--headless] [--size WxH] [--keys FILE] [--shot FILE.png] [--glb FILE] [PROJECT]";
+  return "usage: loghouse [--logs-csv] [--log-table-csv] [--cutting-plan-csv [--stock L[:PRICE[:COUNT]],...] "
+         "[--kerf K] [--trim T] [--optimal]] [--menu-table] [--headless] [--size WxH] [--keys FILE] "
+         "[--shot FILE.png] [--glb FILE] [PROJECT]";
 }
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -63,6 +93,14 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
       line.logTableCsv = true;
       continue;
     }
+    if (argument == "--cutting-plan-csv") {
+      line.cuttingPlanCsv = true;
+      continue;
+    }
+    if (argument == "--optimal") {
+      line.optimalCutting = true;
+      continue;
+    }
     if (argument == "--menu-table") {
       line.menuTable = true;
       continue;
@@ -71,7 +109,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
       line.headless = true;
       continue;
     }
-    if (argument != "--size" && argument != "--keys" && argument != "--shot" && argument != "--glb")
+    if (argument != "--size" && argument != "--keys" && argument != "--shot" && argument != "--glb" &&
+        argument != "--stock" && argument != "--kerf" && argument != "--trim")
       return fail("unknown option " + argument);
     if (i + 1 >= arguments.size()) return fail("option " + argument + " needs a value");
     const std::string& value = arguments[++i];
@@ -81,12 +120,20 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (argument == "--glb") {
       if (value.empty()) return fail("--glb needs a file name");
       line.glbFile = value;
+    } else if (argument == "--stock") {
+      if (!ParseStockList(value, line.cutting.stocks))
+        return fail("--stock wants LENGTH[:PRICE[:COUNT]] joined by commas, not " + value);
+    } else if (argument == "--kerf" || argument == "--trim") {
+      float& number = argument == "--kerf" ? line.cutting.kerf : line.cutting.trim;
+      if (!ParseReal(value, number)) return fail(argument + " wants a number, not " + value);
     } else if (argument == "--keys") {
       line.keysFile = value;
     } else {
       line.shotFile = value;
     }
   }
+  if (const CuttingInputProblem problem = CheckCuttingInput(line.cutting); problem != CuttingInputProblem::none)
+    return fail(Cp866ToUtf8(LanguageVariant(CuttingInputMessage(problem), kEnglish)));
   return result;
 }
 
@@ -111,6 +158,13 @@ int RunCommandLine(int argc, char** argv) {
     if (load.projectNamed && load.failed) return 1;
     if (line.logTableCsv) return WriteLogTableCsv(state.house, state.logs, stdout) ? 0 : 1;
     return WriteLogsCsv(state.logs, stdout) ? 0 : 1;
+  }
+  if (line.cuttingPlanCsv) {
+    StartNewHouse(state);
+    const StartupLoad load = RunStartupLoading(state, line);
+    if (load.projectNamed && load.failed) return 1;
+    const std::string csv = CuttingPlanCsvOf(state, line);
+    return std::fwrite(csv.data(), 1, csv.size(), stdout) == csv.size() && std::fflush(stdout) == 0 ? 0 : 1;
   }
 
   PlatformOptions options;

@@ -5,11 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "documents/optimal_cutting.h"
+
 namespace loghouse {
 
 struct CommandLine {
   bool logsCsv = false;                // --logs-csv: print the logs and stop
   bool logTableCsv = false;            // --log-table-csv: print the log table and stop
+  bool cuttingPlanCsv = false;         // --cutting-plan-csv: print the cutting plan and stop
+  bool optimalCutting = false;         // --optimal: the optimising planner's plan instead of the written one
+  OptimalCuttingInput cutting{{StockLength{}}, 1, 0};  // --stock L[:PRICE[:COUNT]],... --kerf K --trim T
   bool menuTable = false;              // --menu-table: print every menu's rows as JSON and stop
   bool headless = false;               // --headless: no window
   int width = 1280, height = 800;      // --size WxH: the headless client area

@@ -21,6 +21,8 @@ std::vector<ListedMenu> EveryMenuListing() {
   menus.push_back(CuttingPlanMenuListing());
   menus.push_back(DocumentOutputMenuListing());
   menus.push_back(DocumentSheetsMenuListing());
+  menus.push_back(CuttingPlanOutputMenuListing());
+  menus.push_back(CuttingOptimumMenuListing());
   menus.push_back(OutputMenuListing());
   return menus;
 }

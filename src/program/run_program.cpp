@@ -81,7 +81,10 @@ void RunProgram(ProgramState& state, const CommandLine& line, Surface& surface) 
 
   MainMenuHost host;
   host.logCount = [&state] { return state.logs.count(); };
-  host.rawBlankCount = [&state] { return state.documents.cutting.stats.blankCount; };
+  host.rawBlankCount = [&state] {
+    const DocumentState& d = state.documents;
+    return (d.settings.planner == CuttingPlanner::optimised ? d.optimisedCutting : d.cutting).stats.blankCount;
+  };
   // A command an undo interrupts leaves the screen to the main menu's house picture.
   const auto command = [&edits, &installHousePicture](auto run) {
     return [&edits, &installHousePicture, run](unsigned char& key) {

@@ -28,6 +28,8 @@ std::string AskHeader(Graphics& g, std::string_view offered) {
 ExportResult RunExporter(Graphics& g, const Exporter& row, ExportSources sources) {
   assert((row.reads != ExportReads::logs || sources.logs) && "a row of the logs is given them");
   assert((row.reads != ExportReads::house || (sources.house && sources.logs)) && "a row of the house is given it");
+  assert((row.reads != ExportReads::cuttingPlan || (sources.cutting && sources.house && sources.logs)) &&
+         "a row of the cutting plan is given it");
   if (row.asksLineThicknesses) ThickLineSettings(g);
   if (row.offeredHeader) sources.header = AskHeader(g, *row.offeredHeader);
   if (row.needsExtents) sources.extents = DrawingExtents(g, true);

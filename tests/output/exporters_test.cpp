@@ -50,6 +50,7 @@ TEST(Exporters, EachRowWritesFromWhatItReadsAlone) {
   GenerateLogs(house, logs);
   ASSERT_GT(logs.count(), 0);
   ViewState view;
+  CuttingPlan plan;
   for (const Exporter& row : Exporters()) {
     SCOPED_TRACE(std::string(row.extension) + " of menu " + std::to_string(int(row.menu)));
     PenSettings pen;
@@ -65,6 +66,12 @@ TEST(Exporters, EachRowWritesFromWhatItReadsAlone) {
       case ExportReads::house: sources.house = &house; [[fallthrough]];
       case ExportReads::logs: sources.logs = &logs; break;
       case ExportReads::nothing: break;
+      case ExportReads::cuttingPlan:
+        sources.house = &house;
+        sources.logs = &logs;
+        plan = PackBlanks(logs, sources.written);
+        sources.cutting = &plan;
+        break;
     }
     const ExportResult result = row.write(sources);
     if (row.reads == ExportReads::nothing) {

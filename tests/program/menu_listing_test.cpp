@@ -59,7 +59,8 @@ TEST(MenuListing, FileRowsAreTheExportRegistryRows) {
   for (const Exporter& row : Exporters()) {
     const ListedMenu* menu = listedMenu(row.menu == ExportMenu::output      ? "output"
                                         : row.menu == ExportMenu::houseFile ? "house file"
-                                                                            : "log tables");
+                                        : row.menu == ExportMenu::logTable  ? "log tables"
+                                                                            : "cutting plan output");
     ASSERT_NE(menu, nullptr);
     const ListedRow* found = nullptr;
     for (const ListedRow& listed : menu->rows)

@@ -1,0 +1,324 @@
+// The optimising cutting planner: on random houses both planners keep the
+// rules of a cutting plan (every log once, no overlap, the kerf between
+// neighbours, the trim at both ends, each piece inside its raw log), the
+// optimised plan is never worse than the greedy packing and, for one stock
+// length, within one raw log of the linear-programming bound rounded up (the
+// bound computed here by a column generation of this test's own); prices,
+// numbers available and the checks of the input.
+#include <glpk.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <random>
+
+#include "documents/cutting_plan_pieces.h"
+#include "documents/optimal_cutting.h"
+#include "model/log_generation.h"
+#include "support/grid_house.h"
+
+namespace loghouse {
+namespace {
+
+constexpr double kTolerance = 1e-3;
+
+LogTable Logs(std::initializer_list<float> lengths) {
+  LogTable table;
+  for (float l : lengths) {
+    Log log;
+    log.length = l;
+    log.course = 1;
+    table.logs.push_back(log);
+  }
+  table.generation = 1;
+  return table;
+}
+
+std::vector<StockLength> Stocks(std::initializer_list<float> lengths) {
+  std::vector<StockLength> stocks;
+  for (float l : lengths) stocks.push_back({l});
+  return stocks;
+}
+
+// The written rule as the command line runs it: the raw log less both trims, the kerf as the gap.
+struct WrittenPlan {
+  PackingInput packing;
+  CuttingPlan plan;
+};
+WrittenPlan Written(const LogTable& logs, const OptimalCuttingInput& in, float stock) {
+  WrittenPlan w{{stock - 2 * in.trim, in.kerf, in.firstCourse, in.lastCourse}, {}};
+  w.plan = PackBlanks(logs, w.packing);
+  w.plan.trim = in.trim;
+  return w;
+}
+
+// Every rule a sawyer relies on; `stocks` are the lengths the plan may use.
+void ExpectPlanRules(const LogTable& logs, const CuttingPlan& plan, const PackingInput& written, float kerf, float trim,
+                     const std::vector<float>& stocks, const std::string& what) {
+  SCOPED_TRACE(what);
+  const float longest = *std::max_element(stocks.begin(), stocks.end());
+  std::vector<int> seen(logs.logs.size(), 0);
+  std::map<int, std::vector<CutPiece>> byBlank;
+  for (const CutPiece& piece : CutPieces(logs, plan, written)) {
+    ++seen[std::size_t(piece.log)];
+    if (piece.blank == 0) {
+      EXPECT_GT(double(logs.logs[std::size_t(piece.log)].length), double(longest) - 2 * trim - kTolerance)
+          << "a long log no raw log could hold";
+      continue;
+    }
+    byBlank[piece.blank].push_back(piece);
+  }
+  for (std::size_t i = 0; i < seen.size(); ++i)
+    EXPECT_EQ(seen[i], plan.blankOfLog[i] == -1 ? 0 : 1) << "log " << i;
+  EXPECT_EQ(int(byBlank.size()), plan.stats.blankCount) << "no empty raw log";
+  for (auto& [blank, pieces] : byBlank) {
+    const float stock = pieces.front().stock;
+    EXPECT_NE(std::find(stocks.begin(), stocks.end(), stock), stocks.end()) << "blank " << blank;
+    std::sort(pieces.begin(), pieces.end(), [](const CutPiece& a, const CutPiece& b) { return a.position < b.position; });
+    EXPECT_GE(pieces.front().position + kTolerance, trim) << "trim at the start of blank " << blank;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+      EXPECT_EQ(pieces[k].stock, stock);
+      const double end =
+          double(pieces[k].position) + std::max(0.0, double(logs.logs[std::size_t(pieces[k].log)].length));
+      if (k + 1 < pieces.size())
+        EXPECT_LE(end + kerf, double(pieces[k + 1].position) + kTolerance) << "kerf after a piece of blank " << blank;
+      else
+        EXPECT_LE(end, double(stock) - trim + kTolerance) << "trim at the end of blank " << blank;
+    }
+  }
+}
+
+// The linear-programming bound of one stock length in raw logs: column
+// generation over patterns of at most the demand of each length, priced by a
+// 0/1 knapsack over the single pieces (weights rounded down, so the bound can
+// only come out lower).
+double LpBound(const LogTable& logs, float stock, float kerf, float trim) {
+  const double room = double(stock) - 2 * trim + kerf;
+  // A log of negative length (an opening wider than its course) is cut as one of none.
+  std::map<double, int> demand;
+  for (const Log& log : logs.logs)
+    if (std::max(0.0, double(log.length)) + kerf <= room + 1e-4) ++demand[std::max(0.0, double(log.length))];
+  std::vector<double> weights;
+  std::vector<int> counts;
+  for (auto [length, count] : demand) {
+    weights.push_back(length + kerf);
+    counts.push_back(count);
+  }
+  const int n = int(weights.size());
+  if (n == 0) return 0;
+  constexpr double kUnit = 0.1;
+  const int capacity = int(std::floor(room / kUnit + 1e-9));
+  glp_term_out(GLP_OFF);
+  glp_prob* lp = glp_create_prob();
+  glp_set_obj_dir(lp, GLP_MIN);
+  glp_add_rows(lp, n);
+  for (int i = 0; i < n; ++i) glp_set_row_bnds(lp, i + 1, GLP_LO, counts[std::size_t(i)], 0);
+  auto add = [&](const std::vector<int>& pattern) {
+    const int column = glp_add_cols(lp, 1);
+    std::vector<int> index{0};
+    std::vector<double> value{0};
+    for (int i = 0; i < n; ++i)
+      if (pattern[std::size_t(i)] > 0) {
+        index.push_back(i + 1);
+        value.push_back(pattern[std::size_t(i)]);
+      }
+    glp_set_mat_col(lp, column, int(index.size()) - 1, index.data(), value.data());
+    glp_set_col_bnds(lp, column, GLP_LO, 0, 0);
+    glp_set_obj_coef(lp, column, 1);
+  };
+  for (int i = 0; i < n; ++i) {
+    std::vector<int> alone(std::size_t(n), 0);
+    alone[std::size_t(i)] = 1;
+    add(alone);
+  }
+  glp_smcp parameters;
+  glp_init_smcp(&parameters);
+  parameters.msg_lev = GLP_MSG_OFF;
+  std::vector<int> pieceItem, pieceUnits;
+  for (int i = 0; i < n; ++i)
+    for (int k = 0; k < counts[std::size_t(i)]; ++k) {
+      pieceItem.push_back(i);
+      pieceUnits.push_back(int(std::floor(weights[std::size_t(i)] / kUnit)));
+    }
+  const std::size_t width = std::size_t(capacity) + 1;
+  std::vector<double> best(width);
+  std::vector<char> taken(pieceItem.size() * width);
+  for (int round = 0; round < 2000; ++round) {
+    EXPECT_EQ(glp_simplex(lp, &parameters), 0);
+    std::fill(best.begin(), best.end(), 0.0);
+    std::fill(taken.begin(), taken.end(), 0);
+    for (std::size_t k = 0; k < pieceItem.size(); ++k) {
+      const double value = glp_get_row_dual(lp, pieceItem[k] + 1);
+      if (!(value > 0)) continue;
+      for (int c = capacity; c >= pieceUnits[k]; --c)
+        if (best[std::size_t(c - pieceUnits[k])] + value > best[std::size_t(c)] + 1e-12) {
+          best[std::size_t(c)] = best[std::size_t(c - pieceUnits[k])] + value;
+          taken[k * width + std::size_t(c)] = 1;
+        }
+    }
+    if (best[std::size_t(capacity)] <= 1 + 1e-9) break;
+    std::vector<int> pattern(std::size_t(n), 0);
+    for (std::size_t k = pieceItem.size(), c = std::size_t(capacity); k-- > 0;)
+      if (taken[k * width + c]) {
+        ++pattern[std::size_t(pieceItem[k])];
+        c -= std::size_t(pieceUnits[k]);
+      }
+    add(pattern);
+  }
+  const double bound = glp_get_obj_val(lp);
+  glp_delete_prob(lp);
+  return bound;
+}
+
+struct StockCase {
+  const char* name;
+  std::vector<float> stocks;
+};
+
+TEST(OptimalCutting, RandomHousesKeepThePlanRulesAndTheBounds) {
+  const StockCase cases[] = {{"600", {600}}, {"450/600/650", {450, 600, 650}}};
+  for (int seed = 1; seed <= 8; ++seed) {
+    std::mt19937 rng(std::uint32_t(seed) * 7919u + 17u);
+    House house = test_support::RandomHouse(rng);
+    LogTable logs;
+    GenerateLogs(house, logs);
+    for (const StockCase& c : cases) {
+      OptimalCuttingInput in;
+      for (float s : c.stocks) in.stocks.push_back({s});
+      in.stocks.erase(in.stocks.begin());  // the default 600 the input starts with
+      in.kerf = 0.5f;
+      in.trim = 2;
+      if (seed % 3 == 0) in.firstCourse = 2, in.lastCourse = 5;
+      const std::string what = "seed " + std::to_string(seed) + ", stock " + c.name;
+      const CuttingPlan optimised = PlanCuttingOptimally(logs, in);
+      ASSERT_TRUE(optimised.optimised);
+      ExpectPlanRules(logs, optimised, {}, in.kerf, in.trim, c.stocks, what + ", optimised");
+      // The greedy packing into the longest length holds every log the optimised plan holds.
+      const float longest = c.stocks.back();
+      const WrittenPlan written = Written(logs, in, longest);
+      // The written rule packs a log of negative length (an opening wider
+      // than its course makes one) as it is, so that the pieces after it
+      // start before it ends; only houses without one are held to the rules.
+      const bool positive = std::all_of(logs.logs.begin(), logs.logs.end(), [](const Log& l) { return l.length >= 0; });
+      if (positive) {
+        ExpectPlanRules(logs, written.plan, written.packing, in.kerf, in.trim, {longest}, what + ", written");
+        EXPECT_LE(optimised.price, double(written.plan.stats.blankCount) * longest + kTolerance) << what;
+      }
+      if (c.stocks.size() == 1) {
+        LogTable inRange;
+        for (std::size_t i = 0; i < logs.logs.size(); ++i)
+          if (optimised.blankOfLog[i] != -1) inRange.logs.push_back(logs.logs[i]);
+        const double bound = LpBound(inRange, longest, in.kerf, in.trim);
+        EXPECT_LE(optimised.stats.blankCount, int(std::ceil(bound - 1e-6)) + 1) << what << ", LP " << bound;
+        EXPECT_GE(optimised.stats.blankCount, int(std::ceil(bound - 1e-6))) << what << ", LP " << bound;
+      }
+    }
+  }
+}
+
+TEST(OptimalCutting, PricesAndNumbersAvailableChooseTheRawLogs) {
+  auto stock = [](float length, float price, int available = 0) { return StockLength{length, price, true, available}; };
+  struct Case {
+    const char* name;
+    std::vector<StockLength> stocks;
+    int blanks;
+    double price;
+    bool enough;
+  } cases[] = {
+      // Two pieces of 290 in a 600 cost 10; each in a 300 costs 4.
+      {"cheaper short logs", {stock(600, 10), stock(300, 4)}, 4, 16, true},
+      {"two short logs to be had", {stock(600, 10), stock(300, 4, 2)}, 3, 18, true},
+      {"long logs cheaper", {stock(600, 6), stock(300, 4)}, 2, 12, true},
+      // One 600 to be had cannot hold four pieces: planned as if there were enough.
+      {"too few", {stock(600, 10, 1)}, 2, 20, false},
+  };
+  const LogTable logs = Logs({290, 290, 290, 290});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OptimalCuttingInput in{c.stocks, 0, 0};
+    const CuttingPlan plan = PlanCuttingOptimally(logs, in);
+    EXPECT_EQ(plan.stats.blankCount, c.blanks);
+    EXPECT_DOUBLE_EQ(plan.price, c.price);
+    EXPECT_EQ(plan.enoughStock, c.enough);
+    std::vector<float> lengths;
+    for (const StockLength& s : c.stocks) lengths.push_back(s.length);
+    ExpectPlanRules(logs, plan, {}, 0, 0, lengths, c.name);
+  }
+}
+
+TEST(OptimalCutting, BeatsTheGreedyPackingWhereItCanAndListsLongLogs) {
+  // The greedy rule fills the first raw log with 300 + 240 and leaves 120 of
+  // the last six pieces for a third; 300 + 180 + 120 and 240 + 240 + 120 fill two.
+  const LogTable logs = Logs({300, 240, 240, 180, 120, 120, 700});
+  const OptimalCuttingInput in{Stocks({600}), 0, 0};
+  const CuttingPlan plan = PlanCuttingOptimally(logs, in);
+  const CuttingPlan written = PackBlanks(logs, {600, 0, 0, 0});
+  EXPECT_EQ(written.stats.blankCount, 3);
+  EXPECT_EQ(plan.stats.blankCount, 2);
+  EXPECT_FALSE(plan.greedyKept);
+  EXPECT_DOUBLE_EQ(plan.lowerBound, 1200);
+  EXPECT_EQ(plan.blankOfLog.back(), 0) << "the 700 is a long log";
+  EXPECT_EQ(plan.stats.longLogCount, 1);
+  const auto pieces = CutPieces(logs, plan, {});
+  ASSERT_FALSE(pieces.empty());
+  EXPECT_EQ(pieces.back().blank, 0);
+  EXPECT_EQ(pieces.back().log, 6);
+}
+
+// Pieces that take no room (no length and no kerf) and raw logs that cost
+// nothing leave the linear program without a bound on a pattern's use.
+TEST(OptimalCutting, PiecesOfNoRoomAndRawLogsOfNoPrice) {
+  const LogTable logs = Logs({0, 0, -5, 300, 0, 250});
+  struct Case {
+    const char* name;
+    std::vector<StockLength> stocks;
+  } cases[] = {
+      {"lengths", Stocks({600})},
+      {"free raw logs", {{600, 0, true, 0}, {450, 0, true, 0}}},
+  };
+  for (const Case& c : cases) {
+    const CuttingPlan plan = PlanCuttingOptimally(logs, {c.stocks, 0, 0});
+    std::vector<float> lengths;
+    for (const StockLength& s : c.stocks) lengths.push_back(s.length);
+    ExpectPlanRules(logs, plan, {}, 0, 0, lengths, c.name);
+    EXPECT_LE(plan.stats.blankCount, 2) << c.name;
+  }
+}
+
+TEST(OptimalCutting, InputChecks) {
+  struct Case {
+    const char* name;
+    OptimalCuttingInput input;
+    CuttingInputProblem problem;
+  } cases[] = {
+      {"defaults", {}, CuttingInputProblem::none},
+      {"no stock", {{}, 0.5f, 2}, CuttingInputProblem::noStock},
+      {"negative kerf", {Stocks({600}), -0.5f, 2}, CuttingInputProblem::negativeKerf},
+      {"negative trim", {Stocks({600}), 0.5f, -1}, CuttingInputProblem::negativeTrim},
+      {"zero stock", {Stocks({600, 0}), 0.5f, 0}, CuttingInputProblem::badStockLength},
+      {"stock of twice the trim", {Stocks({600, 4}), 0.5f, 2}, CuttingInputProblem::stockShorterThanTrims},
+      {"negative price", {{{600, -1, true, 0}}, 0.5f, 2}, CuttingInputProblem::negativePrice},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CheckCuttingInput(c.input), c.problem) << c.name;
+    EXPECT_EQ(CuttingInputMessage(c.problem).empty(), c.problem == CuttingInputProblem::none) << c.name;
+  }
+}
+
+// Esc at the first question stops the search; the plan is still whole.
+TEST(OptimalCutting, AStoppedSearchGivesTheBestPlanSoFar) {
+  House house = test_support::GridHouse({.xAxes = 4, .yAxes = 4, .courses = 6});
+  LogTable logs;
+  GenerateLogs(house, logs);
+  OptimalCuttingInput in{Stocks({450, 600, 650}), 0.5f, 2};
+  int asked = 0;
+  const CuttingPlan plan = PlanCuttingOptimally(logs, in, [&](const CuttingProgress&) { return ++asked >= 1; });
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(plan.stats.stopped);
+  EXPECT_EQ(plan.lowerBound, 0);
+  ExpectPlanRules(logs, plan, {}, in.kerf, in.trim, {450, 600, 650}, "stopped");
+}
+
+}  // namespace
+}  // namespace loghouse
