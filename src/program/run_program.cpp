@@ -19,6 +19,7 @@
 #include "ui/menu_screen.h"
 #include "ui/output_menu.h"
 #include "ui/redraw.h"
+#include "documents/pack_blanks.h"
 #include "drawings/drawing.h"
 
 namespace loghouse {
@@ -81,7 +82,9 @@ void RunProgram(ProgramState& state, const CommandLine& line, Surface& surface) 
 
   MainMenuHost host;
   host.logCount = [&state] { return state.logs.count(); };
-  host.rawBlankCount = [&state] { return state.documents.cutting.stats.blankCount; };
+  host.rawBlankCount = [&state] {
+    return CurrentBlankCount(state.documents.cutting, state.logs, PackingInputOf(state.documents.settings));
+  };
   // A command an undo interrupts leaves the screen to the main menu's house picture.
   const auto command = [&edits, &installHousePicture](auto run) {
     return [&edits, &installHousePicture, run](unsigned char& key) {
