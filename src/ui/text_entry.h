@@ -38,7 +38,7 @@ struct HintLine {
   std::string text;
   int x, y;
 };
-std::vector<HintLine> AlphabetHints(const MenuLayout& layout, int mode);
+std::vector<HintLine> AlphabetHints(const MenuLayout& layout, int mode, int uiLanguage = 0);
 
 // Windows-1251 bytes to code page 866 (letters and Ё ё; other bytes unchanged).
 std::string AnsiToOem(std::string_view ansi);
