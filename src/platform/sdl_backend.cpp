@@ -11,6 +11,7 @@
 #include "platform/backend.h"
 #include "platform/platform.h"
 #include "platform/sdl_events.h"
+#include "platform/x11_window.h"
 
 namespace loghouse {
 
@@ -112,6 +113,7 @@ class SdlBackend final : public Backend {
       message = std::string("cannot open the window: ") + SDL_GetError();
       return false;
     }
+    SetDecodableWindowName(window_, kWindowTitle);
     SDL_StartTextInput();
     return true;
   }
