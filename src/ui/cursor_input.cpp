@@ -13,6 +13,7 @@
 #include "base/number_text.h"
 #include "ui/cursor_draw.h"
 #include "ui/menu.h"
+#include "ui/menu_screen.h"
 #include "ui/redraw.h"
 #include "ui/view_keys.h"
 
@@ -83,7 +84,7 @@ struct CursorRun {
           continue;
         }
       }
-      if (g.surface.KeyPressed()) return;
+      if (g.surface.KeyPressed() || g.surface.SizeChangeWaiting()) return;
       if (g.cursor.mouseFollow != 1) return;  // the key read waits
       if (!g.surface.WaitForInput()) return;
     }
@@ -126,6 +127,15 @@ Vec3 CursorInput(Graphics& g, Key& key) {
     if (next == Next::draw) run.Draw();
     run.Show();
     run.FollowMouse();
+    // A window made another size is laid out at once: the picture, the
+    // prompt lines and the cursor where it was in the plane.
+    if (g.surface.WaitForKeyOrSizeChange()) {
+      RedrawScreen(g);
+      RememberView(v, 1, 0);
+      RestoreDrawingViewport(g);
+      next = Next::draw;
+      continue;
+    }
     key = ReadWholeKey(g);
     next = Next::show;
     if (IsExtendedKey(key)) {

@@ -102,11 +102,14 @@ int InputText(MenuUi& ui, MenuOps& ops, std::string_view prompt, std::string& te
   const std::string shownPrompt(LanguageVariant(prompt, ui.uiLanguage));
   const std::string original = text;
   CallSlot(ops.setTextMode, 1);
-  CallSlot(ops.clearMenuArea);
-  CallSlot(ops.drawText, std::string_view(shownPrompt + "    :"), 5, ui.layout.linePitch);
   Editor e{ui, ops, text, int(shownPrompt.size()) + 5, int(text.size()) + 1};
-  e.DrawTextAndCaret(MenuColor::text);
-  e.DrawHints(MenuColor::text);
+  const auto drawLine = [&] {
+    CallSlot(ops.clearMenuArea);
+    CallSlot(ops.drawText, std::string_view(shownPrompt + "    :"), 5, ui.layout.linePitch);
+    e.DrawTextAndCaret(MenuColor::text);
+    e.DrawHints(MenuColor::text);
+  };
+  drawLine();
   auto finish = [&](int flag) {
     CallSlot(ops.drawText, std::string_view(text), e.TextX(e.caret + 3), ui.layout.linePitch);
     CallSlot(ops.delay, 100);
@@ -115,6 +118,14 @@ int InputText(MenuUi& ui, MenuOps& ops, std::string_view prompt, std::string& te
     return flag;
   };
   for (;;) {
+    // A window made another size while the text is typed is laid out at
+    // once, with the text, caret and hints as they are.
+    while (ops.waitForKeyOrSizeChange && ops.waitForKeyOrSizeChange()) {
+      CallSlot(ops.setTextMode, 0);
+      CallSlot(ops.sizeChanged);
+      CallSlot(ops.setTextMode, 1);
+      drawLine();
+    }
     unsigned char key = CallRequired(ops.readKey);
     switch (key) {
       case keys::kExtendedPrefix: {
