@@ -11,7 +11,10 @@
 namespace loghouse {
 
 void ClearClientArea(Graphics& g) {
-  g.surface.SetViewport(0, 0, g.surface.ScreenWidth() - 1, g.surface.ScreenHeight() - 1);
+  // A viewport covers left..right-1 and top..bottom-1: the whole client area
+  // is cleared, its last column and row too, where the drawing window's frame
+  // lies (left there it was a grey line at the right edge of the title screen).
+  g.surface.SetViewport(0, 0, g.surface.ScreenWidth(), g.surface.ScreenHeight());
   g.surface.ClearViewport();
 }
 
