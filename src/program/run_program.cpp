@@ -63,7 +63,7 @@ void RunProgram(ProgramState& state, const CommandLine& line, Surface& surface) 
   if (load.failed && load.message) {
     RedrawAll(g);
     ShowPrompt(ui, ops, 0, FormatFileMessage(*load.message, ui.uiLanguage), false);
-    ShowPrompt(ui, ops, 1, kPressAnyKey);
+    ShowPrompt(ui, ops, 1, kPressAnyKeyLine);
     ReadAnyKey(ops);
   }
   RedrawAll(g);

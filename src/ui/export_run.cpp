@@ -19,7 +19,7 @@ namespace {
 std::string AskHeader(Graphics& g, std::string_view offered) {
   std::string header(offered);
   g.ui.alphabetMode = InterfaceAlphabet(g.ui.uiLanguage);
-  InputTextLine(g.ui, g.menuOps, "Заголовок файла "_cp866, header);
+  InputTextLine(g.ui, g.menuOps, "Заголовок файла ;File header ;Nag~l~owek pliku "_cp866, header);
   return header;
 }
 

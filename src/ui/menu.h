@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "base/cp866.h"
 #include "ui/menu_ops.h"
 #include "ui/menu_state.h"
 
@@ -61,6 +62,10 @@ void ShowPrompt(MenuUi& ui, MenuOps& ops, int line, std::string_view text, bool 
 unsigned char ReadAnyKey(MenuOps& ops);
 
 int InputNumber(MenuUi& ui, MenuOps& ops, std::string_view prompt, float& value);
+
+// The second prompt line of a message that waits for a key, in each language.
+inline constexpr std::string_view kPressAnyKeyLine =
+    " Нажмите любую клавишу; Press any key; Naci~snij dowolny klawisz"_cp866;
 int InputInteger(MenuUi& ui, MenuOps& ops, std::string_view prompt, int& value);
 
 }  // namespace loghouse

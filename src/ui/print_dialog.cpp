@@ -103,7 +103,7 @@ void WritePdf(Graphics& g, SheetPlan& plan, const PrinterPage& page, bool corner
   const PrintOutcome outcome = g.slots.printer.writePdf ? g.slots.printer.writePdf(target.path, page, sheets)
                                                         : PrintOutcome{false, "no PDF writer"};
   if (outcome.ok) {
-    ShowMessageAndWait(g, kOutputDone, false);
+    ShowMessageAndWait(g, kOutputDone, true);
   } else {
     FileMessage message;
     message.problem = outcome.notCreated ? FileProblem::cannotCreate : FileProblem::cannotWrite;

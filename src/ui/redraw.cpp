@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "base/language.h"
 #include "base/cp866.h"
 #include "ui/cursor_draw.h"
 #include "output/extents_sink.h"
@@ -118,7 +119,9 @@ void InitScreenLayout(Graphics& g) {
 }
 
 void ShowUndefinedSlot(Graphics& g, std::string_view slotName) {
-  std::string text(std::string("Не определена процедура "_cp866) + std::string(slotName));
+  std::string text(LabelVariant("Не определена процедура ;Procedure not defined ;Nie okre~slona procedura "_cp866,
+                                g.ui.uiLanguage) +
+                   std::string(slotName));
   ShowPrompt(g, 0, text, false);
   g.surface.ReadKey();
 }

@@ -1,8 +1,9 @@
 // The English and Polish interfaces show no Russian words: every menu's
 // label, and the texts the prompt lines and the menu area draw outside the
 // menu tables (the step dialog, the cursor panel, the alphabet hints, the
-// saved-view and zoom-window prompts, the title-row buttons), read as they
-// are drawn.
+// saved-view and zoom-window prompts, the background and line menus, the
+// file picker and the overwrite question, the title-row buttons), read as
+// they are drawn.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,7 +13,12 @@
 #include "base/cp866.h"
 #include "base/keys.h"
 #include "base/language.h"
+#include "program/main_menu.h"
 #include "program/menu_listing.h"
+#include "ui/color_menus.h"
+#include "ui/file_picker.h"
+#include "ui/file_prompts.h"
+#include "ui/thick_lines.h"
 #include "ui/cursor_draw.h"
 #include "ui/cursor_input.h"
 #include "ui/menu_state.h"
@@ -88,6 +94,20 @@ const Screen kScreens[] = {
          return Vec3{};
        };
        ZoomWindow(g);
+     }},
+    {"background menu", {'1'}, [](Graphics& g) {
+       int key = 0;
+       BackgroundMenu(g, key);
+     }},
+    {"thick lines", {keys::kEsc, keys::kEsc}, [](Graphics& g) { ThickLineSettings(g); }},
+    {"file picker", {keys::kTab, keys::kEsc}, [](Graphics& g) {
+       PickerState picker;
+       PickFile(g.ui, g.menuOps, picker, 1, "*.DOM");
+     }},
+    {"overwrite question", {'n'}, [](Graphics& g) { AskOverwrite(g, "HOUSE.DOM"); }},
+    {"exit question", {'1'}, [](Graphics& g) {
+       unsigned char key = 0;
+       MinimalExitQuestion(g.ui, g.menuOps, key);
      }},
 };
 
