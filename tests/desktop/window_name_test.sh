@@ -6,6 +6,8 @@ build=$(cd "$1" && pwd)
 if [[ -z "${LOGHOUSE_IN_XVFB-}" ]]; then
   LOGHOUSE_IN_XVFB=1 exec xvfb-run -a bash "$0" "$@"
 fi
+# xprop shows COMPOUND_TEXT in the characters of its locale.
+export LC_ALL=C.UTF-8
 work=$(mktemp -d)
 trap 'kill "$pid" 2> /dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
