@@ -9,8 +9,10 @@ MINUTES ?= 10
 
 .PHONY: run test build build-all clean soak fuzz
 
+# The program runs in ~/loghouse (made when missing), where its projects go,
+# unless a TEK.DAT here or a PROJECT in ARGS names another directory.
 run: build
-	./$(BUILD)/loghouse $(ARGS)
+	bash scripts/run-loghouse ./$(BUILD)/loghouse $(ARGS)
 
 test: build-all
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

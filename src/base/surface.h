@@ -77,6 +77,8 @@ class Surface {
   // drawn again before the key is read. ReadKey leaves a size change waiting
   // for this. A surface whose size never changes returns false at once.
   virtual bool WaitForKeyOrSizeChange() { return false; }
+  // True when a size change waits for WaitForKeyOrSizeChange; does not wait.
+  virtual bool SizeChangeWaiting() { return false; }
   virtual void GetMouseState(int& x, int& y, int& buttons) = 0;
   virtual void Delay(int /*milliseconds*/) {}
   // Moves the mouse pointer to client pixel (x, y).

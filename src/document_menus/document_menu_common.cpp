@@ -47,7 +47,7 @@ void LeaveDocument(DocumentContext& c) {
 
 void ShowDocumentMessage(DocumentContext& c, std::string_view triString) {
   ShowPrompt(c.g.ui, c.g.menuOps, 0, triString);
-  ShowPrompt(c.g.ui, c.g.menuOps, 1, " Нажмите любую клавишу"_cp866);
+  ShowPrompt(c.g.ui, c.g.menuOps, 1, kPressAnyKeyLine);
   ReadAnyKey(c.g.menuOps);
 }
 

@@ -103,7 +103,7 @@ void WriteLogListFile(DocumentContext& c) {
   const FileWriteResult result = SaveLogListFile(path, c.house, c.logs, c.house.projectTitle);
   if (!result.ok) {
     ShowPrompt(c.g.ui, c.g.menuOps, 0, FormatFileMessage(result.message, c.g.ui.uiLanguage), false);
-    ShowPrompt(c.g.ui, c.g.menuOps, 1, " Нажмите любую клавишу"_cp866);
+    ShowPrompt(c.g.ui, c.g.menuOps, 1, kPressAnyKeyLine);
     ReadAnyKey(c.g.menuOps);
   }
 }

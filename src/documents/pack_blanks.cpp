@@ -97,6 +97,11 @@ bool PackIfStale(CuttingPlan& plan, const LogTable& logs, const PackingInput& in
   return true;
 }
 
+int CurrentBlankCount(CuttingPlan& plan, const LogTable& logs, const PackingInput& input) {
+  if (plan.generation != 0) PackIfStale(plan, logs, input);
+  return plan.stats.blankCount;
+}
+
 CuttingPlan PackBlanksScan(const LogTable& table, const PackingInput& in, const PackingStop& stop) {
   CuttingPlan plan = PreparePlan(table, in);
   Packer packer(in);

@@ -44,4 +44,10 @@ bool PlanIsOfLogs(const CuttingPlan& plan, const LogTable& logs);
 // read against a table it does not fit.
 bool PackIfStale(CuttingPlan& plan, const LogTable& logs, const PackingInput& input);
 
+// The blank count the main menu shows beside the cutting plan: 0 until a plan
+// has been packed, then always that of the logs the house has now, so that a
+// project loaded (or a house edited) after the plan is never shown with the
+// count of the logs it had before.
+int CurrentBlankCount(CuttingPlan& plan, const LogTable& logs, const PackingInput& input);
+
 }  // namespace loghouse

@@ -42,7 +42,7 @@ using NodeRow = MenuRow<NodeRun>;
 // Moving the node's axis moves every node on it; the logs follow.
 constexpr NodeRow kNodeRows[] = {
     NodeRow::Title("Узел;Node;W~eze~l"_cp866).LabelFrom([](const NodeRun& r) {
-      return std::string("Узел "_cp866) + FormatNumber(float(r.node), 4, 0);
+      return EachVariantWith("Узел ;Node ;W~eze~l "_cp866, FormatNumber(float(r.node), 4, 0));
     }),
     NodeRow::Item(1, "1", "X")
         .Shows(4, 2, [](const NodeRun& r) { return r.e.house.xAxes[std::size_t(r.axes.xAxis - 1)].coord; })

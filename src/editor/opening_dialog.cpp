@@ -1,6 +1,7 @@
 // The dialog of one opening: its wall and number, its kind and type row, the
 // sub-menu of its own fields, its size, and its place typed or moved with the
 // cursor in the wall's plane.
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -29,12 +30,15 @@ const Opening& OpeningOf(const House& house, const WallItem& item) {
 // A change of the opening through the edit path. The generation that follows
 // keeps each wall's openings in the order of their places, so the changed
 // opening may have moved: the dialog follows it to its new number.
-void ChangeOpening(HouseEditor& e, WallItem& item, const std::function<void(Opening&)>& change) {
+// `alsoTypes` changes the table of opening types in the same change.
+void ChangeOpening(HouseEditor& e, WallItem& item, const std::function<void(Opening&)>& change,
+                   const std::function<void(std::vector<OpeningType>&)>& alsoTypes = {}) {
   Opening changed = OpeningOf(e.house, item);
   change(changed);
   const std::string name = JoinedNames(NumberedName("проем;opening;otw~or"_cp866, item.item),
                                        NumberedName(" стены; of wall; ~sciany"_cp866, item.wall));
   Change(e, name, [&](House& h) {
+    if (alsoTypes) alsoTypes(h.openingTypes);
     h.wall(item.wall).openings[std::size_t(item.item - 1)] = changed;
     return kEditDone;
   });
@@ -147,6 +151,61 @@ constexpr OpeningRow FieldRow(int item, std::string_view label) {
       .Runs(&SetOpeningField<field>);
 }
 
+constexpr std::string_view kOpeningTypesFull =
+    "Типов проемов уже 9: размер не изменен;There are 9 opening types already: the size is kept;"
+    "Jest ju~z 9 typ~ow otwor~ow: wymiar bez zmian"_cp866;
+
+// A typed opening given another size becomes an opening of its own size that
+// keeps its name: it takes the row of that name and size, made when there is
+// none and the table has room; the other openings of its old row keep theirs.
+void ResizeTypedOpening(HouseEditor& e, WallItem& item, const OpeningSize& wanted) {
+  const std::string name = e.house.openingTypes[std::size_t(OpeningOf(e.house, item).type - 1)].name;
+  const OpeningType resized{wanted.width, wanted.height, name};
+  const auto& types = e.house.openingTypes;
+  const auto found = std::find(types.begin(), types.end(), resized);
+  if (found == types.end() && e.house.openingTypeCount() >= kMaxOpeningTypes) {
+    ShowRefusal(e, EditResult{false, kOpeningTypesFull});
+    return;
+  }
+  const int32_t row = int32_t(found - types.begin()) + 1;
+  ChangeOpening(
+      e, item, [row](Opening& o) { o.type = row; },
+      [&](std::vector<OpeningType>& table) {
+        if (std::size_t(row) > table.size()) table.push_back(resized);
+      });
+}
+
+// The width or the height set to `value`: the opening's own, or for a typed
+// opening its size as an opening of its own.
+template <float Opening::*field>
+void SetSize(OpeningRun& run, float value) {
+  const OpeningSize size = EffectiveOpeningSize(run.e.house, run.opening());
+  const int32_t type = run.opening().type;
+  if (type >= 1 && type <= run.e.house.openingTypeCount()) {
+    OpeningSize wanted = size;
+    (field == &Opening::width ? wanted.width : wanted.height) = value;
+    if (wanted.width != size.width || wanted.height != size.height) ResizeTypedOpening(run.e, run.item, wanted);
+    return;
+  }
+  ChangeOpening(run.e, run.item, [&](Opening& o) { o.*field = value; });
+}
+
+template <float Opening::*field>
+float ShownSize(const OpeningRun& run) {
+  const OpeningSize size = EffectiveOpeningSize(run.e.house, run.opening());
+  return field == &Opening::width ? size.width : size.height;
+}
+
+template <float Opening::*field>
+constexpr OpeningRow SizeRow(int item, std::string_view label) {
+  return OpeningRow::Item(item, std::string_view("123456789").substr(std::size_t(item - 1), 1), label)
+      .Typed(4, 2, &ShownSize<field>)
+      .Runs([](OpeningRun& run, const RowChoice& choice) {
+        SetSize<field>(run, choice.typed);
+        return ShowAgain();
+      });
+}
+
 // Item 4: the opening's own fields, until a key other than 1-6.
 constexpr OpeningRow kOwnFieldsRows[] = {
     OpeningRow::Title("Свободный;Free;"_cp866).LabelFrom([](const OpeningRun& r) { return r.heading; }),
@@ -155,21 +214,23 @@ constexpr OpeningRow kOwnFieldsRows[] = {
         .Runs(&ChangeKindRow),
     FieldRow<&Opening::offset>(2, "Смещение вдоль;Length displacement;Przesuni~ecie do do~lu"_cp866),
     FieldRow<&Opening::sill>(3, "Смещение вверх;Height displacement;Przesuni~ecie do g~ory"_cp866),
-    FieldRow<&Opening::width>(4, "Ширина;Width;Szeroko~s~c"_cp866),
-    FieldRow<&Opening::height>(5, "Высота;Height;Wysoko~s~c"_cp866),
+    SizeRow<&Opening::width>(4, "Ширина;Width;Szeroko~s~c"_cp866),
+    SizeRow<&Opening::height>(5, "Высота;Height;Wysoko~s~c"_cp866),
     FieldRow<&Opening::cornerStep>(6, "Ступенька в углах;Corner step"_cp866),
 };
 constexpr MenuTable<OpeningRun> kOwnFieldsMenu{"opening fields", kOwnFieldsRows};
 
-// Items 5 and 6: the width or the height typed after its own prompt.
+// Items 5 and 6: the width or the height typed after its own prompt; the
+// size shown is the one the opening has, its row's for a typed one.
 template <float Opening::*field>
 RowNext TypeSize(OpeningRun& run, const RowChoice&) {
-  float value = run.opening().*field;
-  InputNumber(run.e.g.ui, run.e.g.menuOps,
-              field == &Opening::width ? "Ширина проема ;Opening width ;Szeroko~s~c "_cp866
-                                       : "Высота проема ;Opening height ;Wysoko~s~c "_cp866,
-              value, kSectionRange);
-  ChangeOpening(run.e, run.item, [&](Opening& o) { o.*field = value; });
+  float value = ShownSize<field>(run);
+  if (InputNumber(run.e.g.ui, run.e.g.menuOps,
+                  field == &Opening::width ? "Ширина проема ;Opening width ;Szeroko~s~c "_cp866
+                                           : "Высота проема ;Opening height ;Wysoko~s~c "_cp866,
+                  value) < 0)
+    return ShowAgain();
+  SetSize<field>(run, value);
   return ShowAgain();
 }
 

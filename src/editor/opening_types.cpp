@@ -82,11 +82,11 @@ void ChangeType(TypeRowRun& run, const std::function<void(OpeningType&)>& change
   });
 }
 
-// Names are typed in the Russian alphabet; the alphabet the user had comes back after.
+// Names start in the interface language's alphabet; the alphabet the user had comes back after.
 RowNext TypeName(TypeRowRun& run, const RowChoice&) {
   MenuUi& ui = run.e.g.ui;
   const int alphabet = ui.alphabetMode;
-  ui.alphabetMode = kAlphabetRussian;
+  ui.alphabetMode = InterfaceAlphabet(ui.uiLanguage);
   std::string name = run.type().name;
   InputTextLine(ui, run.e.g.menuOps, " Название; Name"_cp866, name, TextLimit{std::size_t(kMaxOpeningTypeName)});
   ui.alphabetMode = alphabet;

@@ -28,6 +28,7 @@ TextSink ViewSink(Canvas& c) {
 
 void DrawStrokeText(Canvas& c, std::string_view text, const Vec3& p1, const Vec3& p2,
                     const Vec3& p3, int set) {
+  if (c.textDrawn) c.textDrawn(text);
   if (c.textSink)
     DrawStrokeText(*c.font, c.textMode, text, p1, p2, p3, set, c.textSink);
   else

@@ -3,6 +3,7 @@
 // The interface's Graphics state is a Canvas with the menus' state added.
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct Canvas {
   const Font* font = &BuiltinFont();
   int textMode = kTextNormal;
   TextSink textSink;  // empty: ScreenSink
+  // Told each text as it is drawn, when set: what reads the screen's texts
+  // (the checks that an interface language shows no other language's words).
+  std::function<void(std::string_view)> textDrawn;
   ColorSettings colors;
   ViewState view;
   // The screen painter's batch, kept between redraws so that a redraw

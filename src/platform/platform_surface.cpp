@@ -114,6 +114,7 @@ void PlatformSurface::HidePointer() { platform_.backend->SetPointerVisible(false
 bool PlatformSurface::KeyPressed() { return loghouse::KeyPressed(platform_); }
 int PlatformSurface::ReadKey() { return loghouse::ReadKey(platform_); }
 bool PlatformSurface::WaitForKeyOrSizeChange() { return loghouse::WaitForKeyOrSizeChange(platform_); }
+bool PlatformSurface::SizeChangeWaiting() { return platform_.input.sizeChanged; }
 
 void PlatformSurface::GetMouseState(int& x, int& y, int& buttons) {
   x = platform_.input.mouseX;

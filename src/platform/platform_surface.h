@@ -47,6 +47,7 @@ class PlatformSurface : public Surface {
   bool KeyPressed() override;
   int ReadKey() override;
   bool WaitForKeyOrSizeChange() override;
+  bool SizeChangeWaiting() override;
   void GetMouseState(int& x, int& y, int& buttons) override;
   void Delay(int milliseconds) override;
   void MovePointer(int x, int y) override;

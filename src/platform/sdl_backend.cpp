@@ -11,6 +11,7 @@
 #include "platform/backend.h"
 #include "platform/platform.h"
 #include "platform/sdl_events.h"
+#include "platform/x11_window.h"
 
 namespace loghouse {
 
@@ -89,6 +90,14 @@ void HandleKeyDown(InputState& input, const SDL_Keysym& key) {
 class SdlBackend final : public Backend {
  public:
   ~SdlBackend() override {
+    if (WatchedWindowGone()) {
+      // SDL hides a window it thinks shown before it destroys it, and waits
+      // for the window to be unmapped, which a destroyed window never is:
+      // the unmapping already on its way tells SDL first. Should SDL still
+      // think it shown, what remains is left to the end of the process.
+      SDL_PumpEvents();
+      if (window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_SHOWN) != 0) return;
+    }
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -100,6 +109,7 @@ class SdlBackend final : public Backend {
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    GuardXErrors();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
       message = std::string("cannot open the window: ") + SDL_GetError() + " (--headless runs without one)";
       return false;
@@ -112,6 +122,8 @@ class SdlBackend final : public Backend {
       message = std::string("cannot open the window: ") + SDL_GetError();
       return false;
     }
+    SetDecodableWindowName(window_, kWindowTitle);
+    WatchWindowDestroyed(window_);
     SDL_StartTextInput();
     return true;
   }
@@ -211,6 +223,9 @@ class SdlBackend final : public Backend {
 }  // namespace
 
 void HandleSdlEvent(Platform& platform, const SDL_Event& event) {
+  // Another client destroyed the window: the run ends as when the user
+  // closed it and answered Yes, and the recovery file stays for the next run.
+  if (WindowWasDestroyed(event)) throw EndOfRun{0};
   InputState& input = platform.input;
   switch (event.type) {
     case SDL_KEYDOWN:

@@ -43,7 +43,7 @@ std::string Trimmed(std::string text) {
 // The reason a file could not be written or read, until a key is pressed.
 void ShowFileFailure(Graphics& g, const FileMessage& message) {
   ShowPrompt(g, 0, FormatFileMessage(message, g.ui.uiLanguage), false);
-  ShowPrompt(g, 1, kPressAnyKey);
+  ShowPrompt(g, 1, kPressAnyKeyLine);
   ReadAnyKey(g.menuOps);
 }
 

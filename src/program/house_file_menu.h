@@ -30,7 +30,7 @@ struct HouseFileContext {
   std::function<void()> saved;
 };
 
-inline constexpr std::string_view kHouseFileTitle = " Деревянный дом"_cp866;
+inline constexpr std::string_view kHouseFileTitle = " Деревянный дом; Log house; Dom z bali"_cp866;
 
 // Shows the menu, or goes straight to the exit question when `key` comes in as
 // Ctrl-Z. True when the user chose to exit the program; otherwise false with

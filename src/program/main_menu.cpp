@@ -149,7 +149,7 @@ void KeyTest(MenuUi& ui, MenuOps& ops) {
 }
 
 bool MinimalExitQuestion(MenuUi& ui, MenuOps& ops, unsigned char& key) {
-  ShowPrompt(ui, ops, 0, " 1 - Выводить в файл, 0 - Выход"_cp866);
+  ShowPrompt(ui, ops, 0, " 1 - Выводить в файл, 0 - Выход; 1 - Save to a file, 0 - Exit; 1 - Zapisz do pliku, 0 - Wyj~scie"_cp866);
   const unsigned char answer = ReadAnyKey(ops);
   key = 0;
   return answer == '0';

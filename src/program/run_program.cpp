@@ -19,6 +19,7 @@
 #include "ui/menu_screen.h"
 #include "ui/output_menu.h"
 #include "ui/redraw.h"
+#include "documents/pack_blanks.h"
 #include "drawings/drawing.h"
 
 namespace loghouse {
@@ -62,7 +63,7 @@ void RunProgram(ProgramState& state, const CommandLine& line, Surface& surface) 
   if (load.failed && load.message) {
     RedrawAll(g);
     ShowPrompt(ui, ops, 0, FormatFileMessage(*load.message, ui.uiLanguage), false);
-    ShowPrompt(ui, ops, 1, kPressAnyKey);
+    ShowPrompt(ui, ops, 1, kPressAnyKeyLine);
     ReadAnyKey(ops);
   }
   RedrawAll(g);
@@ -81,9 +82,12 @@ void RunProgram(ProgramState& state, const CommandLine& line, Surface& surface) 
 
   MainMenuHost host;
   host.logCount = [&state] { return state.logs.count(); };
+  // The plan shown, once made for the logs of today; the written one otherwise.
   host.rawBlankCount = [&state] {
-    const DocumentState& d = state.documents;
-    return (d.settings.planner == CuttingPlanner::optimised ? d.optimisedCutting : d.cutting).stats.blankCount;
+    DocumentState& d = state.documents;
+    if (d.settings.planner == CuttingPlanner::optimised && PlanIsOfLogs(d.optimisedCutting, state.logs))
+      return d.optimisedCutting.stats.blankCount;
+    return CurrentBlankCount(d.cutting, state.logs, PackingInputOf(d.settings));
   };
   // A command an undo interrupts leaves the screen to the main menu's house picture.
   const auto command = [&edits, &installHousePicture](auto run) {

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 void ShowAndWait(Graphics& g, const std::string& text) {
   ShowPrompt(g, 0, text, false);
-  ShowPrompt(g, 1, kPressAnyKey);
+  ShowPrompt(g, 1, kPressAnyKeyLine);
   ReadAnyKey(g.menuOps);
 }
 

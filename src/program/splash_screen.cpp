@@ -9,8 +9,7 @@ void ShowSplash(Graphics& g, const std::function<void(int ms)>& delay, std::stri
                 float version, int year) {
   InitScreenLayout(g);
   auto& s = g.surface;
-  s.SetViewport(0, 0, s.ScreenWidth() - 1, s.ScreenHeight() - 1);
-  s.ClearViewport();
+  ClearClientArea(g);
   s.SetColor(15);
   const SplashCell cell = SplashCellSize(g.view.winW, g.view.winH);
   const int cw = cell.width, ch = cell.height;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/language.h"
 #include "base/cp866.h"
 #include "base/keys.h"
 #include "ui/redraw.h"
@@ -14,13 +15,17 @@ namespace loghouse {
 void BackgroundMenu(Graphics& g, int& key) {
   const auto saved = g.ui.promptText;
   const auto savedIsTriString = g.ui.promptIsTriString;
+  // The first line holds a ";" (the key of the next scheme): its parts are
+  // chosen one by one.
+  const int language = g.ui.uiLanguage;
   ShowPrompt(g, 0,
-             std::string("         Цвет фона "_cp866) +
-                 std::to_string(g.colors.backgroundScheme + 1) + std::string("   ; - следующий"_cp866),
+             LabelVariant("         Цвет фона ;         Background ;         Kolor t~la "_cp866, language) +
+                 std::to_string(g.colors.backgroundScheme + 1) + "   ; - " +
+                 LabelVariant("следующий;next;nast~epny"_cp866, language),
              false);
-  ShowPrompt(g, 1, " 1 Черный           4 Светло-серый"_cp866, false);
-  ShowPrompt(g, 2, " 2 Темно-серый      5 Белый"_cp866, false);
-  ShowPrompt(g, 3, " 3 Серый"_cp866, false);
+  ShowPrompt(g, 1, " 1 Черный           4 Светло-серый; 1 Black            4 Light grey; 1 Czarny           4 Jasnoszary"_cp866);
+  ShowPrompt(g, 2, " 2 Темно-серый      5 Белый; 2 Dark grey        5 White; 2 Ciemnoszary      5 Bia~ly"_cp866);
+  ShowPrompt(g, 3, " 3 Серый; 3 Grey; 3 Szary"_cp866);
   key = g.surface.ReadKey();
   if (BackgroundMenuKey(g.colors, key) == BackgroundKeyResult::redrawOnly) {
     RedrawAll(g);
@@ -39,6 +44,7 @@ static std::string TwoChars(int value) {
 
 void ChooseColorValue(Graphics& g, std::string_view title, int& colour,
                       std::array<int32_t, 16>& values, const InputNumberFn& inputNumber) {
+  const std::string shownTitle = LabelVariant(title, g.ui.uiLanguage);
   auto& s = g.surface;
   const int u = s.ScreenWidth() / 20, w = u - 2, h = u / 5;
   auto x = [u](int i) { return 84 + i * u; };
@@ -73,13 +79,16 @@ void ChooseColorValue(Graphics& g, std::string_view title, int& colour,
         s.LineTo(x(i) + 2, 16), s.LineTo(x(i) + 2, 2);
         DrawTextAt(g, TwoChars(i), x(i) + 8, 25, 7, h);
       }
-      DrawTextAt(g, " Цвет"_cp866, 1, 25, 7, h);
-      DrawTextAt(g, title, 1, 39, 7, h);
+      DrawTextAt(g, LabelVariant(" Цвет; Colour; Kolor"_cp866, g.ui.uiLanguage), 1, 25, 7, h);
+      DrawTextAt(g, shownTitle, 1, 39, 7, h);
       drawAll = false;
     }
     drawValues(g.colors.textColor);
     DrawTextAt(g,
-               "                      Штриховые линии                   Сплошные линии"_cp866,
+               LabelVariant("                      Штриховые линии                   Сплошные линии;"
+                            "                      Dashed lines                      Solid lines;"
+                            "                      Linie kreskowe                    Linie ci~ag~le"_cp866,
+                            g.ui.uiLanguage),
                84, 53, 7, h);
     drawMark(g.colors.textColor);
     const int key = ReadWholeKey(g);
@@ -91,7 +100,7 @@ void ChooseColorValue(Graphics& g, std::string_view title, int& colour,
         break;
       case ChooserAction::inputValue: {
         float v = float(values[chooser.selected]);
-        if (inputNumber && inputNumber(g, std::string(title) + " = ", v) == 1)
+        if (inputNumber && inputNumber(g, shownTitle + " = ", v) == 1)
           values[chooser.selected] = int32_t(std::lround(v));
         drawAll = true;
         break;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/language.h"
 #include "base/cp866.h"
 #include "base/number_text.h"
 #include "base/worker_pool.h"
@@ -168,12 +169,14 @@ void DrawCursorShape(Graphics& g, const Vec3& local) {
     DrawStandardCursor(g, local);
 }
 
-std::array<std::string, 4> CursorPanelLines(const Vec3& local, const Vec3& world, int mouseFollow) {
+std::array<std::string, 4> CursorPanelLines(const Vec3& local, const Vec3& world, int mouseFollow, int uiLanguage) {
   const auto line = [](const char* name, float l, float w) {
     return std::string(name) + "r" + FormatNumber(l, 8, 3) + " " + name + FormatNumber(w, 8, 3);
   };
   return {line("X", local.x, world.x), line("Y", local.y, world.y), line("Z", local.z, world.z),
-          std::string(mouseFollow == 1 ? "/ - отключить мышку"_cp866 : "/ - включить мышку"_cp866)};
+          LabelVariant(mouseFollow == 1 ? "/ - отключить мышку;/ - mouse off;/ - wy~l~acz mysz"_cp866
+                                        : "/ - включить мышку;/ - mouse on;/ - w~l~acz mysz"_cp866,
+                       uiLanguage)};
 }
 
 void ShowCursorCoordinates(Graphics& g, const Vec3& local) {
@@ -186,7 +189,7 @@ void ShowCursorCoordinates(Graphics& g, const Vec3& local) {
   s.SetViewport(right - width, top, right, s.ScreenHeight() - 1);
   s.ClearViewport();
   s.SetColor(15);
-  const auto lines = CursorPanelLines(local, PlaneToWorld(g.view.plane, local), g.cursor.mouseFollow);
+  const auto lines = CursorPanelLines(local, PlaneToWorld(g.view.plane, local), g.cursor.mouseFollow, g.ui.uiLanguage);
   const int pitch = m.linePitch;
   const int baselines[4] = {pitch, 2 * (pitch + 1) - 1, 3 * (pitch + 1) - 1, 4 * (pitch + 1) - 3};
   for (int k = 0; k < 4; ++k) DrawTextAt(g, lines[std::size_t(k)], 1, baselines[k], m.textHeight, cw);

@@ -33,7 +33,8 @@ void DrawCursorShape(Graphics& g, const Vec3& local);
 
 // The four lines of the coordinate panel: local and world coordinates, and
 // what "/" does to the mouse.
-std::array<std::string, 4> CursorPanelLines(const Vec3& local, const Vec3& world, int mouseFollow);
+std::array<std::string, 4> CursorPanelLines(const Vec3& local, const Vec3& world, int mouseFollow,
+                                            int uiLanguage = 0);
 void ShowCursorCoordinates(Graphics& g, const Vec3& local);
 
 }  // namespace loghouse

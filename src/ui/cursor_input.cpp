@@ -13,6 +13,7 @@
 #include "base/number_text.h"
 #include "ui/cursor_draw.h"
 #include "ui/menu.h"
+#include "ui/menu_screen.h"
 #include "ui/redraw.h"
 #include "ui/view_keys.h"
 #include "ui/number_ranges.h"
@@ -84,7 +85,7 @@ struct CursorRun {
           continue;
         }
       }
-      if (g.surface.KeyPressed()) return;
+      if (g.surface.KeyPressed() || g.surface.SizeChangeWaiting()) return;
       if (g.cursor.mouseFollow != 1) return;  // the key read waits
       if (!g.surface.WaitForInput()) return;
     }
@@ -127,6 +128,15 @@ Vec3 CursorInput(Graphics& g, Key& key) {
     if (next == Next::draw) run.Draw();
     run.Show();
     run.FollowMouse();
+    // A window made another size is laid out at once: the picture, the
+    // prompt lines and the cursor where it was in the plane.
+    if (g.surface.WaitForKeyOrSizeChange()) {
+      RedrawScreen(g);
+      RememberView(v, 1, 0);
+      RestoreDrawingViewport(g);
+      next = Next::draw;
+      continue;
+    }
     key = ReadWholeKey(g);
     next = Next::show;
     if (IsExtendedKey(key)) {
@@ -255,12 +265,25 @@ Key StepDialog(Graphics& g, std::string_view title, float& step) {
   const auto savedText = g.ui.promptText;
   const auto savedTri = g.ui.promptIsTriString;
   const std::string shownTitle = LabelVariant(title, g.ui.uiLanguage);
+  // The steps are centimetres, as every length of the house is.
+  static constexpr std::string_view kStepLines[4] = {
+      "     X - Ввести число;     X - Type a number;     X - Wpisz liczb~e"_cp866,
+      " 1     1 см            4     4 см            7    10 см;"
+      " 1     1 cm            4     4 cm            7    10 cm;"
+      " 1     1 cm            4     4 cm            7    10 cm"_cp866,
+      " 2     2 см            5     5 см            8   100 см;"
+      " 2     2 cm            5     5 cm            8   100 cm;"
+      " 2     2 cm            5     5 cm            8   100 cm"_cp866,
+      " 3   0,1 см            6   0,5 см            9 Ввести число;"
+      " 3   0.1 cm            6   0.5 cm            9 Type a number;"
+      " 3   0,1 cm            6   0,5 cm            9 Wpisz liczb~e"_cp866,
+  };
+  const int language = g.ui.uiLanguage;
   ShowPrompt(g, 0, std::string(12, ' ') + shownTitle + "  " + FormatNumber(step, 6, 3) +
-                       std::string("     X - Ввести число"_cp866),
+                       LabelVariant(kStepLines[0], language),
              false);
-  ShowPrompt(g, 1, " 1     1 мм            4     4 мм            7    10 мм"_cp866, false);
-  ShowPrompt(g, 2, " 2     2 мм            5     5 мм            8   100 мм"_cp866, false);
-  ShowPrompt(g, 3, " 3   0,1 мм            6   0,5 мм            9 Ввести число"_cp866, false);
+  for (int line = 1; line < 4; ++line)
+    ShowPrompt(g, line, LabelVariant(kStepLines[line], language), false);
   g.surface.UpdateScreen();
   const Key key = ReadWholeKey(g);
   static constexpr float kSteps[10] = {0, 1, 2, 0.1f, 4, 5, 0.5f, 10, 100, 0};

@@ -15,11 +15,11 @@ namespace loghouse {
 
 namespace {
 
-// The header line a writer offers for editing, in the Russian alphabet.
+// The header line a writer offers for editing, in the interface language's alphabet.
 std::string AskHeader(Graphics& g, std::string_view offered) {
   std::string header(offered);
-  g.ui.alphabetMode = kAlphabetRussian;
-  InputTextLine(g.ui, g.menuOps, "Заголовок файла "_cp866, header, kTextLineLimit);
+  g.ui.alphabetMode = InterfaceAlphabet(g.ui.uiLanguage);
+  InputTextLine(g.ui, g.menuOps, "Заголовок файла ;File header ;Nag~l~owek pliku "_cp866, header, kTextLineLimit);
   return header;
 }
 

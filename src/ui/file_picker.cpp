@@ -6,6 +6,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "base/language.h"
 #include "base/cp866.h"
 #include "base/number_text.h"
 #include "ui/menu.h"
@@ -116,11 +117,12 @@ struct Picker {
     CallSlot(ops.selectColor, MenuColor::text);
     std::error_code error;
     std::string title = ShownText(fs::current_path(error).string());
-    title += std::string(state.dirMode == 0 ? " Файлов "_cp866 : "  Каталогов "_cp866);
-    title += listing.more ? std::string("больше "_cp866) + std::to_string(kPickCapacity)
+    const auto text = [this](std::string_view triString) { return LabelVariant(triString, ui.uiLanguage); };
+    title += text(state.dirMode == 0 ? " Файлов ; Files ; Plik~ow "_cp866 : "  Каталогов ;  Directories ;  Katalog~ow "_cp866);
+    title += listing.more ? text("больше ;over ;ponad "_cp866) + std::to_string(kPickCapacity)
                           : FormatNumber(float(listing.entries.size()), 3, 0);
-    title += std::string(" Стрелки,Enter-Выбор, TAB-"_cp866);
-    title += std::string(state.dirMode == 0 ? "каталоги"_cp866 : "файлы"_cp866);
+    title += text(" Стрелки,Enter-Выбор, TAB-; Arrows,Enter-Choose, TAB-; Strza~lki,Enter-Wyb~or, TAB-"_cp866);
+    title += text(state.dirMode == 0 ? "каталоги;directories;katalogi"_cp866 : "файлы;files;pliki"_cp866);
     CallSlot(ops.drawText, std::string_view(title), 5, ui.layout.linePitch);
     const int lastRow = std::min(topRow + 2, RowCount());
     for (int r = topRow; r <= lastRow; ++r)

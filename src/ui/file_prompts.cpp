@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "base/language.h"
 #include "base/cp866.h"
 #include "ui/menu.h"
 #include "ui/text_entry.h"
@@ -28,8 +29,13 @@ OutputTarget ResolveOutputName(std::string_view typedName) {
 }
 
 bool AskOverwrite(Graphics& g, std::string_view shownName) {
-  ShowPrompt(g.ui, g.menuOps, 0, std::string("Файл "_cp866) + std::string(shownName) + std::string(" уже есть."_cp866), false);
-  ShowPrompt(g.ui, g.menuOps, 1, "Выводить в старый файл? (Y/N)"_cp866, false);
+  const int language = g.ui.uiLanguage;
+  ShowPrompt(g.ui, g.menuOps, 0,
+             LabelVariant("Файл ;File ;Plik "_cp866, language) + std::string(shownName) +
+                 LabelVariant(" уже есть.; already exists.; ju~z istnieje."_cp866, language),
+             false);
+  ShowPrompt(g.ui, g.menuOps, 1,
+             "Выводить в старый файл? (Y/N);Write over the old file? (Y/N);Zapisa~c w starym pliku? (Y/N)"_cp866);
   const unsigned char answer = ReadAnyKey(g.menuOps);
   return answer == 'Y' || answer == 'y';
 }
@@ -38,7 +44,7 @@ bool SaveOutputFile(Graphics& g, const OutputTarget& target, std::string_view by
                     const SaveOperations& operations) {
   const SaveResult saved = SaveFileReplacing(target.path, bytes, operations);
   if (saved.ok) {
-    ShowPrompt(g.ui, g.menuOps, 0, kOutputDone, false);
+    ShowPrompt(g.ui, g.menuOps, 0, kOutputDone);
   } else {
     ShowPrompt(g.ui, g.menuOps, 0, FormatFileMessage(SaveFailureMessage(target.path, saved), g.ui.uiLanguage),
                false);

@@ -34,6 +34,6 @@ bool AskOverwrite(Graphics& g, std::string_view shownName);
 bool SaveOutputFile(Graphics& g, const OutputTarget& target, std::string_view bytes,
                     const SaveOperations& operations = SystemSaveOperations());
 
-inline constexpr std::string_view kOutputDone = "Вывод завершен"_cp866;
+inline constexpr std::string_view kOutputDone = "Вывод завершен;Output done;Zapis zako~nczony"_cp866;
 
 }  // namespace loghouse

@@ -97,9 +97,6 @@ std::string OutOfRangeMessage(NumberRange range, int language) {
 int InputNumber(MenuUi& ui, MenuOps& ops, std::string_view prompt, float& value, NumberRange range) {
   const MenuLayout& m = ui.layout;
   const std::string shownPrompt(LanguageVariant(prompt, ui.uiLanguage));
-  CallSlot(ops.clearMenuArea);
-  CallSlot(ops.drawText,
-           std::string_view(shownPrompt + " " + FormatNumber(value, 12, 6) + " = "), 5, m.linePitch);
   // The n-th typed character (n from 1) stands in cell length(prompt) + 19 + n.
   const int firstCell = int(shownPrompt.size()) + 19;
   auto cellX = [&](int cell) { return cell * (m.charWidth + 1); };
@@ -121,8 +118,24 @@ int InputNumber(MenuUi& ui, MenuOps& ops, std::string_view prompt, float& value,
     CallSlot(ops.selectColor, MenuColor::text);
     typed.pop_back();
   };
+  // The whole line: at the start, and again when the window changes size.
+  const auto drawLine = [&] {
+    CallSlot(ops.clearMenuArea);
+    CallSlot(ops.drawText,
+             std::string_view(shownPrompt + " " + FormatNumber(value, 12, 6) + " = "), 5, m.linePitch);
+    for (std::size_t n = 1; n <= typed.size(); ++n)
+      CallSlot(ops.drawText, std::string_view(typed).substr(n - 1, 1), cellX(firstCell + int(n)), m.linePitch);
+    if (!message.empty()) CallSlot(ops.drawText, std::string_view(message), 5, 2 * m.linePitch + 1);
+  };
+  drawLine();
   float read = 0;
   for (;;) {
+    // A window made another size while the number is typed is laid out at
+    // once, with the line as typed so far.
+    while (ops.waitForKeyOrSizeChange && ops.waitForKeyOrSizeChange()) {
+      CallSlot(ops.sizeChanged);
+      drawLine();
+    }
     const unsigned char key = CallRequired(ops.readKey);
     if (key == keys::kExtendedPrefix) {  // navigation keys mean nothing here
       ops.readKey();

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/cp866.h"
 #include "ui/menu_ops.h"
 #include "ui/menu_state.h"
 
@@ -69,5 +70,9 @@ unsigned char ReadAnyKey(MenuOps& ops);
 // prompt waits for another.
 int InputNumber(MenuUi& ui, MenuOps& ops, std::string_view prompt, float& value, NumberRange range = kAnyNumber);
 int InputInteger(MenuUi& ui, MenuOps& ops, std::string_view prompt, int& value, NumberRange range = kAnyNumber);
+
+// The second prompt line of a message that waits for a key, in each language.
+inline constexpr std::string_view kPressAnyKeyLine =
+    " Нажмите любую клавишу; Press any key; Naci~snij dowolny klawisz"_cp866;
 
 }  // namespace loghouse

@@ -112,7 +112,7 @@ void SavePdf(Graphics& g, const OutputTarget& target, const PrinterPage& page, c
   const PrintOutcome outcome = g.slots.printer.writePdf ? g.slots.printer.writePdf(target.path, page, sheets)
                                                         : PrintOutcome{false, "no PDF writer"};
   if (outcome.ok) {
-    ShowMessageAndWait(g, kOutputDone, false);
+    ShowMessageAndWait(g, kOutputDone, true);
   } else {
     FileMessage message;
     message.problem = outcome.notCreated ? FileProblem::cannotCreate : FileProblem::cannotWrite;

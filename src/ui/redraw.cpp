@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "base/language.h"
 #include "base/cp866.h"
 #include "ui/cursor_draw.h"
 #include "output/extents_sink.h"
@@ -11,7 +12,10 @@
 namespace loghouse {
 
 void ClearClientArea(Graphics& g) {
-  g.surface.SetViewport(0, 0, g.surface.ScreenWidth() - 1, g.surface.ScreenHeight() - 1);
+  // A viewport covers left..right-1 and top..bottom-1: the whole client area
+  // is cleared, its last column and row too, where the drawing window's frame
+  // lies (left there it was a grey line at the right edge of the title screen).
+  g.surface.SetViewport(0, 0, g.surface.ScreenWidth(), g.surface.ScreenHeight());
   g.surface.ClearViewport();
 }
 
@@ -115,7 +119,9 @@ void InitScreenLayout(Graphics& g) {
 }
 
 void ShowUndefinedSlot(Graphics& g, std::string_view slotName) {
-  std::string text(std::string("Не определена процедура "_cp866) + std::string(slotName));
+  std::string text(LabelVariant("Не определена процедура ;Procedure not defined ;Nie okre~slona procedura "_cp866,
+                                g.ui.uiLanguage) +
+                   std::string(slotName));
   ShowPrompt(g, 0, text, false);
   g.surface.ReadKey();
 }

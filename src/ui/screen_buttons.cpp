@@ -33,19 +33,20 @@ void DefineScreenButtons(MenuUi& ui) {
   struct TitleButton {
     unsigned char key;
     // The captions are kept apart rather than as one "Russian;English" text,
-    // because the background button's caption begins with ";". Polish shows
-    // the Russian caption.
-    std::string_view russian, english;
+    // because the background button's caption begins with ";".
+    std::string_view russian, english, polish;
   };
-  static constexpr TitleButton kTitleButtons[] = {{'/', "/-кнопки "_cp866, "/-buttons "},
-                                                  {';', ";-цвет фона "_cp866, ";-background "},
-                                                  {'X', "X-сетка "_cp866, "X-grid "},
-                                                  {'?', "?-Help ", "?-Help "}};
+  static constexpr TitleButton kTitleButtons[] = {{'/', "/-кнопки "_cp866, "/-buttons ", "/-przyciski "},
+                                                  {';', ";-цвет фона "_cp866, ";-background ", ";-kolor t~la "},
+                                                  {'X', "X-сетка "_cp866, "X-grid ", "X-siatka "},
+                                                  {'?', "?-Help ", "?-Help ", "?-Help "}};
   const int quarter = cw / 4;
   for (int i = 0; i < 4; ++i) {
     const TitleButton& b = kTitleButtons[i];
     AddScreenButton(ui, 2 * cw + i * quarter, -1, 2 * cw + (i + 1) * quarter, rp - 1, b.key, 0,
-                    ui.uiLanguage == kEnglish ? b.english : b.russian);
+                    ui.uiLanguage == kEnglish  ? b.english
+                    : ui.uiLanguage == kPolish ? b.polish
+                                               : b.russian);
   }
   struct BlockButton {
     unsigned char key, extKey;

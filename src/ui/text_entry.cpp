@@ -94,7 +94,7 @@ struct Editor {
   }
   void DrawHints(MenuColor color) const {
     CallSlot(ops.selectColor, color);
-    for (const HintLine& line : AlphabetHints(ui.layout, ui.alphabetMode))
+    for (const HintLine& line : AlphabetHints(ui.layout, ui.alphabetMode, ui.uiLanguage))
       CallSlot(ops.drawText, std::string_view(line.text), line.x, line.y);
     if (color != MenuColor::text) CallSlot(ops.selectColor, MenuColor::text);
   }
@@ -195,28 +195,37 @@ unsigned char GreekLetter(unsigned char key) {
   return p == std::string_view::npos ? key : static_cast<unsigned char>(176 + p);
 }
 
-std::vector<HintLine> AlphabetHints(const MenuLayout& layout, int mode) {
+std::vector<HintLine> AlphabetHints(const MenuLayout& layout, int mode, int uiLanguage) {
+  const auto text = [uiLanguage](std::string_view triString) { return LabelVariant(triString, uiLanguage); };
   const int y3 = 3 * layout.linePitch + 1, lp = layout.linePitch;
   const int right = 40 * layout.charWidth + 5, greek = 33 * layout.charWidth + 5;
   const std::string shiftDigits = "Shift 1 2 3 4 5 6 7 8 9 0";
   if (mode == kAlphabetRussian)
-    return {{std::string("Русский алфавит."_cp866), 5, y3},
-            {std::string("Латинский-Ctrl-L, Греческий-Ctrl-G."_cp866), 5, y3 + lp},
-            {std::string("Знаки ! \" № ; % : ? * ( )"_cp866), right, y3},
+    return {{text("Русский алфавит.;Russian alphabet.;Alfabet rosyjski."_cp866), 5, y3},
+            {text("Латинский-Ctrl-L, Греческий-Ctrl-G.;Latin-Ctrl-L, Greek-Ctrl-G.;"
+                  "~Laci~nski-Ctrl-L, grecki-Ctrl-G."_cp866),
+             5, y3 + lp},
+            // The Russian layout's signs include ";": this line is the same in every language.
+            {std::string("Знаки ! \" № ; % : ? * ( )"_cp866).replace(0, 5, text("Знаки;Signs;Znaki"_cp866)), right,
+             y3},
             {shiftDigits, right, y3 + lp}};
   if (mode == kAlphabetGreek) {
     std::string capitals = " ", small = " ";
     for (int code = 176; code <= 199; ++code) capitals += {char(code), ' '};
     for (int code = 200; code <= 223; ++code) small += {char(code), ' '};
-    return {{std::string("Греческий алфавит."_cp866), 5, y3},
-            {std::string("Русский-Ctrl-R, Латинский-Ctrl-L."_cp866), 5, y3 + lp},
+    return {{text("Греческий алфавит.;Greek alphabet.;Alfabet grecki."_cp866), 5, y3},
+            {text("Русский-Ctrl-R, Латинский-Ctrl-L.;Russian-Ctrl-R, Latin-Ctrl-L.;"
+                  "Rosyjski-Ctrl-R, ~laci~nski-Ctrl-L."_cp866),
+             5, y3 + lp},
             {capitals, greek, y3 - lp},
             {small, greek, y3},
             {" a b g d e z h q i k l m n c o p r s t y f x v w", greek, y3 + lp}};
   }
-  return {{std::string("Латинский алфавит."_cp866), 5, y3},
-          {std::string("Русский-Ctrl-R, Греческий-Ctrl-G."_cp866), 5, y3 + lp},
-          {std::string("Знаки ! @ # $ % ^ & * ( )"_cp866), right, y3},
+  return {{text("Латинский алфавит.;Latin alphabet.;Alfabet ~laci~nski."_cp866), 5, y3},
+          {text("Русский-Ctrl-R, Греческий-Ctrl-G.;Russian-Ctrl-R, Greek-Ctrl-G.;"
+                "Rosyjski-Ctrl-R, grecki-Ctrl-G."_cp866),
+           5, y3 + lp},
+          {std::string("Знаки ! @ # $ % ^ & * ( )"_cp866).replace(0, 5, text("Знаки;Signs;Znaki"_cp866)), right, y3},
           {shiftDigits, right, y3 + lp}};
 }
 
@@ -229,15 +238,20 @@ int InputText(MenuUi& ui, MenuOps& ops, std::string_view prompt, std::string& te
   const std::string shownPrompt(LanguageVariant(prompt, ui.uiLanguage));
   const std::string original = text;
   CallSlot(ops.setTextMode, 1);
-  CallSlot(ops.clearMenuArea);
-  CallSlot(ops.drawText, std::string_view(shownPrompt + "    :"), 5, ui.layout.linePitch);
   Editor e{ui, ops, text, limit, int(shownPrompt.size()) + 5, int(text.size()) + 1};
   for (const char c : text) {
     e.bytes += StoredBytes(static_cast<unsigned char>(c), limit.utf8);
     if (!DrawnInOneCell(static_cast<unsigned char>(c))) ++e.notInOneCell;
   }
-  e.DrawTextAndCaret(MenuColor::text);
-  e.DrawHints(MenuColor::text);
+  // The whole line: at the start, and again when the window changes size.
+  const auto drawLine = [&] {
+    CallSlot(ops.clearMenuArea);
+    CallSlot(ops.drawText, std::string_view(shownPrompt + "    :"), 5, ui.layout.linePitch);
+    e.DrawTextAndCaret(MenuColor::text);
+    e.DrawHints(MenuColor::text);
+    if (e.messageShown) e.DrawMessage(MenuColor::text);
+  };
+  drawLine();
   auto finish = [&](int flag) {
     const int cell = e.n0 + e.caret + 3;
     CallSlot(ops.drawText, e.VisiblePart(text, cell, e.notInOneCell == 0), e.TextX(e.caret + 3),
@@ -248,6 +262,14 @@ int InputText(MenuUi& ui, MenuOps& ops, std::string_view prompt, std::string& te
     return flag;
   };
   for (;;) {
+    // A window made another size while the text is typed is laid out at
+    // once, with the text, caret and hints as they are.
+    while (ops.waitForKeyOrSizeChange && ops.waitForKeyOrSizeChange()) {
+      CallSlot(ops.setTextMode, 0);
+      CallSlot(ops.sizeChanged);
+      CallSlot(ops.setTextMode, 1);
+      drawLine();
+    }
     unsigned char key = CallRequired(ops.readKey);
     switch (key) {
       case keys::kExtendedPrefix: {

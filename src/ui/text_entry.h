@@ -17,6 +17,11 @@ namespace loghouse {
 
 inline constexpr int kAlphabetLatin = 0, kAlphabetRussian = 1, kAlphabetGreek = 2;
 
+// The alphabet a typed name starts in: that of the interface language, so that
+// "Door2" typed in the English interface stays "Door2" (Ctrl-R, Ctrl-L and
+// Ctrl-G still switch).
+constexpr int InterfaceAlphabet(int uiLanguage) { return uiLanguage == 0 ? kAlphabetRussian : kAlphabetLatin; }
+
 // The character typed in Russian mode for each key 32..126 (code page 866):
 // the Russian layout over a US keyboard, except that "#" gives N.
 extern const std::array<unsigned char, 95> kRussianKeyTable;
@@ -56,7 +61,7 @@ struct HintLine {
   std::string text;
   int x, y;
 };
-std::vector<HintLine> AlphabetHints(const MenuLayout& layout, int mode);
+std::vector<HintLine> AlphabetHints(const MenuLayout& layout, int mode, int uiLanguage = 0);
 
 // Windows-1251 bytes to code page 866 (letters and Ё ё; other bytes unchanged).
 std::string AnsiToOem(std::string_view ansi);

@@ -9,6 +9,7 @@
 
 #include "ui/color_menus.h"
 #include "ui/cursor_input.h"
+#include "base/language.h"
 #include "base/cp866.h"
 #include "base/keys.h"
 #include "ui/menu_screen.h"
@@ -116,13 +117,13 @@ void ZoomWindow(Graphics& g) {
   };
   auto ends = [](int key) { return key == keys::kEnter || key == keys::kEsc || key == '[' || key == ']'; };
   Key key = 0;
-  const Vec3 a = read("Окно. Укажите угол"_cp866, key);
+  const Vec3 a = read("Окно. Укажите угол;Window. Pick a corner;Okno. Wska~z naro~znik"_cp866, key);
   if (ends(key)) return;
   const Pixel corner = PlaneToPixel(g.view, WorldToPlane(g.view.plane, a));
   g.slots.drawCursorShape = [corner](Graphics& gr, float x, float y, float z) {
     DrawRubberBand(gr, {x, y, z}, &corner);
   };
-  const Vec3 b = read("Окно. Укажите другой угол"_cp866, key);
+  const Vec3 b = read("Окно. Укажите другой угол;Window. Pick the other corner;Okno. Wska~z drugi naro~znik"_cp866, key);
   if (ends(key)) return;
   const auto pa = ProjectPoint(g.view, a.x, a.y, a.z), pb = ProjectPoint(g.view, b.x, b.y, b.z);
   FitBox(g.view, std::min(pa.u, pb.u), std::min(pa.v, pb.v), std::max(pa.u, pb.u),
@@ -148,7 +149,7 @@ void DrawViewMarks(Graphics& g, bool standard) {
 
 void RememberViewKey(Graphics& g) {
   ClearMenuArea(g);
-  DrawTextAt(g, "Запомнить вид (1...9) :"_cp866, 1, 8, 7, 7);
+  DrawTextAt(g, LabelVariant("Запомнить вид (1...9) :;Remember the view (1...9) :;Zapami~etaj widok (1...9) :"_cp866, g.ui.uiLanguage), 1, 8, 7, 7);
   DrawViewMarks(g, false);
   const int d = ReadWholeKey(g) - '0';
   RememberView(g.view, 1, d);
@@ -158,14 +159,18 @@ void RememberViewKey(Graphics& g) {
 
 void RecallViewKey(Graphics& g) {
   ClearMenuArea(g);
-  DrawTextAt(g, "Вызвать вид (0-Стандартный, 1...9) :"_cp866, 1, 8, 7, 7);
+  DrawTextAt(g, LabelVariant("Вызвать вид (0-Стандартный, 1...9) :;Recall a view (0-Standard, 1...9) :;"
+                                "Przywo~laj widok (0-Standardowy, 1...9) :"_cp866, g.ui.uiLanguage),
+             1, 8, 7, 7);
   DrawViewMarks(g, false);
   const int d = ReadWholeKey(g) - '0';
   if (d >= 1 && d <= 9) {
     RestoreView(g.view, 1, d);
   } else if (d == 0) {
     ClearMenuArea(g);
-    DrawTextAt(g, "Вызвать стандартный вид (1...9) :"_cp866, 1, 8, 7, 7);
+    DrawTextAt(g, LabelVariant("Вызвать стандартный вид (1...9) :;Recall a standard view (1...9) :;"
+                                  "Przywo~laj widok standardowy (1...9) :"_cp866, g.ui.uiLanguage),
+               1, 8, 7, 7);
     DrawViewMarks(g, true);
     const int k = ReadWholeKey(g) - '0';
     if (k >= 1 && k <= 9) RestoreView(g.view, 0, k);

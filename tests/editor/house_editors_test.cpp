@@ -362,6 +362,27 @@ TEST_F(EditorsTest, ViewSettingsCycleAndChooseTheShownWall) {
   EXPECT_EQ(shown.showAxes, 0);
 }
 
+TEST_F(EditorsTest, TheNodeSheetIsTitledInTheInterfaceLanguage) {
+  const struct {
+    int language;
+    std::string_view title;
+  } cases[] = {{0, "Узел "_cp866}, {1, "Node "}, {2, "W~eze~l "}};
+  editor.pick = [inner = editor.pick](int kind, Vec3& point, unsigned char& key) {
+    const int r = inner(kind, point, key);
+    if (r > 0) key = 'J';
+    return r;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    g.ui.uiLanguage = c.language;
+    picks = {{GridNode(house, 2, 2)}};
+    Type("\x1b");
+    unsigned char key = 0;
+    DataSheet(editor, key);
+    EXPECT_EQ(g.ui.items[0].label.substr(0, c.title.size()), std::string(c.title));
+  }
+}
+
 TEST_F(EditorsTest, DataSheetOfANodeMovesEveryNodeOnItsAxis) {
   const float y = house.yAxes[1].coord;
   picks = {{GridNode(house, 2, 2)}};

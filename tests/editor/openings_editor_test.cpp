@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/cp866.h"
+#include "base/language.h"
 #include "editor/house_editor.h"
 #include "editor/opening_place.h"
 #include "editor/wall_plane.h"
@@ -199,6 +200,76 @@ TEST_F(OpeningsTest, TypeTableRowSevenMakesTheCountSeven) {
   // A key other than Enter, Esc, "[" or "]" leaves the editor too.
   Type("4W");
   EXPECT_EQ(Run(), 'W');
+}
+
+TEST_F(OpeningsTest, ATypeNameStartsInTheAlphabetOfTheInterfaceLanguage) {
+  struct Case {
+    int language;
+    const char* keys;
+    std::string_view name;
+  } cases[] = {{kRussian, "Jryj", "Окно"_cp866}, {kEnglish, "Door2", "Door2"}, {kPolish, "Door2", "Door2"},
+               {kEnglish, "\x12Jryj", "Окно"_cp866}};  // Ctrl-R still switches to Russian
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    g.ui.uiLanguage = c.language;
+    g.ui.alphabetMode = kAlphabetGreek;
+    Type(std::string("41" "1") + std::string(8, '\b') + c.keys + "\r\x1b\x1b\x1b");
+    Run();
+    EXPECT_EQ(house.openingTypes[0].name, std::string(c.name));
+    EXPECT_EQ(g.ui.alphabetMode, kAlphabetGreek);  // the user's alphabet comes back
+  }
+}
+
+TEST_F(OpeningsTest, ResizingATypedOpeningGivesItASizeOfItsOwnUnderItsName) {
+  // Two windows of row 1 (100 x 100); the first is resized through the dialog.
+  struct Case {
+    const char* name;
+    std::string keys;
+    float width, height;
+    int typeCount;  // each size typed takes a row
+  } cases[] = {
+      {"item 5", "5130\r\x1b", 130, 100, 4},
+      {"item 6", "6140\r\x1b", 100, 140, 4},
+      {"own fields", "44130\r5140\r\x1b\x1b", 130, 140, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewDefaultHouse(house);
+    house.wall(2).openings = {{.offset = 40, .sill = 30, .type = 1}, {.offset = 300, .sill = 30, .type = 1}};
+    unsigned char key = 0;
+    Type(c.keys);
+    OpeningDialog(editor, OpeningIndex(2, 1), key);
+    const Opening& resized = house.wall(2).openings[0];
+    const OpeningSize size = EffectiveOpeningSize(house, resized);
+    EXPECT_EQ(size.width, c.width);
+    EXPECT_EQ(size.height, c.height);
+    ASSERT_GE(resized.type, 1);
+    EXPECT_EQ(house.openingTypes[std::size_t(resized.type - 1)].name, std::string("Окно"_cp866));
+    // The row and the other window of it keep their size.
+    EXPECT_EQ(house.openingTypes[0], (OpeningType{100, 100, std::string("Окно"_cp866)}));
+    EXPECT_EQ(house.wall(2).openings[1].type, 1);
+    EXPECT_EQ(house.openingTypeCount(), c.typeCount);
+    // The other window given the same size takes the same row; the size of
+    // row 1 again gives the first window row 1, making no row.
+    Type(c.keys);
+    OpeningDialog(editor, OpeningIndex(2, 2), key);
+    EXPECT_EQ(house.wall(2).openings[1].type, resized.type);
+    EXPECT_EQ(house.openingTypeCount(), c.typeCount);
+    Type(std::string("5100\r") + "6100\r\x1b");
+    OpeningDialog(editor, OpeningIndex(2, 1), key);
+    EXPECT_EQ(house.wall(2).openings[0].type, 1);
+  }
+  // A full table of types keeps the size and says why.
+  NewDefaultHouse(house);
+  house.openingTypes.resize(kMaxOpeningTypes, OpeningType{10, 10, "x"});
+  house.wall(2).openings = {{.offset = 40, .sill = 30, .type = 1}};
+  const House before = house;
+  unsigned char key = 0;
+  Type("5130\r \x1b");  // the space passes the message
+  OpeningDialog(editor, OpeningIndex(2, 1), key);
+  EXPECT_EQ(house.openingTypes, before.openingTypes);
+  EXPECT_EQ(house.wall(2).openings, before.wall(2).openings);
+  EXPECT_TRUE(surface.keys.empty());
 }
 
 TEST_F(OpeningsTest, ChoosingATypeShowsOnlyTheDefinedRows) {

@@ -108,6 +108,30 @@ TEST_F(RecoveryRun, AWindowRunKilledWhileEditingComesBackAfterItsLastChange) {
   ExpectRecoveredAndSaved(state, edited);
 }
 
+TEST_F(RecoveryRun, AWindowAnotherClientDestroysEndsTheRunAndKeepsItsChanges) {
+  test_support::VirtualDisplay display;
+  std::string why;
+  if (!display.Start(1024, 700, why)) GTEST_SKIP() << why;
+  const std::string edited = EditedHouse();
+  ASSERT_FALSE(edited.empty());
+  const fs::path state = State("destroyed");
+  Put("edit.keys", std::string(" ") + kEdits);
+  test_support::Background run("cd '" + dir_.string() + "' && exec env " + display.Environment() + " " +
+                               test_support::LeakSuppressions() + " XDG_STATE_HOME='" + state.string() + "' '" +
+                               LOGHOUSE_BINARY + "' --keys edit.keys > out.txt 2> err.txt");
+  ASSERT_TRUE(AwaitProject(state, edited, run)) << Read("err.txt");
+  int status = 0;
+  const std::string window =
+      test_support::Output(display.Environment() + " xdotool search --sync --classname loghouse", status);
+  ASSERT_EQ(status, 0) << "no window";
+  test_support::Output(display.Environment() + " xdotool windowclose " + window, status);
+  ASSERT_EQ(status, 0);
+  // As after Yes to the close question: status 0, and the changes wait for the next run.
+  EXPECT_EQ(run.Wait(60), 0) << Read("err.txt");
+  EXPECT_EQ(Read("err.txt"), "");
+  ExpectRecoveredAndSaved(state, edited);
+}
+
 TEST_F(RecoveryRun, TheQuestionNamesTheProjectAndNDeletesTheFile) {
   const fs::path state = State("left");
   ASSERT_EQ(RunKeys(" 1720<Enter><Esc>", In(state)).status, 0);

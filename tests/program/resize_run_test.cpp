@@ -94,5 +94,29 @@ TEST_F(ResizeRunTest, WaitsOutsideAMenuDrawTheirScreenAgain) {
   EXPECT_EQ(test_support::CompareWithGolden("resize_intro", intro.width, intro.height, intro.pixels), "");
 }
 
+// Typing a number or a name, and the 3-D cursor, lay the screen out at once:
+// the picture at the new size with the line being typed (or the cursor's
+// prompt and panel) as a run started at that size shows them.
+TEST_F(ResizeRunTest, TypingAndTheCursorAreLaidOutAtOnce) {
+  const Picture menu = Resized(" ", "<Shot shot.png><Ctrl-Z>0").first;
+  const struct {
+    const char* name;
+    std::string before, after;
+    bool pictureAsInTheMenu;  // the cursor is drawn over the picture
+  } cases[] = {
+      {"number", " 15", "12<Shot shot.png>", true},
+      {"name", " 41", "ab<Shot shot.png>", true},
+      {"cursor", " 111", "<Shot shot.png>", false},
+  };
+  for (const auto& c : cases) {
+    const auto [resized, started] = Resized(c.before, c.after);
+    ASSERT_EQ(resized.width, kWidth) << c.name;
+    EXPECT_EQ(RowsDiffer(resized, started, stripTop, kHeight), "") << c.name << ": prompt lines";
+    if (c.pictureAsInTheMenu) {
+      EXPECT_EQ(RowsDiffer(resized, menu, 0, stripTop - 2), "") << c.name << ": the picture";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace loghouse

@@ -85,7 +85,7 @@ TEST_F(MenuItemsTest, TitleButtonCaptionsFollowTheLanguage) {
   } cases[] = {
       {kRussian, "/-кнопки "_cp866, ";-цвет фона "_cp866, "X-сетка "_cp866},
       {kEnglish, "/-buttons ", ";-background ", "X-grid "},
-      {kPolish, "/-кнопки "_cp866, ";-цвет фона "_cp866, "X-сетка "_cp866},
+      {kPolish, "/-przyciski ", ";-kolor t~la ", "X-siatka "},
   };
   for (const auto& c : cases) {
     ui.uiLanguage = c.language;

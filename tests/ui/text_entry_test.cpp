@@ -121,7 +121,7 @@ TEST_F(TextEntryTest, ThePromptTextAndCaretArePlacedByCells) {
   EXPECT_EQ(last.text, "abx");
   EXPECT_EQ(last.x, (n0 + 4 + 3) * cw);
   const auto shown = script.Shown();
-  EXPECT_NE(std::find(shown.begin(), shown.end(), "Латинский алфавит."_cp866), shown.end());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "Latin alphabet."), shown.end());  // the interface's language
 }
 
 TEST_F(TextEntryTest, SwitchingErasesTheOldHintsAndDrawsTheNew) {
