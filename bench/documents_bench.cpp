@@ -90,11 +90,11 @@ void LogTableRedraw(benchmark::State& state) {
   Graphics g(surface);
   Drawing d;
   OpenGraphics(g);
-  g.slots.drawPicture = [&](Graphics&, DrawingSink& sink) {
+  ShownPicture(g).draw = [&](Graphics&, DrawingSink& sink) {
     const auto layout = LayOutLogTable(grid.house, grid.logs, LogTableSections::byWalls);
     DrawLogTable(d, grid.house, grid.logs, layout, 0.2f, 0, sink);
   };
-  g.slots.pictureExtents = [](Graphics& gr) {
+  ShownPicture(g).extents = [](Graphics& gr) {
     Box2 box;
     BoxStart(gr.view, 0, 0, 0, box);
     BoxAdd(gr.view, 290, 210, 0, box);

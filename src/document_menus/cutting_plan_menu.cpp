@@ -75,16 +75,15 @@ void DrawPlan(DocumentContext& c, DrawingSink& sink, int onlyPage, float paperSc
 }
 
 void InstallPlanPicture(DocumentContext& c) {
-  InstallDocumentPicture(c, [&c](DrawingSink& sink) { DrawPlan(c, sink, 0, 1); });
   // The view is fitted to the first page; the arrows pan to the others.
-  c.g.slots.pictureExtents = [&c](Graphics& g) {
+  InstallDocumentPicture(c, [&c](DrawingSink& sink) { DrawPlan(c, sink, 0, 1); }, [&c](Graphics& g) {
     const float longest = LongestStock(ShownPlan(c), PackingInputOf(c.state.settings));
     const float right = std::max(215.0f, 25 + longest * c.state.settings.documentScale);
     Box2 box;
     BoxStart(g.view, 0, 15, 0, box);
     BoxAdd(g.view, std::min(right, 2000.0f) + 10, 290, 0, box);
     return box;
-  };
+  });
 }
 
 std::string RangeText(const DocumentContext& c) {
@@ -223,6 +222,7 @@ SheetSet CuttingPlanSheets(DocumentContext& c) {
 }
 
 void CuttingPlanDocument(DocumentContext& c, unsigned char& key) {
+  PictureKept housePicture(c.g);
   InstallPlanPicture(c);
   c.state.shown = DocumentKind::cuttingPlan;
   c.g.view.arrowsRotate = 0;
@@ -237,6 +237,7 @@ void CuttingPlanDocument(DocumentContext& c, unsigned char& key) {
   ReportPacking(c);
   key = RunMenu(c.g.ui, c.g.menuOps, kPlanMenu, c).key;
   c.state.shown = DocumentKind::none;
+  housePicture.GiveBack();
   LeaveDocument(c);
 }
 

@@ -21,12 +21,14 @@
 
 namespace loghouse {
 
-void InstallDocumentPicture(DocumentContext& c, std::function<void(DrawingSink&)> draw) {
-  c.g.slots.drawPicture = [draw = std::move(draw)](Graphics&, DrawingSink& sink) {
-    draw(sink);
-    sink.SetColor(15);
-  };
-  c.g.slots.pictureExtents = [](Graphics& g) { return DrawingExtents(g); };
+void InstallDocumentPicture(DocumentContext& c, std::function<void(DrawingSink&)> draw,
+                            std::function<Box2(Graphics&)> extents) {
+  if (!extents) extents = [](Graphics& g) { return DrawingExtents(g); };
+  ShowPicture(c.g, {[draw = std::move(draw)](Graphics&, DrawingSink& sink) {
+                      draw(sink);
+                      sink.SetColor(15);
+                    },
+                    std::move(extents)});
 }
 
 void ShowDocumentView(DocumentContext& c) {
@@ -36,7 +38,6 @@ void ShowDocumentView(DocumentContext& c) {
 }
 
 void LeaveDocument(DocumentContext& c) {
-  c.installHousePicture();
   c.g.view.arrowsRotate = 1;
   c.g.view.viewMatrix = LoadStandardView(8);
   ApplyViewMatrix(c.g.view);

@@ -24,8 +24,6 @@ struct DocumentContext {
   House& house;
   LogTable& logs;
   DocumentState& state;
-  // Puts the house picture back into the picture slots.
-  std::function<void()> installHousePicture;
   // A point picked with the cursor after showing the prompt (any kind; a
   // refused pick gives the cursor's position). Empty: no measurement.
   std::function<Vec3(std::string_view prompt)> pickPoint;
@@ -68,12 +66,16 @@ TitleBlock DocumentTitleBlock(const DocumentContext& c, std::string_view documen
 
 // --- Shared by the document menus --------------------------------------------
 
-// The document's picture: `draw` hands every piece to the sink that runs.
-// The extents are the drawing's own.
-void InstallDocumentPicture(DocumentContext& c, std::function<void(DrawingSink&)> draw);
+// The document's picture, in place of the one on the screen (each document
+// keeps the house picture below its own while it runs: PictureKept): `draw`
+// hands every piece to the sink that runs; the extents are the drawing's own
+// unless `extents` gives them.
+void InstallDocumentPicture(DocumentContext& c, std::function<void(DrawingSink&)> draw,
+                            std::function<Box2(Graphics&)> extents = {});
 // Standard view 1 (looking down on the sheets) fitted to the picture.
 void ShowDocumentView(DocumentContext& c);
-// The house picture, standard view 8, fitted; the arrows turn the view again.
+// Standard view 8 fitted to the house picture (given back first, or by an
+// interrupted command's end); the arrows turn the view again.
 void LeaveDocument(DocumentContext& c);
 // A message on the prompt line, read until a key is pressed.
 void ShowDocumentMessage(DocumentContext& c, std::string_view triString);

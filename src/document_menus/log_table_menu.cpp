@@ -47,8 +47,8 @@ void DrawTable(DocumentContext& c, DrawingSink& sink, int onlySheet, float paper
 }
 
 void InstallTablePicture(DocumentContext& c) {
-  InstallDocumentPicture(c, [&c](DrawingSink& sink) { DrawTable(c, sink, 0, 1); });
-  c.g.slots.pictureExtents = [&c](Graphics& g) { return SheetExtents(g.view, c.state.currentSheet); };
+  InstallDocumentPicture(c, [&c](DrawingSink& sink) { DrawTable(c, sink, 0, 1); },
+                         [&c](Graphics& g) { return SheetExtents(g.view, c.state.currentSheet); });
 }
 
 // The sheet on which the section holding `wall` (0: the beams) begins; 0 when there is none.
@@ -200,6 +200,7 @@ SheetSet LogTableSheets(DocumentContext& c) {
 }
 
 void LogTableDocument(DocumentContext& c, unsigned char& key) {
+  PictureKept housePicture(c.g);
   InstallTablePicture(c);
   c.state.shown = DocumentKind::logTable;
   c.state.documentWall = 1;
@@ -210,6 +211,7 @@ void LogTableDocument(DocumentContext& c, unsigned char& key) {
   if (c.house.wallCount() == 0) ShowDocumentMessage(c, kNoWalls);
   key = RunMenu(c.g.ui, c.g.menuOps, kTableMenu, c).key;
   c.state.shown = DocumentKind::none;
+  housePicture.GiveBack();
   LeaveDocument(c);
 }
 

@@ -181,6 +181,7 @@ SheetSet WallDevelopmentSheets(DocumentContext& c) {
 }
 
 void WallDevelopmentDocument(DocumentContext& c, unsigned char& key) {
+  PictureKept housePicture(c.g);
   c.state.developmentOrder = DevelopmentOrder(c.house);
   c.g.view.arrowsRotate = 0;
   c.state.shown = DocumentKind::wallDevelopments;
@@ -196,6 +197,7 @@ void WallDevelopmentDocument(DocumentContext& c, unsigned char& key) {
   if (OrderCount(c) == 0) ShowDocumentMessage(c, "В доме нет стен;The house has no walls;Dom nie ma ~scian"_cp866);
   key = RunMenu(c.g.ui, c.g.menuOps, kDevelopmentMenu, c).key;
   c.state.shown = DocumentKind::none;
+  housePicture.GiveBack();
   LeaveDocument(c);
 }
 

@@ -114,6 +114,8 @@ void RunCommand(EditPath& path, unsigned char& key, const std::function<void(uns
   const SavedView view(path.g.view);
   const CursorState cursor = path.g.cursor;
   try {
+    // The picture the command finds comes back when it ends, however it ends.
+    const PictureKept picture(path.g);
     command(key);
   } catch (const CommandInterrupted&) {
     view.Restore(path.g.view);

@@ -48,11 +48,13 @@ enum class HistoryStep { undo, redo };
 // (ui/menu.h) is thrown, which RunCommand and the main menu catch.
 void StepHistory(EditPath& path, HistoryStep step);
 
-// Runs a main-menu command. When an undo or redo interrupts it, the view and
-// the cursor come back as they were before it, `restore` puts the main
-// menu's picture back, and `key` becomes 0.
+// Runs a main-menu command. The picture on the screen before it comes back
+// when it ends, however it ends (PictureKept). When an undo or redo
+// interrupts it, the view and the cursor come back as they were before it,
+// `restore` (when given) does what the command's own end would have done, and
+// `key` becomes 0.
 void RunCommand(EditPath& path, unsigned char& key, const std::function<void(unsigned char&)>& command,
-                const std::function<void()>& restore);
+                const std::function<void()>& restore = {});
 
 // The texts StepHistory shows.
 extern const std::string_view kUndonePrefix;

@@ -27,7 +27,7 @@ enum class ExporterId { ugf, geo, dxf, sga, tre, plt, logOutlinesUgf, logListTbb
 
 // What a row's file is made of.
 enum class ExportReads {
-  picture,  // the picture on the screen (the drawPicture slot): the house view or a document
+  picture,  // the picture on the screen: the house view or a document
   logs,     // the generated logs
   house,    // the house with its logs
   cuttingPlan,  // the cutting plan shown, with the house and its logs

@@ -12,7 +12,7 @@
 
 namespace loghouse {
 
-// Draws the current picture into the sink it is given (the drawPicture slot).
+// Draws the current picture into the sink it is given (the picture on the screen).
 using PictureFn = std::function<void(DrawingSink&)>;
 
 inline constexpr std::string_view kCrLf = "\r\n";

@@ -12,10 +12,10 @@ void InstallHousePicture(Graphics& g, Drawing& d, const House& house, const Hous
                          const LogTable& logs) {
   // The logs' picture is kept between redraws, until the logs or the view settings change.
   auto cache = std::make_shared<HousePictureCache>();
-  g.slots.drawPicture = [&d, &house, &view, &logs, cache](Graphics& gr, DrawingSink& sink) {
-    DrawHouse(sink, d, *cache, house, view, logs, gr.view);
-  };
-  g.slots.pictureExtents = [](Graphics& gr) { return DrawingExtents(gr); };
+  ShowPicture(g, {[&d, &house, &view, &logs, cache](Graphics& gr, DrawingSink& sink) {
+                    DrawHouse(sink, d, *cache, house, view, logs, gr.view);
+                  },
+                  [](Graphics& gr) { return DrawingExtents(gr); }});
 }
 
 void SetHouseViewOptions(Graphics& g) {

@@ -42,13 +42,14 @@ void RunProgram(ProgramState& state, const CommandLine& line, Surface& surface) 
   help.aboutPage = [&g, &ui, &ops] { ShowAboutPage(g, ui, ops); };
   g.slots.infoMenu = [&ui, &ops, &help](Graphics& gr) { InfoMenu(gr, ui, ops, help); };
 
-  g.slots.drawPicture = [&delay](Graphics& gr, DrawingSink&) { ShowTitleScreen(gr, delay); };
+  ShowPicture(g, {[&delay](Graphics& gr, DrawingSink&) { ShowTitleScreen(gr, delay); }, {}});
   ShowTitleScreen(g, delay);
   ShowIntroPage(g, ui, ops);
 
   Drawing drawing;
-  const auto installHousePicture = [&] { InstallHousePicture(g, drawing, state.house, state.view, state.logs); };
-  installHousePicture();
+  // The house picture takes the title screen's place, at the bottom of the
+  // pictures for the whole run.
+  InstallHousePicture(g, drawing, state.house, state.view, state.logs);
   StartNewHouse(state);
   SetHouseCursorSteps(g, state.house);
 
@@ -90,12 +91,10 @@ void RunProgram(ProgramState& state, const CommandLine& line, Surface& surface) 
     return CurrentBlankCount(d.cutting, state.logs, PackingInputOf(d.settings));
   };
   // A command an undo interrupts leaves the screen to the main menu's house picture.
-  const auto command = [&edits, &installHousePicture](auto run) {
-    return [&edits, &installHousePicture, run](unsigned char& key) {
-      RunCommand(edits, key, run, installHousePicture);
-    };
+  const auto command = [&edits](auto run) {
+    return [&edits, run](unsigned char& key) { RunCommand(edits, key, run); };
   };
-  DocumentContext documents{g, drawing, state.house, state.logs, state.documents, installHousePicture, {}};
+  DocumentContext documents{g, drawing, state.house, state.logs, state.documents, {}};
   const auto document = [&edits, &documents](void (*run)(DocumentContext&, unsigned char&)) {
     return [&edits, &documents, run](unsigned char& key) {
       RunCommand(edits, key, [&documents, run](unsigned char& k) { run(documents, k); },
@@ -134,10 +133,9 @@ void RunProgram(ProgramState& state, const CommandLine& line, Surface& surface) 
   PickerState picker;
   HouseFileContext files{g, edits, picker, SystemSaveOperations(),
                          [&recovery] { RemoveRunRecovery(recovery); }};
-  host.houseFileMenu = [&files, &edits, &installHousePicture](unsigned char& key) {
+  host.houseFileMenu = [&files, &edits](unsigned char& key) {
     bool exit = false;
-    RunCommand(
-        edits, key, [&](unsigned char& k) { exit = HouseFileMenu(files, kHouseFileTitle, k); }, installHousePicture);
+    RunCommand(edits, key, [&](unsigned char& k) { exit = HouseFileMenu(files, kHouseFileTitle, k); });
     return exit;
   };
   // The default printer through CUPS, and the print dialogs' PDF files.

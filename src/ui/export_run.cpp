@@ -37,7 +37,7 @@ ExportResult RunExporter(Graphics& g, const Exporter& row, ExportSources sources
   sources.pen = &g.pen;
   if (row.reads == ExportReads::picture)
     sources.picture = [&g](DrawingSink& sink) {
-      if (g.slots.drawPicture) g.slots.drawPicture(g, sink);
+      DrawCurrentPicture(g, sink);
     };
   ExportResult result;
   if (row.showsOnScreen) {

@@ -23,13 +23,18 @@ namespace loghouse {
 
 struct Graphics;
 
+// A picture the screen shows: the house view, a document, the title screen.
+// `draw` draws it into the sink it is given (the screen painter, the extents
+// pass, the picker or a file writer); `extents` gives its box. An empty one
+// is said to be missing when it is needed.
+struct Picture {
+  std::function<void(Graphics&, DrawingSink&)> draw;
+  std::function<Box2(Graphics&)> extents;
+};
+
 // Callbacks through which the generic graphics calls the application. An
 // empty slot runs its default.
 struct GraphicsSlots {
-  // Draws the picture into the sink it is given: the screen painter, the
-  // extents pass, the picker or a file writer.
-  std::function<void(Graphics&, DrawingSink&)> drawPicture;
-  std::function<Box2(Graphics&)> pictureExtents;
   // Ctrl-D and Ctrl-Y: undo the last change of the house, redo the one undone last.
   std::function<void(Graphics&)> deleteLastObject;
   std::function<void(Graphics&)> redoLastChange;
@@ -62,10 +67,42 @@ struct Graphics : Canvas {
   MenuUi ui;
   MenuOps menuOps;
   GraphicsSlots slots;
+  // The pictures shown, the last on the screen: a command that shows a
+  // picture of its own keeps the one below (PictureKept), which comes back
+  // when the command ends, however it ends.
+  std::vector<Picture> pictures;
   CursorState cursor;  // the 3-D cursor, its steps and the grid
   PenSettings pen;  // line thicknesses and dashes of the plots, for the whole run
   SheetPlan printPlan;  // the printer dialog's sheets, scale and shifts, kept between prints
   std::vector<Pixel> gridMarks;  // the grid's pixels, kept between redraws so that a redraw allocates nothing
+};
+
+// The picture on the screen: the last one shown; an empty one when there is none.
+const Picture& CurrentPicture(const Graphics& g);
+// Makes `picture` the one on the screen in place of the current one (the
+// first one shown when there is none).
+void ShowPicture(Graphics& g, Picture picture);
+// The picture on the screen, to be filled or changed in place (made, empty,
+// when there is none).
+Picture& ShownPicture(Graphics& g);
+// Draws the picture on the screen into `sink`; false when there is none.
+bool DrawCurrentPicture(Graphics& g, DrawingSink& sink);
+
+// Keeps the picture on the screen for the life of this guard: the pictures a
+// command shows in its place go with it, and the one kept comes back, also
+// when an undo interrupts the command. GiveBack() gives it back earlier.
+class PictureKept {
+ public:
+  explicit PictureKept(Graphics& g);
+  ~PictureKept() { GiveBack(); }
+  PictureKept(const PictureKept&) = delete;
+  PictureKept& operator=(const PictureKept&) = delete;
+  void GiveBack();
+
+ private:
+  Graphics& g_;
+  std::size_t depth_;  // the number of pictures below the command's own
+  bool given_ = false;
 };
 
 // Makes `draw` what the screen shows (slots.drawScreen) for the life of this

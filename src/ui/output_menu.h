@@ -13,7 +13,7 @@
 
 namespace loghouse {
 
-// Runs the menu over the current picture (g.slots.drawPicture). `key` comes
+// Runs the menu over the current picture (the picture on the screen, CurrentPicture). `key` comes
 // in as the key that brought it here (Ctrl-P prints at once) and goes out as
 // the key that ended the menu.
 void OutputMenu(Graphics& g, unsigned char& key, const SaveOperations& operations = SystemSaveOperations());

@@ -169,7 +169,7 @@ std::vector<PrintedSheet> DrawPlannedSheets(Graphics& g, SheetPlan& plan, bool c
           sheet.steps.push_back(step);
         },
         PlotColour::followsPicture, &painter);
-    if (g.slots.drawPicture) g.slots.drawPicture(g, sink);
+    DrawCurrentPicture(g, sink);
     sink.EndPass();
     g.surface.SetColor(15);
     g.surface.UpdateScreen();
@@ -411,7 +411,10 @@ void PrintSheetSet(Graphics& g, const SheetSet& set, const SheetRange& range, bo
   if (toPdf && !AskPdfTarget(g, target)) return;
   ShadingOff(g);
   const float plotScale = g.pen.plotScale;
-  auto picture = std::move(g.slots.drawPicture);
+  // Each sheet is shown in place of the document while it is drawn; the
+  // document comes back after the last, or when the job stops.
+  PictureKept document(g);
+  const auto extents = CurrentPicture(g).extents;
   std::vector<PrintedSheet> pages;
   bool stopped = false, failed = false;
   int pagesPlanned = 0;
@@ -439,10 +442,11 @@ void PrintSheetSet(Graphics& g, const SheetSet& set, const SheetRange& range, bo
       break;
     }
     const float paperScale = plan.scale;
-    g.slots.drawPicture = [&set, s, paperScale](Graphics& graphics, DrawingSink& sink) {
-      set.draw(graphics, s, paperScale, sink);
-      sink.SetColor(15);
-    };
+    ShowPicture(g, {[&set, s, paperScale](Graphics& graphics, DrawingSink& sink) {
+                      set.draw(graphics, s, paperScale, sink);
+                      sink.SetColor(15);
+                    },
+                    extents});
     std::vector<PrintedSheet> drawn = DrawPlannedSheets(g, plan, false);
     for (PrintedSheet& sheet : drawn) {
       if (toPdf) pages.push_back(std::move(sheet));
@@ -450,7 +454,7 @@ void PrintSheetSet(Graphics& g, const SheetSet& set, const SheetRange& range, bo
       if (failed) break;
     }
   }
-  g.slots.drawPicture = std::move(picture);
+  document.GiveBack();
   g.pen.plotScale = plotScale;
   RedrawAll(g);
   if (stopped) ShowMessageAndWait(g, kOutputStopped, true);

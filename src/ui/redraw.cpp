@@ -157,9 +157,9 @@ void RedrawAll(Graphics& g) {
   g.surface.SetDirectDraw(0);
   g.surface.HidePointer();
   InitScreenLayout(g);
-  if (g.slots.drawPicture) {
+  if (CurrentPicture(g).draw) {
     ScreenPainter painter(g);
-    g.slots.drawPicture(g, painter);
+    DrawCurrentPicture(g, painter);
   } else {
     ShowUndefinedSlot(g, "WID_RIS");
   }
@@ -184,12 +184,12 @@ void FitAllWindows(Graphics& g) { ForEachShownWindow(g, FitAll); }
 
 Box2 DrawingExtents(Graphics& g, bool paper) {
   ExtentsSink sink(g.view, paper);
-  if (g.slots.drawPicture) g.slots.drawPicture(g, sink);
+  DrawCurrentPicture(g, sink);
   return sink.box;
 }
 
 Box2 PictureExtents(Graphics& g) {
-  if (g.slots.pictureExtents) return g.slots.pictureExtents(g);
+  if (const auto extents = CurrentPicture(g).extents) return extents(g);
   ShowUndefinedSlot(g, "WID_GRAN");
   return {0, 0, 1, 1};
 }

@@ -27,7 +27,7 @@ TEST(BackgroundMenu, SemicolonStepsThroughTheFiveSchemesAndRestoresThePrompts) {
   Graphics g(surface);
   OpenGraphics(g);
   int pictures = 0;
-  g.slots.drawPicture = [&](Graphics&, DrawingSink&) { ++pictures; };
+  ShownPicture(g).draw = [&](Graphics&, DrawingSink&) { ++pictures; };
   ShowPrompt(g, 0, "first");
   ShowPrompt(g, 2, "third");
   EXPECT_EQ(g.colors.bevelDarkColor, 7);  // equal bevels before the first choice
@@ -116,7 +116,7 @@ TEST(BackgroundMenu, RedrawsAPromptInItsLanguageVariant) {
   test_support::HeadlessSurface surface(640, 480);
   Graphics g(surface);
   OpenGraphics(g);
-  g.slots.drawPicture = [](Graphics&, DrawingSink&) {};
+  ShownPicture(g).draw = [](Graphics&, DrawingSink&) {};
   ShowPrompt(g, 0, "Да;Yes;Tak"_cp866);
   const auto before = MenuAreaPixels(surface, g.view.drawBottom);
   surface.keys = {'1'};  // the scheme it already has: the same colours

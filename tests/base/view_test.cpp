@@ -21,8 +21,8 @@ class ViewTest : public ::testing::Test {
  protected:
   ViewTest() : surface(800, 600), g(surface) {
     OpenGraphics(g);
-    g.slots.drawPicture = [this](Graphics&, DrawingSink&) { ++pictures; };
-    g.slots.pictureExtents = [](Graphics&) { return Box2{0, 0, 400, 100}; };
+    ShownPicture(g).draw = [this](Graphics&, DrawingSink&) { ++pictures; };
+    ShownPicture(g).extents = [](Graphics&) { return Box2{0, 0, 400, 100}; };
   }
   double MatrixDistance(const Matrix3& a, const Matrix3& b) {
     double d = 0;

@@ -25,7 +25,7 @@ TEST(WallDevelopmentMenu, TheDistanceOfTwoPointsInModelCentimetres) {
   GenerateLogs(house, logs);
   DocumentState state;
   Drawing drawing;
-  DocumentContext c{g, drawing, house, logs, state, [] {}, {}};
+  DocumentContext c{g, drawing, house, logs, state, {}};
   std::vector<std::string> prompts;
   int reads = 0;
   c.pickPoint = [&](std::string_view prompt) {
@@ -59,7 +59,7 @@ struct CuttingPlanMenu : ::testing::Test {
   void Run(std::string_view keys) {
     for (char k : keys) surface.keys.push_back(static_cast<unsigned char>(k));
     unsigned char key = 0;
-    DocumentContext c{g, drawing, house, logs, state, [] {}, {}};
+    DocumentContext c{g, drawing, house, logs, state, {}};
     CuttingPlanDocument(c, key);
     EXPECT_EQ(key, 27);
     EXPECT_TRUE(surface.keys.empty());

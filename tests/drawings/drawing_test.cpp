@@ -231,7 +231,7 @@ TEST(DrawingExtents, BoxesPointsAndAllFourTextCorners) {
   OpenGraphics(g);
   Drawing d;
   int otherSinks = 0;  // passes through any sink but the extents pass
-  g.slots.drawPicture = [&](Graphics&, DrawingSink& sink) {
+  ShownPicture(g).draw = [&](Graphics&, DrawingSink& sink) {
     ClearDrawing(d, 15);
     BeginPolyline(d);
     AddPoint(d, -5, 3, 0);
@@ -329,7 +329,7 @@ TEST(DrawingSink, TheExtentsPassLeavesThePixelsAlone) {
   Graphics g(surface);
   OpenGraphics(g);
   Drawing d;
-  g.slots.drawPicture = [&](Graphics&, DrawingSink& sink) {
+  ShownPicture(g).draw = [&](Graphics&, DrawingSink& sink) {
     ClearDrawing(d, 15);
     sink.SetColor(14);
     BeginPolyline(d);

@@ -229,12 +229,12 @@ TEST(LogSideViewPicture, Golden) {
   log.lowerCuts = {{.position = 333, .angle = 90, .width = 14, .depth = 5, .kind = kCrossingNotch}};
   log.holes = {60, 280};
   Drawing d;
-  g.slots.drawPicture = [&](Graphics&, DrawingSink& sink) {
+  ShownPicture(g).draw = [&](Graphics&, DrawingSink& sink) {
     sink.SetColor(14);
     DrawLogSideView(d, log, 1, 14);
     DrawDrawing(sink, d);
   };
-  g.slots.pictureExtents = [](Graphics& gr) { return DrawingExtents(gr); };
+  ShownPicture(g).extents = [](Graphics& gr) { return DrawingExtents(gr); };
   g.view.axesMarkerOn = 0;
   FitAll(g);
   EXPECT_EQ(test_support::CompareWithGolden("log_side_view", 400, 160, surface.Pixels()), "");

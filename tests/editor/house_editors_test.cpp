@@ -34,8 +34,8 @@ struct EditorsTest : ::testing::Test {
 
   void SetUp() override {
     OpenGraphics(g);
-    g.slots.drawPicture = [](Graphics&, DrawingSink&) {};
-    g.slots.pictureExtents = [](Graphics&) { return Box2{0, 0, 100, 100}; };
+    ShownPicture(g).draw = [](Graphics&, DrawingSink&) {};
+    ShownPicture(g).extents = [](Graphics&) { return Box2{0, 0, 100, 100}; };
     NewDefaultHouse(house);
     GenerateLogs(house, logs);
     editor.pick = [this](int kind, Vec3& point, unsigned char& key) {

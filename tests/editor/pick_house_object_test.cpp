@@ -22,8 +22,8 @@ class HousePickTest : public ::testing::Test {
   HousePickTest() {
     NewDefaultHouse(house);
     GenerateLogs(house, logs);
-    rig.g->slots.drawPicture = [this](Graphics& g, DrawingSink& sink) { DrawHouse(sink, picture, house, shown, logs, g.view); };
-    rig.g->slots.pictureExtents = [](Graphics& g) { return DrawingExtents(g); };
+    ShownPicture(*rig.g).draw = [this](Graphics& g, DrawingSink& sink) { DrawHouse(sink, picture, house, shown, logs, g.view); };
+    ShownPicture(*rig.g).extents = [](Graphics& g) { return DrawingExtents(g); };
     rig.g->cursor.stepZ = house.courseHeight;
     RedrawAll(*rig.g);
   }

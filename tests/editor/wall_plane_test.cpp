@@ -15,7 +15,7 @@ class WallPlaneTest : public ::testing::Test {
   WallPlaneTest() : surface(640, 480), g(surface) {
     NewDefaultHouse(house);
     OpenGraphics(g);
-    g.slots.pictureExtents = [](Graphics&) { return Box2{-100, -100, 700, 500}; };
+    ShownPicture(g).extents = [](Graphics&) { return Box2{-100, -100, 700, 500}; };
     g.view.viewMatrix = LoadStandardView(8);
     ApplyViewMatrix(g.view);
     g.view.scaleX = g.view.scaleY = g.view.scaleZ = 1.5f;

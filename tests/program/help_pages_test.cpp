@@ -58,8 +58,8 @@ struct HelpPagesTest : ::testing::Test {
 
   void SetUp() override {
     OpenGraphics(g);
-    g.slots.drawPicture = [](Graphics&, DrawingSink&) {};
-    g.slots.pictureExtents = [](Graphics&) { return Box2{0, 0, 100, 100}; };
+    ShownPicture(g).draw = [](Graphics&, DrawingSink&) {};
+    ShownPicture(g).extents = [](Graphics&) { return Box2{0, 0, 100, 100}; };
     ops.delay = [](int) {};
     host.helpFileName = "DOM.HTM";
     host.aboutPage = [this] { ++aboutPages; };

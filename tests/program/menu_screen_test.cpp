@@ -24,8 +24,8 @@ struct MenuScreenTest : ::testing::Test {
   int delays = 0;
   void SetUp() override {
     OpenGraphics(g);
-    g.slots.drawPicture = [](Graphics&, DrawingSink&) {};  // an empty picture: the default would wait for a key
-    g.slots.pictureExtents = [](Graphics&) { return Box2{0, 0, 100, 100}; };
+    ShownPicture(g).draw = [](Graphics&, DrawingSink&) {};  // an empty picture: the default would wait for a key
+    ShownPicture(g).extents = [](Graphics&) { return Box2{0, 0, 100, 100}; };
     ops.delay = [this](int) { ++delays; };
   }
 };

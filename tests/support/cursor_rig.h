@@ -20,8 +20,8 @@ struct CursorRig {
     surface = std::make_unique<PlatformSurface>(*platform);
     g = std::make_unique<Graphics>(*surface);
     OpenGraphics(*g);
-    g->slots.drawPicture = [](Graphics&, DrawingSink&) {};
-    g->slots.pictureExtents = [](Graphics&) { return Box2{0, 0, 600, 400}; };
+    ShownPicture(*g).draw = [](Graphics&, DrawingSink&) {};
+    ShownPicture(*g).extents = [](Graphics&) { return Box2{0, 0, 600, 400}; };
     // The plan seen from above, one unit a pixel, the house's middle at the centre.
     g->view.viewMatrix = kIdentity3;
     ApplyViewMatrix(g->view);

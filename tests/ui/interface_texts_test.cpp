@@ -64,8 +64,8 @@ class DrawnTexts : public ::testing::TestWithParam<int> {
 
   void SetUp() override {
     OpenGraphics(g);
-    g.slots.drawPicture = [](Graphics&, DrawingSink&) {};
-    g.slots.pictureExtents = [](Graphics&) { return Box2{0, 0, 100, 100}; };
+    ShownPicture(g).draw = [](Graphics&, DrawingSink&) {};
+    ShownPicture(g).extents = [](Graphics&) { return Box2{0, 0, 100, 100}; };
     g.ui.uiLanguage = GetParam();
     g.textDrawn = [this](std::string_view text) { drawn.emplace_back(text); };
   }

@@ -61,7 +61,7 @@ struct OutputMenuTest : ::testing::Test {
            std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    g.slots.drawPicture = Picture;
+    ShownPicture(g).draw = Picture;
     // What prompt line 0 holds whenever a key is waited for or the program pauses.
     g.menuOps.delay = [this](int) { prompts.push_back(g.ui.promptText[0]); };
     auto read = g.menuOps.readKey;

@@ -45,8 +45,8 @@ struct PrintDialogTest : ::testing::Test {
   std::vector<std::string> prompts;  // prompt line 0 at every key read
 
   void SetUp() override {
-    g.slots.drawPicture = Picture;
-    g.slots.pictureExtents = [](Graphics& gr) { return DrawingExtents(gr); };
+    ShownPicture(g).draw = Picture;
+    ShownPicture(g).extents = [](Graphics& gr) { return DrawingExtents(gr); };
     page.found = true;
     page.name = "recorder";
     page.dpiX = page.dpiY = 300;
