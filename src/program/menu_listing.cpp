@@ -5,6 +5,7 @@
 
 #include "document_menus/document_menus.h"
 #include "editor/house_editor.h"
+#include "program/help_pages.h"
 #include "program/house_file_menu.h"
 #include "program/main_menu.h"
 #include "ui/output_menu.h"
@@ -21,6 +22,7 @@ std::vector<ListedMenu> EveryMenuListing() {
   menus.push_back(CuttingPlanMenuListing());
   menus.push_back(DocumentOutputMenuListing());
   menus.push_back(OutputMenuListing());
+  menus.push_back(InfoMenuListing());
   return menus;
 }
 
