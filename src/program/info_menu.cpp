@@ -183,6 +183,7 @@ void InfoMenu(Graphics& g, MenuUi& ui, MenuOps& ops, HelpHost& host) {
   g.slots.infoMenu = slot;
   ui.items = items;
   ui.menuCount = menuCount;
+  RelabelMenuItems(ui);  // Ctrl-K may have changed the language meanwhile
   DefineScreenButtons(ui);
   RedrawAll(g);
   if (!promptsShown) {

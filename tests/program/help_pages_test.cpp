@@ -182,12 +182,14 @@ TEST_F(HelpPagesTest, ANavigationKeyTurnsThePictureAndTheInfoMenuWaitsOn) {
 
 TEST_F(HelpPagesTest, TheMenuItWasCalledOverComesBack) {
   SetMenuItem(ui, 0, "Main;Main;Main");
-  SetMenuItem(ui, 1, "First;First;First");
+  SetMenuItem(ui, 1, "Erster;First;Pierwszy");
   SetMenuItem(ui, 2, "Second;Second;Second");
   ui.menuCount = 2;
   ui.promptsShown = false;
-  Keys("\x1b");
+  // Ctrl-K inside: the menu comes back in the new language.
+  Keys("\x0b\x1b");
   InfoMenu(g, ui, ops, host);
+  EXPECT_EQ(ui.uiLanguage, 1);
   EXPECT_EQ(ui.menuCount, 2);
   EXPECT_EQ(ui.items[1].label, "First");
   EXPECT_EQ(ui.items[3].label, "");  // no item of the information menu is left behind

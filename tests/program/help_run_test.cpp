@@ -47,7 +47,9 @@ TEST_F(HelpRunTest, InfoMenuAndItsPages) {
       "3<Shot work1.png>1<Shot work1again.png> <Shot work2.png><Esc>"
       "<Shot info_again.png><Esc><Shot menu.png>"
       "<# the key reference in English and Polish>\n"
-      "<Ctrl-K>?4<Shot keys_en.png>k<Esc><Ctrl-K>?4<Shot keys_pl.png>k<Esc><Ctrl-K>"
+      "<Ctrl-K>?4<Shot keys_en.png>k<Esc><Ctrl-K>?4<Shot keys_pl.png>k"
+      "<# the Polish menu and its first working page>\n"
+      "<Shot info_pl.png>3<Shot work1_pl.png><Esc><Esc><Ctrl-K>"
       "<Ctrl-Z>0");
   EXPECT_EQ(status, 0);
   EXPECT_EQ(Golden("info.png", "help_info_menu"), "");
@@ -60,6 +62,8 @@ TEST_F(HelpRunTest, InfoMenuAndItsPages) {
   EXPECT_EQ(Golden("menu.png", "program_menu"), "");  // the menu and its picture as they were
   EXPECT_EQ(Golden("keys_en.png", "help_keys_english"), "");
   EXPECT_EQ(Golden("keys_pl.png", "help_keys_polish"), "");
+  EXPECT_EQ(Golden("info_pl.png", "help_info_menu_polish"), "");
+  EXPECT_EQ(Golden("work1_pl.png", "help_working_page_1_polish"), "");
 }
 
 // A headless run never starts a browser, even with a display and an
