@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <utility>
 
 #include "program/help_pages.h"
 #include "program/title_screen.h"
@@ -170,17 +172,17 @@ void InfoMenu(Graphics& g, MenuUi& ui, MenuOps& ops, HelpHost& host) {
   const bool promptsShown = ui.promptsShown;
   const std::array<std::string, 4> saved = ui.promptText;
   const std::array<bool, 4> savedTriString = ui.promptIsTriString;
-  // "?" while the menu waits does not open it a second time inside itself.
-  const std::function<void(Graphics&)> slot = std::move(g.slots.infoMenu);
-  g.slots.infoMenu = nullptr;
-  InfoMenuRun run{g, ui, ops, host};
-  try {
+  {
+    // "?" while the menu waits does not open it a second time inside itself;
+    // the slot comes back however the menu ends (an undo throws out of it).
+    struct SlotAside {
+      std::function<void(Graphics&)>& slot;
+      std::function<void(Graphics&)> kept = std::exchange(slot, nullptr);
+      ~SlotAside() { slot = std::move(kept); }
+    } aside{g.slots.infoMenu};
+    InfoMenuRun run{g, ui, ops, host};
     RunMenu(ui, ops, kInfoMenu, run);
-  } catch (...) {
-    g.slots.infoMenu = slot;
-    throw;
   }
-  g.slots.infoMenu = slot;
   ui.items = items;
   ui.menuCount = menuCount;
   RelabelMenuItems(ui);  // Ctrl-K may have changed the language meanwhile
