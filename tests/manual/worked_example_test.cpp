@@ -128,11 +128,13 @@ class WorkedExampleRun : public test_support::ProgramRunFixture,
                          public ::testing::WithParamInterface<WorkedExample> {
  protected:
   // Plays `keys` headless in the directory with a state home of its own and
-  // no printer; gives that state home.
+  // no printer; gives that state home. The example points with the cursor's
+  // position, never the screen's, so a small window plays it the same and
+  // draws quickly.
   fs::path Play(const std::string& name, const std::string& keys) {
     const fs::path state = Path("state-" + name);
     Put(name + ".keys", keys);
-    const auto run = Run({"--headless", "--keys", Path(name + ".keys").string()},
+    const auto run = Run({"--headless", "--size", "480x300", "--keys", Path(name + ".keys").string()},
                          {"XDG_STATE_HOME=" + state.string(), "CUPS_SERVER=" + Path("no-scheduler.sock").string()});
     EXPECT_EQ(run.status, 0) << run.err;
     return state;
