@@ -196,4 +196,12 @@ constexpr WorkingPage kPages[] = {
 const std::span<const std::string_view> kSystemPageLines = kSystemLines;
 const std::span<const WorkingPage> kWorkingPages = kPages;
 
+std::span<const std::string_view> SystemPageLines(int language) {
+  return language == 1 ? kEnglishSystemPageLines : language == 2 ? kPolishSystemPageLines : kSystemPageLines;
+}
+
+std::span<const WorkingPage> WorkingPages(int language) {
+  return language == 1 ? kEnglishWorkingPages : language == 2 ? kPolishWorkingPages : kWorkingPages;
+}
+
 }  // namespace loghouse

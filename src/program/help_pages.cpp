@@ -32,8 +32,8 @@ HelpLayout ShowSystemPage(Graphics& g, MenuUi& ui, MenuOps& ops) {
   const auto draw = [&ui, &ops](Graphics& shown) {
     HelpLayout layout = HelpPageLayout(shown);
     HelpHeader(shown, layout, kHelpProductHeader);
-    for (std::string_view line : kSystemPageLines) HelpLine(shown, layout, line);
-    ShowPrompt(ui, ops, 0, kPressAnyKey, false);
+    for (std::string_view line : SystemPageLines(ui.uiLanguage)) HelpLine(shown, layout, line);
+    ShowPrompt(ui, ops, 0, kPressAnyKeyEveryLanguage);
     return layout;
   };
   const HelpLayout layout = draw(g);
@@ -42,9 +42,10 @@ HelpLayout ShowSystemPage(Graphics& g, MenuUi& ui, MenuOps& ops) {
   return layout;
 }
 
-HelpLayout DrawWorkingPage(Graphics& g, int index) {
-  assert(index >= 0 && std::size_t(index) < kWorkingPages.size());
-  const WorkingPage& page = kWorkingPages[std::size_t(index)];
+HelpLayout DrawWorkingPage(Graphics& g, int index, int language) {
+  const std::span<const WorkingPage> pages = WorkingPages(language);
+  assert(index >= 0 && std::size_t(index) < pages.size());
+  const WorkingPage& page = pages[std::size_t(index)];
   HelpLayout layout = HelpPageLayout(g);
   if (!page.title.empty()) {
     HelpLine(g, layout, page.title);
@@ -63,14 +64,14 @@ int NextWorkingPage(int page, unsigned char key) {
 void ShowWorkingPages(Graphics& g, MenuUi& ui, MenuOps& ops) {
   for (int page = 0; page >= 0;) {
     const auto draw = [&ui, &ops, page](Graphics& shown) {
-      DrawWorkingPage(shown, page);
-      ShowPrompt(ui, ops, 0, kWorkingPages[std::size_t(page)].prompt, false);
+      DrawWorkingPage(shown, page, ui.uiLanguage);
+      ShowPrompt(ui, ops, 0, WorkingPages(ui.uiLanguage)[std::size_t(page)].prompt, false);
     };
     draw(g);
     ScreenShown shown(g, draw);
     page = NextWorkingPage(page, ReadAnyKey(ops));
   }
-  ShowPrompt(ui, ops, 0, kPressAnyKey, false);
+  ShowPrompt(ui, ops, 0, kPressAnyKeyEveryLanguage);
 }
 
 }  // namespace loghouse

@@ -11,6 +11,7 @@
 #include "ui/graphics.h"
 #include "ui/menu_ops.h"
 #include "ui/menu_state.h"
+#include "ui/menu_table.h"
 #include "platform/desktop.h"
 
 namespace loghouse {
@@ -19,16 +20,31 @@ namespace loghouse {
 struct HelpHost {
   // The program's about page; empty: " Нажмите любую клавишу" on prompt line 0.
   std::function<void()> aboutPage;
-  std::string helpFileName;  // the user manual, beside the program
+  // The user manual beside the program; empty: the one of the interface
+  // language (UserManualName).
+  std::string helpFileName;
+  // Only say where the manual is, on the prompt line: there is no desktop
+  // to hand it to (HeadlessDesktop).
+  bool pathOnly = false;
   // The path of the program's executable; empty: the running one's.
   std::function<std::string()> programPath;
   // Hands a document to the desktop; empty: xdg-open.
   std::function<StartResult(const std::string& path)> openDocument;
 };
 
-// The menu of items 1..5 on the prompt lines; every other key leaves it, the
-// picture and the prompt lines it found are drawn again.
+// The user manuals beside the program: the Russian one, and the English one
+// that the English and the Polish interface open.
+inline constexpr std::string_view kRussianManualName = "DOM.HTM";
+inline constexpr std::string_view kEnglishManualName = "HOUSE.HTM";
+std::string UserManualName(int language);
+// Whether a run has no desktop to open the manual on: it is headless, or
+// neither DISPLAY nor WAYLAND_DISPLAY names a display.
+bool HeadlessDesktop(bool headlessRun);
+
+// The menu table of items 1..5 in the menu strip; every other key leaves
+// it, and the picture and the menu or prompt lines it found are drawn again.
 void InfoMenu(Graphics& g, MenuUi& ui, MenuOps& ops, HelpHost& host);
+ListedMenu InfoMenuListing();
 
 // The key reference of the interface language, without waiting; gives the
 // layout after its last line.
@@ -40,8 +56,9 @@ HelpLayout ShowSystemPage(Graphics& g, MenuUi& ui, MenuOps& ops);
 // The eight pages on working with the program: Esc ends them, "1" goes back
 // a page, any other key goes on (and ends them on the last page).
 void ShowWorkingPages(Graphics& g, MenuUi& ui, MenuOps& ops);
-// Draws working page `index` (0..7) without waiting; gives its layout.
-HelpLayout DrawWorkingPage(Graphics& g, int index);
+// Draws working page `index` (0..7) of an interface language without
+// waiting; gives its layout.
+HelpLayout DrawWorkingPage(Graphics& g, int index, int language = 0);
 // The working page that follows `page` after `key`, or -1 when the series ends.
 int NextWorkingPage(int page, unsigned char key);
 

@@ -16,13 +16,23 @@ extern const std::string_view kHelpProductHeader;
 // 2 (Polish); any other language gets the Russian lines.
 std::span<const std::string_view> KeyHelpLines(int language);
 
-extern const std::span<const std::string_view> kSystemPageLines;
+extern const std::span<const std::string_view> kSystemPageLines;  // in Russian
 
 struct WorkingPage {
   std::string_view title;  // empty: the page has no title
   std::span<const std::string_view> lines;
   std::string_view prompt;
 };
-extern const std::span<const WorkingPage> kWorkingPages;
+extern const std::span<const WorkingPage> kWorkingPages;  // in Russian
+
+// The same pages in English and Polish, and those of an interface language
+// (0 Russian, 1 English, 2 Polish; any other gets the Russian ones). Every
+// language has the same eight working pages.
+extern const std::span<const std::string_view> kEnglishIntroLines, kPolishIntroLines;
+extern const std::span<const std::string_view> kEnglishSystemPageLines, kPolishSystemPageLines;
+extern const std::span<const WorkingPage> kEnglishWorkingPages, kPolishWorkingPages;
+std::span<const std::string_view> IntroPageLines(int language);
+std::span<const std::string_view> SystemPageLines(int language);
+std::span<const WorkingPage> WorkingPages(int language);
 
 }  // namespace loghouse

@@ -1,26 +1,26 @@
 // The information menu and the user manual handed to the desktop.
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <utility>
 
 #include "program/help_pages.h"
 #include "program/title_screen.h"
 #include "base/cp866.h"
 #include "base/language.h"
 #include "ui/menu.h"
+#include "ui/menu_screen.h"
+#include "ui/menu_table.h"
 #include "ui/redraw.h"
 
 namespace loghouse {
 namespace {
 
-constexpr std::array<std::string_view, 4> kInfoMenuLines = {
-    "                    Информация"_cp866,
-    " 1 Об этой программе        4 Краткая инструкция"_cp866,
-    " 2 О САПР Тавирель         5 Руководство пользователя"_cp866,
-    " 3 Работа с программой"_cp866,
-};
-
 constexpr std::string_view kNotFound = "  Не найден файл "_cp866;
+constexpr std::string_view kManualIsAt =
+    " Руководство пользователя: ; User manual: ; Podr~ecznik u~zytkownika: "_cp866;
 constexpr std::string_view kCannotStart =
     "  Не удалось запустить xdg-open (пакет xdg-utils) для файла;"
     "  Cannot start xdg-open (package xdg-utils) for the file;"
@@ -79,7 +79,7 @@ std::vector<std::string> OpenHelpFile(Graphics& g, MenuUi& ui, MenuOps& ops, Hel
     } else {
       HelpLinesWithPath(page, layout, kNotFound, full, lines);
     }
-    ShowPrompt(ui, ops, 0, kPressAnyKey, false);
+    ShowPrompt(ui, ops, 0, kPressAnyKeyEveryLanguage);
     return lines;
   };
   const std::vector<std::string> shown = draw(g);
@@ -88,35 +88,114 @@ std::vector<std::string> OpenHelpFile(Graphics& g, MenuUi& ui, MenuOps& ops, Hel
   return shown;
 }
 
-void ShowUserManual(Graphics& g, MenuUi& ui, MenuOps& ops, HelpHost& host) {
-  OpenHelpFile(g, ui, ops, host, host.helpFileName);
+std::string UserManualName(int language) {
+  return std::string(language == 0 ? kRussianManualName : kEnglishManualName);
 }
 
+void ShowUserManual(Graphics& g, MenuUi& ui, MenuOps& ops, HelpHost& host) {
+  const std::string name = host.helpFileName.empty() ? UserManualName(ui.uiLanguage) : host.helpFileName;
+  const std::string program = host.programPath ? host.programPath() : ExecutablePath();
+  const std::string full = SplitPath(program).directory + name;
+  if (!host.pathOnly || !std::ifstream(full, std::ios::binary).is_open()) {
+    OpenHelpFile(g, ui, ops, host, name);
+    return;
+  }
+  // No desktop to hand it to (a headless run, no display): a browser started
+  // now would take over the terminal, so the path is only said.
+  const std::string_view lead = LanguageVariant(kManualIsAt, ui.uiLanguage);
+  const int mode = g.textMode;
+  g.textMode = kTextLiteral;
+  ShowPrompt(ui, ops, 0, std::string(lead) + Utf8ToCp866(full), false);
+  g.textMode = mode;
+  ShowPrompt(ui, ops, 1, kPressAnyKeyEveryLanguage);
+  ReadAnyKey(ops);
+}
+
+bool HeadlessDesktop(bool headlessRun) {
+  const auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+  };
+  return headlessRun || (!set("DISPLAY") && !set("WAYLAND_DISPLAY"));
+}
+
+namespace {
+
+// What the rows of the information menu work on.
+struct InfoMenuRun {
+  Graphics& g;
+  MenuUi& ui;
+  MenuOps& ops;
+  HelpHost& host;
+};
+
+template <void (*page)(InfoMenuRun&)>
+RowNext ShowPage(InfoMenuRun& run, const RowChoice&) {
+  page(run);
+  RedrawAll(run.g);
+  return ShowAgain();
+}
+
+void AboutPage(InfoMenuRun& run) {
+  if (run.host.aboutPage)
+    run.host.aboutPage();
+  else
+    ShowPrompt(run.ui, run.ops, 0, kPressAnyKeyEveryLanguage);
+}
+void SystemPage(InfoMenuRun& run) { ShowSystemPage(run.g, run.ui, run.ops); }
+void WorkingPages(InfoMenuRun& run) { ShowWorkingPages(run.g, run.ui, run.ops); }
+void KeyReference(InfoMenuRun& run) { ShowBriefInstructions(run.g, run.ui, run.ops); }
+void UserManual(InfoMenuRun& run) { ShowUserManual(run.g, run.ui, run.ops, run.host); }
+
+using InfoRow = MenuRow<InfoMenuRun>;
+constexpr InfoRow kInfoRows[] = {
+    InfoRow::Title("Информация;Information;Informacja"_cp866),
+    InfoRow::Item(1, "1", "Об этой программе;About this program;O tym programie"_cp866).Runs(&ShowPage<&AboutPage>),
+    InfoRow::Item(2, "2", "О САПР Тавирель;About the Tavirel CAD;O systemie CAD Tavirel"_cp866)
+        .Runs(&ShowPage<&SystemPage>),
+    InfoRow::Item(3, "3", "Работа с программой;Working with the program;Praca z programem"_cp866)
+        .Runs(&ShowPage<&WorkingPages>),
+    InfoRow::Item(4, "4", "Краткая инструкция;Key reference;Kr~otka instrukcja"_cp866).Runs(&ShowPage<&KeyReference>),
+    InfoRow::Item(5, "5", "Руководство пользователя;User manual;Podr~ecznik u~zytkownika"_cp866)
+        .Runs(&ShowPage<&UserManual>),
+};
+constexpr MenuTable<InfoMenuRun> kInfoMenu{"information", kInfoRows};
+
+}  // namespace
+
+ListedMenu InfoMenuListing() { return ListMenu(kInfoMenu); }
+
 void InfoMenu(Graphics& g, MenuUi& ui, MenuOps& ops, HelpHost& host) {
+  // The menu or the prompt lines it was called over, drawn again when it ends.
+  const std::array<MenuItem, 10> items = ui.items;
+  const int menuCount = ui.menuCount;
+  const bool promptsShown = ui.promptsShown;
   const std::array<std::string, 4> saved = ui.promptText;
   const std::array<bool, 4> savedTriString = ui.promptIsTriString;
-  for (;;) {
-    for (int line = 0; line < 4; ++line) ShowPrompt(ui, ops, line, kInfoMenuLines[std::size_t(line)], false);
-    const unsigned char key = ReadAnyKey(ops);
-    switch (key) {
-      case '1':
-        if (host.aboutPage)
-          host.aboutPage();
-        else
-          ShowPrompt(ui, ops, 0, kPressAnyKey, false);
-        break;
-      case '2': ShowSystemPage(g, ui, ops); break;
-      case '3': ShowWorkingPages(g, ui, ops); break;
-      case '4': ShowBriefInstructions(g, ui, ops); break;
-      case '5': ShowUserManual(g, ui, ops, host); break;
-      default:
-        RedrawAll(g);
-        for (int line = 0; line < 4; ++line)
-          ShowPrompt(ui, ops, line, saved[std::size_t(line)], savedTriString[std::size_t(line)]);
-        return;
-    }
-    RedrawAll(g);
+  {
+    // "?" while the menu waits does not open it a second time inside itself;
+    // the slot comes back however the menu ends (an undo throws out of it).
+    struct SlotAside {
+      std::function<void(Graphics&)>& slot;
+      std::function<void(Graphics&)> kept = std::exchange(slot, nullptr);
+      ~SlotAside() { slot = std::move(kept); }
+    } aside{g.slots.infoMenu};
+    InfoMenuRun run{g, ui, ops, host};
+    RunMenu(ui, ops, kInfoMenu, run);
   }
+  ui.items = items;
+  ui.menuCount = menuCount;
+  RelabelMenuItems(ui);  // Ctrl-K may have changed the language meanwhile
+  DefineScreenButtons(ui);
+  RedrawAll(g);
+  if (!promptsShown) {
+    CallSlot(ops.drawMenu, ui);
+    ui.promptsShown = false;
+    return;
+  }
+  for (int line = 0; line < 4; ++line)
+    if (line == 0 || !saved[std::size_t(line)].empty())
+      ShowPrompt(ui, ops, line, saved[std::size_t(line)], savedTriString[std::size_t(line)]);
 }
 
 }  // namespace loghouse

@@ -1,6 +1,7 @@
 // The text of the introduction page.
 #include "program/intro_page.h"
 
+#include "program/help_texts.h"
 #include "base/cp866.h"
 
 namespace loghouse {
@@ -27,5 +28,10 @@ const std::array<std::string_view, 20> kIntroPageLines = {
     "  Пункт 7 показывает развёртки стен, пункт 8 - таблицу брёвен "_cp866,
     "с размерами, пункт 9 - схему раскроя заготовок. "_cp866,
 };
+
+std::span<const std::string_view> IntroPageLines(int language) {
+  return language == 1 ? kEnglishIntroLines : language == 2 ? kPolishIntroLines
+                                                            : std::span<const std::string_view>(kIntroPageLines);
+}
 
 }  // namespace loghouse

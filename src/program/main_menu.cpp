@@ -90,6 +90,9 @@ constexpr MainRow kMainRows[] = {
         .Runs(&Start<MainCommand::cuttingPlan>).Opens("cutting plan"),
     MainRow::KeysOnly("0", "Тест клавиш;Key test;Test klawiszy"_cp866).Runs(&Start<MainCommand::keyTest>),
     MainRow::KeysOnly("Pp", "Вывод;Output;Wyj~scie"_cp866).Runs(&Start<MainCommand::output>).Opens("output"),
+    // "?" is a key of every menu that the view keys take before the menu sees
+    // it; listed here so that the information menu is walked like the others.
+    MainRow::KeysOnly("?", "Информация;Information;Informacja"_cp866).Opens("information"),
 };
 constexpr MenuTable<MainMenuRun> kMainMenu{"main", kMainRows};
 

@@ -5,6 +5,7 @@
 
 #include "document_menus/document_menus.h"
 #include "editor/house_editor.h"
+#include "program/help_pages.h"
 #include "program/house_file_menu.h"
 #include "program/main_menu.h"
 #include "ui/output_menu.h"
@@ -24,6 +25,7 @@ std::vector<ListedMenu> EveryMenuListing() {
   menus.push_back(CuttingPlanOutputMenuListing());
   menus.push_back(CuttingOptimumMenuListing());
   menus.push_back(OutputMenuListing());
+  menus.push_back(InfoMenuListing());
   return menus;
 }
 

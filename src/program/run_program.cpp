@@ -38,7 +38,7 @@ void RunProgram(ProgramState& state, const CommandLine& line, Surface& surface) 
   // The information menu of the "?" key: the about page shows the
   // introduction again, the user manual lies beside the program.
   HelpHost help;
-  help.helpFileName = std::string(kHelpFileName);
+  help.pathOnly = HeadlessDesktop(line.headless);
   help.aboutPage = [&g, &ui, &ops] { ShowAboutPage(g, ui, ops); };
   g.slots.infoMenu = [&ui, &ops, &help](Graphics& gr) { InfoMenu(gr, ui, ops, help); };
 

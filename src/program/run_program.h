@@ -8,8 +8,6 @@
 
 namespace loghouse {
 
-inline constexpr std::string_view kHelpFileName = "DOM.HTM";
-
 // Runs the program on the surface of an opened platform until the user
 // leaves it. The platform may end the run at once by throwing EndOfRun.
 void RunProgram(ProgramState& state, const CommandLine& line, Surface& surface);

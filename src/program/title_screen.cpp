@@ -1,6 +1,7 @@
 // The title screen, the introduction page and the about page.
 #include "program/title_screen.h"
 
+#include "program/help_texts.h"
 #include "program/intro_page.h"
 #include "base/cp866.h"
 #include "ui/menu.h"
@@ -22,11 +23,11 @@ void DrawIntroPage(Graphics& g, MenuUi& ui, MenuOps& ops) {
   // The page is printed in the menu font, one line every two text heights.
   const int pitch = 2 * g.ui.layout.textHeight + 2;
   int baseline = pitch;
-  for (std::string_view line : kIntroPageLines) {
+  for (std::string_view line : IntroPageLines(ui.uiLanguage)) {
     DrawTextAt(g, line, 1, baseline, g.ui.layout.textHeight, g.ui.layout.charWidth);
     baseline += pitch;
   }
-  ShowPrompt(ui, ops, 0, kPressAnyKey);
+  ShowPrompt(ui, ops, 0, kPressAnyKeyEveryLanguage);
 }
 
 }  // namespace
@@ -40,7 +41,7 @@ void ShowIntroPage(Graphics& g, MenuUi& ui, MenuOps& ops) {
 void ShowAboutPage(Graphics& g, MenuUi& ui, MenuOps& ops) {
   ClearClientArea(g);
   ShowIntroPage(g, ui, ops);
-  ShowPrompt(ui, ops, 0, kPressAnyKey);
+  ShowPrompt(ui, ops, 0, kPressAnyKeyEveryLanguage);
   RedrawAll(g);
 }
 

@@ -14,6 +14,10 @@ namespace loghouse {
 
 // The prompt of every "press a key to go on" wait.
 inline constexpr std::string_view kPressAnyKey = " Нажмите любую клавишу"_cp866;
+// The same in the interface language, for pages that have their own texts
+// in every language.
+inline constexpr std::string_view kPressAnyKeyEveryLanguage =
+    " Нажмите любую клавишу; Press any key; Naci~snij dowolny klawisz"_cp866;
 
 // The splash screen with the program's title, version 2.1 and year 2004.
 void ShowTitleScreen(Graphics& g, const std::function<void(int ms)>& delay);

@@ -208,8 +208,13 @@ void PrintDialog(Graphics& g, const Box2& box, unsigned char& key) {
     PlanSheets(plan, box, g.pen.plotScale, plan.shiftX, plan.shiftY);
     const PrinterPage page = QueryPrinter(g, plan);
     if (!page.found) {
-      ShowPrompt(g, 0, kPrinterNotFound);
+      ShowPrompt(g, 0, kPrinterNotFoundOfferPdf);
       key = ReadAnyKey(g.menuOps);
+      if (IsPdfKey(key)) {
+        if (AskThickLines(g, plan)) WritePdf(g, plan, page, true);
+        RedrawAll(g);
+        continue;
+      }
     }
     plan.sheetW = std::min(plan.sheetW, MaxSheetWidth(plan));
     plan.sheetL = std::min(plan.sheetL, MaxSheetLength(plan));
@@ -369,8 +374,15 @@ void DocumentPrintDialog(Graphics& g) {
         continue;
       case '9': {
         if (!page.found) {
-          // Nothing would arrive anywhere: say so rather than print into the void.
-          ShowMessageAndWait(g, kPrinterNotFound, true);
+          // Nothing would arrive anywhere: say so rather than print into the
+          // void, and offer the PDF file instead.
+          ShowPrompt(g, 0, kPrinterNotFoundOfferPdf);
+          if (IsPdfKey(ReadAnyKey(g.menuOps))) {
+            plan.scale = scale, plan.shiftX = shiftX, plan.shiftY = shiftY;
+            AskThickLines(g, plan);
+            WritePdf(g, plan, page, false);
+            RedrawAll(g);
+          }
           continue;
         }
         plan.scale = scale, plan.shiftX = shiftX, plan.shiftY = shiftY;

@@ -51,6 +51,12 @@ struct SheetRange {
 void PrintSheetSet(Graphics& g, const SheetSet& set, const SheetRange& range, bool toPdf);
 
 inline constexpr std::string_view kPrinterNotFound = " *** Принтер не найден;*** Printer not found"_cp866;
+// The same where the dialogs wait for a key: the PDF file is offered there,
+// and the PDF key goes straight to it.
+inline constexpr std::string_view kPrinterNotFoundOfferPdf =
+    " *** Принтер не найден.   F - листы в файл PDF;"
+    "*** Printer not found.   F - the sheets as a PDF file;"
+    "*** Nie znaleziono drukarki.   F - strony do pliku PDF"_cp866;
 // The key of both dialogs that writes the planned sheets as a PDF file (F, or
 // the Russian letter on its key).
 inline constexpr std::string_view kPdfKeys = "FfАа"_cp866;

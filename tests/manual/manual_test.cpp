@@ -1,6 +1,8 @@
-// The user manual DOM.HTM: well-formed HTML in UTF-8, every picture and link
-// it names exists, every picture is named and made by a key script, and the
-// scripts played by the current program make exactly the pictures kept.
+// The user manuals, DOM.HTM in Russian and HOUSE.HTM in English: well-formed
+// HTML in UTF-8, every picture and link each names exists, every picture is
+// named and made by a key script of its own manual, the scripts played by the
+// current program make exactly the pictures kept, and the English manual has
+// every chapter and section of the Russian one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +27,16 @@ namespace fs = std::filesystem;
 
 const fs::path kManualDir = LOGHOUSE_MANUAL_DIR;
 constexpr const char* kPictureSize = "960x600";
+
+// Each manual, the directory of its pictures and that of the key scripts that
+// make them (the English scripts play in the English interface).
+struct ManualFiles {
+  std::string_view html, pictures, scripts;
+};
+constexpr ManualFiles kManuals[] = {
+    {"DOM.HTM", "DOM-pictures", "scripts"},
+    {"HOUSE.HTM", "HOUSE-pictures", "scripts-en"},
+};
 
 // Rows of a picture that show the directory the script ran in (the file
 // picker's title row names it), which is a new one at every run: they are
@@ -188,12 +200,17 @@ TEST(ManualChecker, FindsTheFaultsItIsFor) {
   EXPECT_EQ(CheckHtml("<style>p > b { }</style>").faults.size(), 0u);
 }
 
-struct Manual : ::testing::Test {
-  std::string html = ReadText(kManualDir / "DOM.HTM");
+struct Manual : ::testing::TestWithParam<ManualFiles> {
+  ManualFiles files = GetParam();
+  std::string html = ReadText(kManualDir / files.html);
 };
 
-TEST_F(Manual, IsWellFormedUtf8Html) {
-  ASSERT_FALSE(html.empty()) << (kManualDir / "DOM.HTM");
+std::string ManualName(const ::testing::TestParamInfo<ManualFiles>& info) {
+  return std::string(info.param.html.substr(0, info.param.html.find('.')));
+}
+
+TEST_P(Manual, IsWellFormedUtf8Html) {
+  ASSERT_FALSE(html.empty()) << (kManualDir / files.html);
   for (std::size_t at = 0; at < html.size();)
     ASSERT_TRUE(DecodeUtf8(html, at).has_value()) << "not UTF-8 at byte " << at;
   EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
@@ -202,9 +219,11 @@ TEST_F(Manual, IsWellFormedUtf8Html) {
   for (const std::string& f : report.faults) ADD_FAILURE() << f;
 }
 
-TEST_F(Manual, EveryLinkAndPictureItNamesExists) {
+TEST_P(Manual, EveryLinkAndPictureItNamesExists) {
   const HtmlReport report = CheckHtml(html);
   EXPECT_FALSE(report.images.empty());
+  for (const HtmlReport::Image& image : report.images)
+    EXPECT_EQ(fs::path(image.src).parent_path(), fs::path(files.pictures)) << "a picture of its own: " << image.src;
   for (const std::string& link : report.links) {
     if (link.starts_with("#")) {
       EXPECT_TRUE(report.ids.count(link.substr(1))) << "no element with id " << link;
@@ -222,11 +241,11 @@ TEST_F(Manual, EveryLinkAndPictureItNamesExists) {
   }
 }
 
-// The pictures each key script makes: the names of its <Shot NAME> tokens.
-std::map<std::string, std::vector<std::string>> ScriptShots() {
+// The pictures each key script of a manual makes: the names of its <Shot NAME> tokens.
+std::map<std::string, std::vector<std::string>> ScriptShots(const ManualFiles& files) {
   std::map<std::string, std::vector<std::string>> shots;
   const std::regex shot(R"(<Shot\s+([^>\s]+)\s*>)");
-  for (const auto& entry : fs::directory_iterator(kManualDir / "scripts")) {
+  for (const auto& entry : fs::directory_iterator(kManualDir / files.scripts)) {
     if (entry.path().extension() != ".keys") continue;
     const std::string text = ReadText(entry.path());
     auto& names = shots[entry.path().stem().string()];
@@ -235,14 +254,14 @@ std::map<std::string, std::vector<std::string>> ScriptShots() {
   return shots;
 }
 
-TEST_F(Manual, EveryPictureIsNamedInItAndMadeByAScript) {
+TEST_P(Manual, EveryPictureIsNamedInItAndMadeByAScript) {
   const HtmlReport report = CheckHtml(html);
   std::set<std::string> named;
   for (const HtmlReport::Image& image : report.images) named.insert(fs::path(image.src).filename().string());
   std::set<std::string> made;
-  for (const auto& [script, names] : ScriptShots())
+  for (const auto& [script, names] : ScriptShots(files))
     for (const std::string& name : names) EXPECT_TRUE(made.insert(name).second) << name << " is made twice";
-  for (const auto& entry : fs::directory_iterator(kManualDir / "DOM-pictures")) {
+  for (const auto& entry : fs::directory_iterator(kManualDir / files.pictures)) {
     const std::string name = entry.path().filename().string();
     if (name.ends_with(".out.png") || name.ends_with(".diff.png")) continue;
     EXPECT_TRUE(named.count(name)) << name << " is not shown in the manual";
@@ -253,13 +272,31 @@ TEST_F(Manual, EveryPictureIsNamedInItAndMadeByAScript) {
     EXPECT_TRUE(made.count(std::string(rows.picture))) << rows.picture << " is made by no key script";
 }
 
-std::vector<std::string> ScriptNames() {
-  std::vector<std::string> names;
-  for (const auto& [script, shots] : ScriptShots()) names.push_back(script);
+INSTANTIATE_TEST_SUITE_P(Manuals, Manual, ::testing::ValuesIn(kManuals), ManualName);
+
+// The English manual has every chapter, section and anchor of the Russian one
+// (and no other): the ids of the two are the same.
+TEST(Manuals, TheEnglishOneHasEveryChapterOfTheRussianOne) {
+  const HtmlReport russian = CheckHtml(ReadText(kManualDir / kManuals[0].html));
+  const HtmlReport english = CheckHtml(ReadText(kManualDir / kManuals[1].html));
+  for (const std::string& id : russian.ids) EXPECT_TRUE(english.ids.count(id)) << "no " << id << " in English";
+  for (const std::string& id : english.ids) EXPECT_TRUE(russian.ids.count(id)) << "no " << id << " in Russian";
+  EXPECT_GE(russian.ids.size(), 25u);  // the chapters, their sections and anchors
+}
+
+struct ScriptOf {
+  ManualFiles files;
+  std::string script;
+};
+
+std::vector<ScriptOf> ScriptNames() {
+  std::vector<ScriptOf> names;
+  for (const ManualFiles& files : kManuals)
+    for (const auto& [script, shots] : ScriptShots(files)) names.push_back({files, script});
   return names;
 }
 
-class ManualPictures : public test_support::ProgramRunFixture, public ::testing::WithParamInterface<std::string> {};
+class ManualPictures : public test_support::ProgramRunFixture, public ::testing::WithParamInterface<ScriptOf> {};
 
 void TakeRunDirectoryRows(const std::string& name, const fs::path& kept, int w, int h, std::vector<uint32_t>& pixels) {
   for (const RunDirectoryRows& rows : kRunDirectoryRows) {
@@ -279,12 +316,13 @@ void TakeRunDirectoryRows(const std::string& name, const fs::path& kept, int w, 
 // printer (a scheduler that is not there), whatever the machine has, so that
 // the pictures are the same everywhere and nothing is ever printed.
 TEST_P(ManualPictures, AreMadeByTheCurrentProgram) {
-  const std::string script = GetParam();
-  const auto run =
-      Run({"--headless", "--size", kPictureSize, "--keys", (kManualDir / "scripts" / (script + ".keys")).string()},
-          {"CUPS_SERVER=" + Path("no-scheduler.sock").string()});
+  const ManualFiles files = GetParam().files;
+  const std::string script = GetParam().script;
+  const fs::path scripts = kManualDir / files.scripts;
+  const auto run = Run({"--headless", "--size", kPictureSize, "--keys", (scripts / (script + ".keys")).string()},
+                       {"CUPS_SERVER=" + Path("no-scheduler.sock").string()});
   EXPECT_EQ(run.status, 0) << run.err;
-  const auto shots = ScriptShots();
+  const auto shots = ScriptShots(files);
   for (const std::string& name : shots.at(script)) {
     int w = 0, h = 0;
     std::vector<uint32_t> pixels;
@@ -292,16 +330,16 @@ TEST_P(ManualPictures, AreMadeByTheCurrentProgram) {
       ADD_FAILURE() << script << " made no " << name;
       continue;
     }
-    const fs::path kept = kManualDir / "DOM-pictures" / fs::path(name).stem();
+    const fs::path kept = kManualDir / files.pictures / fs::path(name).stem();
     if (!std::getenv("LOGHOUSE_UPDATE_GOLDEN")) TakeRunDirectoryRows(name, kept, w, h, pixels);
     EXPECT_EQ(test_support::CompareWithPicture(kept.string(), w, h, pixels), "")
-        << "made by scripts/" << script << ".keys";
+        << "made by " << files.scripts << "/" << script << ".keys";
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ManualPictures, ::testing::ValuesIn(ScriptNames()),
                          [](const auto& info) {
-                           std::string name = info.param;
+                           std::string name = std::string(info.param.files.scripts) + "_" + info.param.script;
                            std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
                            return name;
                          });

@@ -4,12 +4,15 @@
 // beside the program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
 
 #include "program/help_pages.h"
 #include "program/help_texts.h"
+#include "program/title_screen.h"
+#include "base/language.h"
 #include "base/cp866.h"
 #include "ui/menu.h"
 #include "ui/menu_screen.h"
@@ -147,8 +150,8 @@ TEST(WorkingPages, Navigation) {
 
 TEST_F(HelpPagesTest, EveryKeyButOneEndsTheLastWorkingPageAndTheMenuComesBack) {
   // Seven keys lead to the last page, "1" goes back and Space forward again,
-  // "x" ends the series; the information menu then takes "1" and "z" leaves it.
-  Keys("3       1 x1z");
+  // "x" ends the series; the information menu then takes "1" and Esc leaves it.
+  Keys("3       1 x1\x1b");
   InfoMenu(g, ui, ops, host);
   EXPECT_EQ(aboutPages, 1);
   EXPECT_TRUE(surface.keys.empty());
@@ -159,8 +162,8 @@ TEST_F(HelpPagesTest, InfoMenuKeys) {
   ShowPrompt(ui, ops, 2, "line 2", false);
   // "3" then Esc on the first working page returns to the menu, "1" is the
   // about page, "4" the key reference, "2" the system page (each page waits
-  // for a key); "9" leaves.
-  Keys("3\x1b" "1" "4k" "2k" "9");
+  // for a key); "9" is beyond its five items and does nothing, Esc leaves.
+  Keys("3\x1b" "1" "4k" "2k" "9\x1b");
   InfoMenu(g, ui, ops, host);
   EXPECT_EQ(aboutPages, 1);
   EXPECT_TRUE(surface.keys.empty());
@@ -169,15 +172,105 @@ TEST_F(HelpPagesTest, InfoMenuKeys) {
   EXPECT_TRUE(opened.empty());
 }
 
-TEST_F(HelpPagesTest, ANavigationKeyLeavesTheInfoMenuWhole) {
-  surface.keys = {0, 72, 'z'};
+TEST_F(HelpPagesTest, ANavigationKeyTurnsThePictureAndTheInfoMenuWaitsOn) {
+  // The up arrow is read whole (its code 72 would be "H", a key no row
+  // takes, and leave the menu with Esc unread); Esc then leaves.
+  surface.keys = {0, 72, 27};
   InfoMenu(g, ui, ops, host);
-  EXPECT_EQ(surface.keys.size(), 1u);  // its code is not read as a key of its own
+  EXPECT_TRUE(surface.keys.empty());
+}
+
+TEST_F(HelpPagesTest, TheMenuItWasCalledOverComesBack) {
+  SetMenuItem(ui, 0, "Main;Main;Main");
+  SetMenuItem(ui, 1, "Erster;First;Pierwszy");
+  SetMenuItem(ui, 2, "Second;Second;Second");
+  ui.menuCount = 2;
+  ui.promptsShown = false;
+  // Ctrl-K inside: the menu comes back in the new language.
+  Keys("\x0b\x1b");
+  InfoMenu(g, ui, ops, host);
+  EXPECT_EQ(ui.uiLanguage, 1);
+  EXPECT_EQ(ui.menuCount, 2);
+  EXPECT_EQ(ui.items[1].label, "First");
+  EXPECT_EQ(ui.items[3].label, "");  // no item of the information menu is left behind
+  EXPECT_FALSE(ui.promptsShown);
+}
+
+TEST(InfoMenuListing, FiveItemsInThreeLanguagesWithoutRussianInTheOthers) {
+  const ListedMenu menu = InfoMenuListing();
+  EXPECT_EQ(menu.name, "information");
+  ASSERT_EQ(menu.rows.size(), 6u);
+  for (int item = 0; item <= 5; ++item) {
+    const ListedRow& row = menu.rows[std::size_t(item)];
+    EXPECT_EQ(row.item, item);
+    EXPECT_EQ(row.keys, item == 0 ? "" : std::string(1, char('0' + item)));
+    for (int language : {1, 2})
+      for (const char c : std::string(LanguageVariant(row.label, language)))
+        EXPECT_LT(static_cast<unsigned char>(c), 128) << row.label << " in language " << language;
+  }
+}
+
+// The pages of every language: eight working pages, none longer than the
+// Russian one's lines fit, and no Russian left in the English and Polish ones.
+TEST(HelpPageTexts, EveryLanguageHasItsOwnPagesThatFit) {
+  const auto visible = [](std::string_view line) {
+    return line.size() - std::size_t(std::count(line.begin(), line.end(), '~'));
+  };
+  for (int language : {0, 1, 2}) {
+    std::vector<std::string_view> lines;
+    for (std::string_view line : IntroPageLines(language)) lines.push_back(line);
+    EXPECT_EQ(IntroPageLines(language).size(), 20u) << language;
+    for (std::string_view line : SystemPageLines(language)) lines.push_back(line);
+    EXPECT_EQ(SystemPageLines(language).size(), 21u) << language;
+    ASSERT_EQ(WorkingPages(language).size(), 8u) << language;
+    for (const WorkingPage& page : WorkingPages(language)) {
+      EXPECT_LE(page.lines.size() + (page.title.empty() ? 0 : 2), 23u) << language << " " << page.title;
+      lines.push_back(page.title);
+      lines.push_back(page.prompt);
+      for (std::string_view line : page.lines) lines.push_back(line);
+    }
+    for (std::string_view line : lines) {
+      EXPECT_LE(visible(line), 79u) << language << ": " << line;
+      if (language == 0) continue;
+      for (const char c : line) EXPECT_LT(static_cast<unsigned char>(c), 128) << language << ": " << line;
+    }
+  }
+  EXPECT_EQ(WorkingPages(5).data(), kWorkingPages.data());  // any other language is Russian
+  EXPECT_EQ(WorkingPages(1)[1].lines.back(), "     To leave the program: press Ctrl-Z, then the digit 0.");
+}
+
+TEST(UserManualName, PolishFallsBackToEnglish) {
+  EXPECT_EQ(UserManualName(0), "DOM.HTM");
+  EXPECT_EQ(UserManualName(1), "HOUSE.HTM");
+  EXPECT_EQ(UserManualName(2), "HOUSE.HTM");
+}
+
+// With no desktop the manual is not handed to anything: its path is said on
+// the prompt line, in the interface language, until a key is pressed.
+TEST_F(HelpPagesTest, WithoutADesktopThePathIsSaidAndNothingStarts) {
+  host.pathOnly = true;
+  host.helpFileName.clear();
+  std::ofstream(dir / "HOUSE.HTM") << "<html></html>";
+  std::ofstream(dir / "DOM.HTM") << "<html></html>";
+  ui.uiLanguage = 1;
+  Keys("5k\x1b");
+  InfoMenu(g, ui, ops, host);
+  EXPECT_TRUE(opened.empty());
+  EXPECT_TRUE(surface.keys.empty());
+  ui.uiLanguage = 0;
+  Keys("k");
+  ShowUserManual(g, ui, ops, host);
+  EXPECT_EQ(ui.promptText[0], std::string(" Руководство пользователя: "_cp866) + (dir / "DOM.HTM").string());
+  ui.uiLanguage = 1;
+  Keys("k");
+  ShowUserManual(g, ui, ops, host);
+  EXPECT_EQ(ui.promptText[0], " User manual: " + (dir / "HOUSE.HTM").string());
+  EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(HelpPagesTest, TheManualBesideTheProgramIsHandedOverWithoutWaiting) {
   std::ofstream(dir / "DOM.HTM") << "<html></html>";
-  Keys("5z");
+  Keys("5\x1b");
   InfoMenu(g, ui, ops, host);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], (dir / "DOM.HTM").string());
@@ -191,7 +284,7 @@ TEST_F(HelpPagesTest, AMissingManualShowsItsPathAndWaitsForAKey) {
   EXPECT_EQ(shown[0], std::string("  Не найден файл "_cp866) + (dir / "DOM.HTM").string());
   EXPECT_TRUE(opened.empty());
   EXPECT_TRUE(surface.keys.empty());
-  EXPECT_EQ(ui.promptText[0], " Нажмите любую клавишу"_cp866);
+  EXPECT_EQ(ui.promptText[0], kPressAnyKeyEveryLanguage);
 }
 
 TEST_F(HelpPagesTest, AnOpenerThatCannotStartIsSaid) {

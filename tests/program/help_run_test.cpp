@@ -45,9 +45,11 @@ TEST_F(HelpRunTest, InfoMenuAndItsPages) {
       "2<Shot system.png>k"
       "<# the working pages: 1 on the first page shows it again>\n"
       "3<Shot work1.png>1<Shot work1again.png> <Shot work2.png><Esc>"
-      "<Shot info_again.png>z<Shot menu.png>"
+      "<Shot info_again.png><Esc><Shot menu.png>"
       "<# the key reference in English and Polish>\n"
-      "<Ctrl-K>?4<Shot keys_en.png>kz<Ctrl-K>?4<Shot keys_pl.png>kz<Ctrl-K>"
+      "<Ctrl-K>?4<Shot keys_en.png>k<Esc><Ctrl-K>?4<Shot keys_pl.png>k"
+      "<# the Polish menu and its first working page>\n"
+      "<Shot info_pl.png>3<Shot work1_pl.png><Esc><Esc><Ctrl-K>"
       "<Ctrl-Z>0");
   EXPECT_EQ(status, 0);
   EXPECT_EQ(Golden("info.png", "help_info_menu"), "");
@@ -60,22 +62,25 @@ TEST_F(HelpRunTest, InfoMenuAndItsPages) {
   EXPECT_EQ(Golden("menu.png", "program_menu"), "");  // the menu and its picture as they were
   EXPECT_EQ(Golden("keys_en.png", "help_keys_english"), "");
   EXPECT_EQ(Golden("keys_pl.png", "help_keys_polish"), "");
+  EXPECT_EQ(Golden("info_pl.png", "help_info_menu_polish"), "");
+  EXPECT_EQ(Golden("work1_pl.png", "help_working_page_1_polish"), "");
 }
 
-TEST_F(HelpRunTest, TheManualBesideTheProgramGoesToXdgOpen) {
+// A headless run never starts a browser, even with a display and an
+// xdg-open at hand: one started there would take over the terminal after the
+// program ends. The path is said instead, and a key brings the menu back.
+// (The window run hands the manual to xdg-open: tests/desktop/install_test.sh.)
+TEST_F(HelpRunTest, AHeadlessRunStartsNoBrowser) {
   const std::string program = CopyOfProgram(true);
   const fs::path stub = dir_ / "bin" / "xdg-open";
-  std::ofstream(stub) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << (dir_ / "args.part").string() << "'\n/bin/mv '"
-                      << (dir_ / "args.part").string() << "' '" << (dir_ / "args").string() << "'\n";
+  std::ofstream(stub) << "#!/bin/sh\ntouch '" << (dir_ / "started").string() << "'\n";
   fs::permissions(stub, fs::perms::owner_all);
-  EXPECT_EQ(Run(" ?5<Shot info.png>z<Ctrl-Z>0", program, (dir_ / "bin").string() + ":/usr/bin:/bin"), 0);
-  // Not waited for: the menu is back at once.
+  const auto run = RunKeys(" ?5<Shot said.png>k<Shot info.png><Esc><Ctrl-K>?5k<Esc><Ctrl-Z>0",
+                           {"PATH=" + (dir_ / "bin").string() + ":/usr/bin:/bin", "DISPLAY=:0"}, program);
+  EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(Golden("info.png", "help_info_menu"), "");
-  for (int i = 0; i < 500 && !fs::exists(dir_ / "args"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  std::ifstream in(dir_ / "args");
-  std::stringstream args;
-  args << in.rdbuf();
-  EXPECT_EQ(args.str(), (dir_ / "prog" / "DOM.HTM").string() + "\n");
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_FALSE(fs::exists(dir_ / "started"));
 }
 
 struct ManualFailure {
@@ -87,7 +92,7 @@ class HelpRunFailures : public HelpRunTest, public ::testing::WithParamInterface
 TEST_P(HelpRunFailures, AreShownUntilAKeyThenTheMenuIsBack) {
   const std::string program = CopyOfProgram(GetParam().withManual);
   // No xdg-open on this PATH.
-  EXPECT_EQ(Run(" ?5<Shot message.png>k<Shot info.png>z<Ctrl-Z>0", program, (dir_ / "bin").string()), 0);
+  EXPECT_EQ(Run(" ?5<Shot message.png>k<Shot info.png><Esc><Ctrl-Z>0", program, (dir_ / "bin").string()), 0);
   int w = 0, h = 0;
   std::vector<std::uint32_t> message, info;
   ASSERT_TRUE(ReadShot("message.png", w, h, message));
@@ -97,7 +102,7 @@ TEST_P(HelpRunFailures, AreShownUntilAKeyThenTheMenuIsBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UserManual, HelpRunFailures,
-                         ::testing::Values(ManualFailure{false, "Missing"}, ManualFailure{true, "XdgOpenNotFound"}),
+                         ::testing::Values(ManualFailure{false, "Missing"}, ManualFailure{true, "FoundAndSaidOnThePromptLine"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST(MenuListing, EveryMenuOfTheProgramIsListedOnce) {
       "main", "house file", "axes", "create axis", "section width", "walls", "tier", "gable", "ends of logs",
       "dowels", "dowel", "beams", "beam", "openings", "opening", "opening fields", "opening types", "opening type",
       "choose opening type", "view settings", "node", "axis", "log", "wall developments", "log tables",
-      "cutting plan", "document output", "output"};
+      "cutting plan", "document output", "output", "information"};
   std::set<std::string> listed;
   for (const ListedMenu& menu : EveryMenuListing()) {
     EXPECT_TRUE(listed.insert(menu.name).second) << menu.name << " twice";

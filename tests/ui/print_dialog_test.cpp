@@ -127,7 +127,7 @@ TEST_F(PrintDialogTest, AMissingPrinterIsSaidAndNothingIsPrinted) {
   unsigned char key = '1';
   PrintPicture(g, key);
   EXPECT_TRUE(jobs.empty());
-  EXPECT_TRUE(Shown(" *** Принтер не найден;"_cp866));
+  EXPECT_TRUE(Shown(kPrinterNotFoundOfferPdf));
   EXPECT_EQ(key, 27);
   EXPECT_TRUE(surface.keys.empty());
 }
@@ -157,7 +157,40 @@ TEST_F(PrintDialogTest, TheDocumentDialogSaysWhenThereIsNoPrinter) {
   Type("9 \x1b");
   DocumentPrintDialog(g);
   EXPECT_TRUE(jobs.empty());
-  EXPECT_TRUE(Shown(" *** Принтер не найден;"_cp866));
+  EXPECT_TRUE(Shown(kPrinterNotFoundOfferPdf));
+}
+
+// Without a printer the message offers the PDF file, and its key there goes
+// straight to it (line thicknesses, the name), in both dialogs.
+TEST_F(PrintDialogTest, ThePdfKeyAtTheNoPrinterMessageWritesThePdf) {
+  page.found = false;
+  struct Case {
+    const char* name;
+    std::string keys;
+    bool document;
+  };
+  const Case cases[] = {
+      {"document dialog, 9 then F", "9f\r\r" "doc\r" " \x1b", true},
+      {"document dialog, 9 then the Russian letter", "9" + std::string("А"_cp866) + "\r\r" "docru\r" " \x1b", true},
+      {"picture dialog, F at its message", "f\r\r" "pic\r" "  \x1b", false},
+  };
+  std::size_t written = 0;
+  for (const Case& c : cases) {
+    Type(c.keys);
+    if (c.document) {
+      DocumentPrintDialog(g);
+    } else {
+      unsigned char key = '1';
+      PrintPicture(g, key);
+    }
+    EXPECT_EQ(pdfs.size(), ++written) << c.name;
+    EXPECT_TRUE(jobs.empty()) << c.name;
+    EXPECT_TRUE(surface.keys.empty()) << c.name;
+    surface.keys.clear();
+  }
+  ASSERT_EQ(pdfNames.size(), 3u);
+  EXPECT_EQ(pdfNames[0], "doc.PDF");
+  EXPECT_EQ(pdfNames[2], "pic.PDF");
 }
 
 // Four sheets of a document, upright and wide by turns, each drawn alone;
