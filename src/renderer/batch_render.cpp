@@ -19,6 +19,7 @@
 #include "base/worker_pool.h"
 #include "renderer/raster.h"
 #include "renderer/renderer.h"
+#include "renderer/span_fill.h"
 
 namespace loghouse {
 
@@ -49,7 +50,7 @@ void DrawLine(Raster& r, const RenderBatch& batch, const BatchOp& op) {
 
 void FillTriangle(Raster& r, const RenderBatch& batch, const BatchOp& op, int faceTop, int faceBottom) {
   ForEachTriangleRow(batch.points[op.a], batch.points[op.b], batch.points[op.c], faceTop, faceBottom,
-                     [&](const DepthSpan& s) { RasterSpan(r, s.x1, s.y, s.depth1, s.x2, s.depth2); });
+                     [&](const DepthSpan& s) { FillSpan(r, s.x1, s.y, s.depth1, s.x2, s.depth2); });
 }
 
 // The viewport rows of raster r where triangles may fill.
@@ -315,7 +316,7 @@ void DrawBatches(RenderState& state, std::span<const RenderBatch> batches, int b
         }
         if (e.kind == BatchOpKind::triangle) {
           ForEachTriangleRow(e.a, e.b, e.c, faceTop, faceBottom,
-                             [&](const DepthSpan& s) { RasterSpan(r, s.x1, s.y, s.depth1, s.x2, s.depth2); });
+                             [&](const DepthSpan& s) { FillSpan(r, s.x1, s.y, s.depth1, s.x2, s.depth2); });
         } else {
           r.lineStyle = e.styleOfRun ? runStyle : e.style;
           if (e.kind == BatchOpKind::line3D)
