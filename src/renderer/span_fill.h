@@ -31,6 +31,14 @@ inline bool StepColumns(std::int32_t* depthRow, std::uint32_t* pixelRow, std::ui
     remainder += part;
     if (remainder >= width) remainder -= width, depth += carry;
     const auto z = std::int32_t(depth);
+    if constexpr (Window == 0) {
+      // Without a branch: whether a face's pixel wins is as good as random.
+      const std::int32_t old = depthRow[x];
+      const bool wins = z > old;
+      depthRow[x] = wins ? z : old;
+      pixelRow[x] = wins ? pixel : pixelRow[x];
+      continue;
+    }
     if (depthRow[x] >= z) continue;
     depthRow[x] = z;
     pixelRow[x] = pixel;
@@ -46,7 +54,7 @@ inline bool StepColumns(std::int32_t* depthRow, std::uint32_t* pixelRow, std::ui
 }  // namespace span_fill
 
 // RasterSpan, with the common span drawn inline.
-inline void FillSpan(Raster& r, int x1, int y, int depth1, int x2, int depth2) {
+[[gnu::always_inline]] inline void FillSpan(Raster& r, int x1, int y, int depth1, int x2, int depth2) {
   const PixelRect& v = r.viewport;
   const std::int64_t row = std::int64_t(y) + v.top;
   if (row < v.top || row > v.bottom || row < r.rowTop || row > r.rowBottom || row < 0 || row >= r.bufH) return;
