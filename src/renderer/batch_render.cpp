@@ -51,8 +51,8 @@ void DrawLine(Raster& r, const RenderBatch& batch, const BatchOp& op) {
 }
 
 void FillTriangle(Raster& r, const RenderBatch& batch, const BatchOp& op, int faceTop, int faceBottom) {
-  ForEachTriangleRow(batch.points[op.a], batch.points[op.b], batch.points[op.c], faceTop, faceBottom,
-                     [&](const DepthSpan& s) { FillSpan(r, s.x1, s.y, s.depth1, s.x2, s.depth2); });
+  FillTriangle(r, batch.points[std::size_t(op.a)], batch.points[std::size_t(op.b)], batch.points[std::size_t(op.c)],
+               faceTop, faceBottom);
 }
 
 // The viewport rows of raster r where triangles may fill.
@@ -318,8 +318,7 @@ void DrawBatches(RenderState& state, std::span<const RenderBatch> batches, int b
         const PixelDepth& a = batch.points[std::size_t(op.a)];
         const PixelDepth& b = batch.points[std::size_t(op.b)];
         if (op.kind == BatchOpKind::triangle) {
-          ForEachTriangleRow(a, b, batch.points[std::size_t(op.c)], faceTop, faceBottom,
-                             [&](const DepthSpan& s) { FillSpan(r, s.x1, s.y, s.depth1, s.x2, s.depth2); });
+          FillTriangle(r, a, b, batch.points[std::size_t(op.c)], faceTop, faceBottom);
         } else {
           r.lineStyle = e.styleOfRun ? runStyle : e.style;
           if (op.kind == BatchOpKind::line3D)

@@ -6,9 +6,11 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <utility>
 
+#include "base/face_rows.h"
 #include "renderer/raster.h"
 
 namespace loghouse {
@@ -53,11 +55,10 @@ inline bool StepColumns(std::int32_t* depthRow, std::uint32_t* pixelRow, std::ui
 
 }  // namespace span_fill
 
-// RasterSpan, with the common span drawn inline.
-[[gnu::always_inline]] inline void FillSpan(Raster& r, int x1, int y, int depth1, int x2, int depth2) {
+// FillSpan on a row known to lie in the viewport, the raster's rows and the buffer.
+[[gnu::always_inline]] inline void FillRowSpan(Raster& r, std::int64_t row, int x1, int y, int depth1, int x2,
+                                               int depth2) {
   const PixelRect& v = r.viewport;
-  const std::int64_t row = std::int64_t(y) + v.top;
-  if (row < v.top || row > v.bottom || row < r.rowTop || row > r.rowBottom || row < 0 || row >= r.bufH) return;
   std::int64_t ax = std::int64_t(x1) + v.left, bx = std::int64_t(x2) + v.left;
   if ((ax < v.left && bx < v.left) || (ax > v.right && bx > v.right)) return;
   ax = std::clamp<std::int64_t>(ax, v.left, v.right);
@@ -101,6 +102,106 @@ inline bool StepColumns(std::int32_t* depthRow, std::uint32_t* pixelRow, std::ui
     written = span_fill::StepColumns<2>(depthRow, pixelRow, windowRow, ax, end, start, whole, carry, part, width,
                                         r.curPixel, r.curPenColor, clip.left, clip.right);
   if (written) r.windowChanged = true;
+}
+
+// RasterSpan, with the common span drawn inline.
+[[gnu::always_inline]] inline void FillSpan(Raster& r, int x1, int y, int depth1, int x2, int depth2) {
+  const PixelRect& v = r.viewport;
+  const std::int64_t row = std::int64_t(y) + v.top;
+  if (row < v.top || row > v.bottom || row < r.rowTop || row > r.rowBottom || row < 0 || row >= r.bufH) return;
+  FillRowSpan(r, row, x1, y, depth1, x2, depth2);
+}
+
+namespace span_fill {
+
+// trunc(difference * s / rows) for s = s0, s0 + 1, ... (s0 >= 0, rows > 0),
+// as sign * floor(|difference| * s / rows) stepped without dividing: where an
+// edge of a face crosses the rows, counted from the vertex it starts at.
+class EdgeSteps {
+ public:
+  EdgeSteps(std::int64_t difference, std::int64_t rows, std::int64_t s0)
+      : negative_(difference < 0), rows_(rows) {
+    const std::int64_t size = difference < 0 ? -difference : difference;
+    whole_ = size / rows, part_ = size % rows;
+    if (s0 > 0) quotient_ = size * s0 / rows, remainder_ = size * s0 % rows;
+  }
+  std::int64_t Value() const { return negative_ ? -quotient_ : quotient_; }
+  void Next() {
+    quotient_ += whole_, remainder_ += part_;
+    if (remainder_ >= rows_) remainder_ -= rows_, ++quotient_;
+  }
+
+ private:
+  bool negative_;
+  std::int64_t rows_, whole_ = 0, part_ = 0, quotient_ = 0, remainder_ = 0;
+};
+
+// Where the edge from -> to crosses the rows y0, y0 + 1, ... (or y0, y0 - 1,
+// ... walking up), x and depth; the rows counted from `from`, a zero row
+// difference counted as 1.
+class Edge {
+ public:
+  Edge(const PixelDepth& from, const PixelDepth& to, std::int64_t s0)
+      : from_(from),
+        x_(std::int64_t(to.x) - from.x, Rows(from, to), s0),
+        depth_(std::int64_t(to.depth) - from.depth, Rows(from, to), s0) {}
+  int X() const { return from_.x + int(x_.Value()); }
+  int Depth() const { return from_.depth + int(depth_.Value()); }
+  void Next() { x_.Next(), depth_.Next(); }
+
+ private:
+  static std::int64_t Rows(const PixelDepth& from, const PixelDepth& to) {
+    return to.y == from.y ? 1 : std::llabs(std::int64_t(to.y) - from.y);
+  }
+  PixelDepth from_;
+  EdgeSteps x_, depth_;
+};
+
+// Whether a - b fits 31 bits.
+inline bool Near(int a, int b) { return std::llabs(std::int64_t(a) - b) < (std::int64_t(1) << 30); }
+
+}  // namespace span_fill
+
+// The rows top..bottom of the triangle a, b, c as ForEachTriangleRow makes
+// them, each drawn by FillSpan. Its rows are cut to those the raster may
+// write first, and the rows below the middle vertex are walked upward from
+// the bottom vertex, so that every edge steps forward from where it starts
+// (the rows of one face never share a pixel, so their order does not matter).
+inline void FillTriangle(Raster& r, const PixelDepth& a, const PixelDepth& b, const PixelDepth& c, int top,
+                         int bottom) {
+  using span_fill::Edge;
+  using span_fill::Near;
+  if (!(Near(a.x, b.x) && Near(a.x, c.x) && Near(b.x, c.x) && Near(a.y, b.y) && Near(a.y, c.y) &&
+        Near(b.y, c.y) && Near(a.depth, b.depth) && Near(a.depth, c.depth) && Near(b.depth, c.depth))) {
+    ForEachTriangleRow(a, b, c, top, bottom,
+                       [&](const DepthSpan& s) { FillSpan(r, s.x1, s.y, s.depth1, s.x2, s.depth2); });
+    return;
+  }
+  const PixelRect& v = r.viewport;
+  // Viewport rows y are buffer rows y + v.top; those FillSpan would drop are left out.
+  const std::int64_t rowLow = std::max<std::int64_t>({std::int64_t(v.top), r.rowTop, 0});
+  const std::int64_t rowHigh = std::min<std::int64_t>({std::int64_t(v.bottom), r.rowBottom, r.bufH - 1});
+  const std::int64_t first = std::max<std::int64_t>(top, rowLow - v.top);
+  const std::int64_t last = std::min<std::int64_t>(bottom, rowHigh - v.top);
+  PixelDepth p[3] = {a, b, c};
+  // By row, vertices on the same row kept in their order.
+  if (p[1].y < p[0].y) std::swap(p[0], p[1]);
+  if (p[2].y < p[1].y) std::swap(p[1], p[2]);
+  if (p[1].y < p[0].y) std::swap(p[0], p[1]);
+  std::int64_t y = std::max<std::int64_t>(p[0].y, first);
+  const std::int64_t middle = std::min<std::int64_t>(p[1].y, last);
+  if (y <= middle)
+    for (Edge e01(p[0], p[1], y - p[0].y), e02(p[0], p[2], y - p[0].y); y <= middle; ++y) {
+      FillRowSpan(r, y + v.top, e01.X(), int(y), e01.Depth(), e02.X(), e02.Depth());
+      e01.Next(), e02.Next();
+    }
+  const std::int64_t upper = std::max<std::int64_t>(std::int64_t(p[1].y) + 1, first);
+  y = std::min<std::int64_t>(p[2].y, last);
+  if (upper <= y)
+    for (Edge e21(p[2], p[1], p[2].y - y), e20(p[2], p[0], p[2].y - y); y >= upper; --y) {
+      FillRowSpan(r, y + v.top, e21.X(), int(y), e21.Depth(), e20.X(), e20.Depth());
+      e21.Next(), e20.Next();
+    }
 }
 
 }  // namespace loghouse
