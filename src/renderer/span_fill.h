@@ -29,9 +29,10 @@ inline bool StepColumns(std::int32_t* depthRow, std::uint32_t* pixelRow, std::ui
   bool written = false;
   std::uint32_t remainder = 0;
   for (; x <= end; ++x) {
-    depth += whole;
     remainder += part;
-    if (remainder >= width) remainder -= width, depth += carry;
+    const std::uint32_t over = remainder >= width;
+    remainder -= width & (0u - over);
+    depth += whole + (carry & (0u - over));
     const auto z = std::int32_t(depth);
     if constexpr (Window == 0) {
       // Without a branch: whether a face's pixel wins is as good as random.
@@ -127,8 +128,11 @@ class EdgeSteps {
   }
   std::int64_t Value() const { return negative_ ? -quotient_ : quotient_; }
   void Next() {
-    quotient_ += whole_, remainder_ += part_;
-    if (remainder_ >= rows_) remainder_ -= rows_, ++quotient_;
+    // Without a branch: the carries of a slanted edge come as they please.
+    remainder_ += part_;
+    const std::int64_t carry = remainder_ >= rows_;
+    remainder_ -= rows_ & -carry;
+    quotient_ += whole_ + carry;
   }
 
  private:
