@@ -263,21 +263,24 @@ bool SolidLineInside(Raster& r, const LinePoint& a, const LinePoint& b) {
   const std::uint32_t depthWhole = depthSize / steps, depthPart = depthSize % steps;
   const std::uint32_t minorPart = minorSize % steps;  // minorSize <= steps: the whole is 0 or 1
   const bool minorWhole = minorSize == steps;
-  const bool depthDown = dz < 0;
+  // depth + change or depth - change, as (change ^ sign) - sign with sign all ones for a falling depth.
+  const std::uint32_t depthSign = dz < 0 ? ~0u : 0u;
   std::ptrdiff_t entry = std::ptrdiff_t(r.bufH - 1 - a.y) * w + a.x;
   auto depth = std::uint32_t(std::int32_t(a.depth));
   std::uint32_t minorRemainder = 0, depthRemainder = 0;
   const std::uint32_t pixel = r.curPixel, pen = r.curPenColor;
   bool written = false;
   for (std::uint32_t k = 1; k <= steps; ++k) {
-    entry += majorStep;
+    // The carries without a branch: a slanted line's come as they please.
     minorRemainder += minorPart;
-    if (minorWhole) entry += minorStep;
-    if (minorRemainder >= steps) minorRemainder -= steps, entry += minorStep;
-    std::uint32_t change = depthWhole;
+    const std::uint32_t minorCarry = minorWhole || minorRemainder >= steps;
+    minorRemainder -= steps & (0u - std::uint32_t(minorRemainder >= steps));
+    entry += majorStep + (minorStep & -std::ptrdiff_t(minorCarry));
     depthRemainder += depthPart;
-    if (depthRemainder >= steps) depthRemainder -= steps, ++change;
-    depth = depthDown ? depth - change : depth + change;
+    const std::uint32_t depthCarry = depthRemainder >= steps;
+    depthRemainder -= steps & (0u - depthCarry);
+    depth += (depthWhole + depthCarry) ^ depthSign;
+    depth -= depthSign;
     const auto z = std::int32_t(depth);
     std::int32_t& stored = r.depth[entry];
     if (stored > z) continue;
