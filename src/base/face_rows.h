@@ -67,8 +67,10 @@ class EdgeCrossing {
       : from_(from),
         x_(std::int64_t(to.x) - from.x, Rows(from, to), std::int64_t(y0) - from.y),
         depth_(std::int64_t(to.depth) - from.depth, Rows(from, to), std::int64_t(y0) - from.y) {}
-  int X() const { return from_.x + int(x_.Value()); }
-  int Depth() const { return from_.depth + int(depth_.Value()); }
+  // Added in 64 bits: a crossing lies between the edge's ends, but its
+  // distance from the first may not fit an int (depths a full range apart).
+  int X() const { return int(from_.x + x_.Value()); }
+  int Depth() const { return int(from_.depth + depth_.Value()); }
   void Next() { x_.Next(), depth_.Next(); }
 
  private:
