@@ -56,6 +56,43 @@ inline bool StepColumns(std::int32_t* depthRow, std::uint32_t* pixelRow, std::ui
 
 }  // namespace span_fill
 
+namespace span_fill {
+
+// The depth steps of a span from (ax, az) to (bx, bz), ax <= bx, as RasterSpan
+// takes them: z(x) = az + trunc((x - ax + 1) * (bz - az) / width), width =
+// bx - ax or 1; the quotient of the difference's size is stepped and added
+// or taken away.
+struct SpanSteps {
+  std::uint32_t whole, carry, part, width;
+};
+[[gnu::always_inline]] inline SpanSteps StepsOf(std::int64_t ax, std::int32_t az, std::int64_t bx, std::int32_t bz) {
+  const std::int64_t difference = std::int64_t(bz) - az;
+  const auto size = std::uint32_t(difference < 0 ? -difference : difference);
+  const auto width = std::uint32_t(bx - ax == 0 ? 1 : bx - ax);
+  std::uint32_t whole = size, part = 0;
+  if (width == 2)
+    whole = size >> 1, part = size & 1;
+  else if (width != 1)
+    whole = size / width, part = size % width;
+  std::uint32_t carry = 1;
+  if (difference < 0) whole = 0u - whole, carry = 0u - 1u;
+  return {whole, carry, part, width};
+}
+
+// A span of a face that lies wholly inside the viewport's and the buffer's
+// columns (and the window clip, for Window 1), on the row at `rowStart`.
+template <int Window>
+[[gnu::always_inline]] inline void InsideSpan(Raster& r, std::ptrdiff_t rowStart, std::int64_t ax, std::int32_t az,
+                                              std::int64_t bx, std::int32_t bz) {
+  if (ax > bx) std::swap(ax, bx), std::swap(az, bz);
+  const SpanSteps steps = StepsOf(ax, az, bx, bz);
+  if (StepColumns<Window>(r.depth + rowStart, r.frame + rowStart, r.window + rowStart, ax, bx, std::uint32_t(az),
+                          steps.whole, steps.carry, steps.part, steps.width, r.curPixel, r.curPenColor, 0, 0))
+    r.windowChanged = true;
+}
+
+}  // namespace span_fill
+
 // FillSpan on a row known to lie in the viewport, the raster's rows and the buffer.
 [[gnu::always_inline]] inline void FillRowSpan(Raster& r, std::int64_t row, int x1, int y, int depth1, int x2,
                                                int depth2) {
@@ -71,18 +108,7 @@ inline bool StepColumns(std::int32_t* depthRow, std::uint32_t* pixelRow, std::ui
     RasterSpan(r, x1, y, depth1, x2, depth2);
     return;
   }
-  // z(x) = az + trunc((x - ax + 1) * (bz - az) / span): the quotient of the
-  // difference's size is stepped and added or taken away.
-  const std::int64_t difference = std::int64_t(bz) - az;
-  const auto size = std::uint32_t(difference < 0 ? -difference : difference);
-  const auto width = std::uint32_t(span);
-  std::uint32_t whole = size, part = 0;
-  if (width == 2)
-    whole = size >> 1, part = size & 1;
-  else if (width != 1)
-    whole = size / width, part = size % width;
-  std::uint32_t carry = 1;
-  if (difference < 0) whole = 0u - whole, carry = 0u - 1u;
+  const auto [whole, carry, part, width] = span_fill::StepsOf(ax, az, bx, bz);
   const std::ptrdiff_t rowStart = std::ptrdiff_t(r.bufH - 1 - row) * r.bufW;
   std::int32_t* const depthRow = r.depth + rowStart;
   std::uint32_t* const pixelRow = r.frame + rowStart;
@@ -166,6 +192,36 @@ inline bool Near(int a, int b) { return std::llabs(std::int64_t(a) - b) < (std::
 
 }  // namespace span_fill
 
+namespace span_fill {
+
+// FillTriangle's rows first..last of the face p (in row order) that lies
+// inside the columns its spans may write.
+template <int Window>
+inline void FillInsideTriangle(Raster& r, const PixelDepth (&p)[3], std::int64_t first, std::int64_t last) {
+  const std::int64_t left = r.viewport.left, top = r.viewport.top;
+  const std::ptrdiff_t w = r.bufW;
+  std::int64_t y = std::max<std::int64_t>(p[0].y, first);
+  const std::int64_t middle = std::min<std::int64_t>(p[1].y, last);
+  if (y <= middle) {
+    std::ptrdiff_t rowStart = std::ptrdiff_t(r.bufH - 1 - (y + top)) * w;
+    for (Edge e01(p[0], p[1], y - p[0].y), e02(p[0], p[2], y - p[0].y); y <= middle; ++y, rowStart -= w) {
+      InsideSpan<Window>(r, rowStart, e01.X() + left, e01.Depth(), e02.X() + left, e02.Depth());
+      e01.Next(), e02.Next();
+    }
+  }
+  const std::int64_t upper = std::max<std::int64_t>(std::int64_t(p[1].y) + 1, first);
+  y = std::min<std::int64_t>(p[2].y, last);
+  if (upper <= y) {
+    std::ptrdiff_t rowStart = std::ptrdiff_t(r.bufH - 1 - (y + top)) * w;
+    for (Edge e21(p[2], p[1], p[2].y - y), e20(p[2], p[0], p[2].y - y); y >= upper; --y, rowStart += w) {
+      InsideSpan<Window>(r, rowStart, e21.X() + left, e21.Depth(), e20.X() + left, e20.Depth());
+      e21.Next(), e20.Next();
+    }
+  }
+}
+
+}  // namespace span_fill
+
 // The rows top..bottom of the triangle a, b, c as ForEachTriangleRow makes
 // them, each drawn by FillSpan. Its rows are cut to those the raster may
 // write first, and the rows below the middle vertex are walked upward from
@@ -174,6 +230,7 @@ inline bool Near(int a, int b) { return std::llabs(std::int64_t(a) - b) < (std::
 inline void FillTriangle(Raster& r, const PixelDepth& a, const PixelDepth& b, const PixelDepth& c, int top,
                          int bottom) {
   using span_fill::Edge;
+  using span_fill::FillInsideTriangle;
   using span_fill::Near;
   if (!(Near(a.x, b.x) && Near(a.x, c.x) && Near(b.x, c.x) && Near(a.y, b.y) && Near(a.y, c.y) &&
         Near(b.y, c.y) && Near(a.depth, b.depth) && Near(a.depth, c.depth) && Near(b.depth, c.depth))) {
@@ -192,6 +249,23 @@ inline void FillTriangle(Raster& r, const PixelDepth& a, const PixelDepth& b, co
   if (p[1].y < p[0].y) std::swap(p[0], p[1]);
   if (p[2].y < p[1].y) std::swap(p[1], p[2]);
   if (p[1].y < p[0].y) std::swap(p[0], p[1]);
+  // A face inside the columns every span may write (the common face) is
+  // drawn without clipping a span.
+  const std::int64_t left = std::int64_t(std::min({a.x, b.x, c.x})) + v.left;
+  const std::int64_t right = std::int64_t(std::max({a.x, b.x, c.x})) + v.left;
+  std::int64_t columnLow = std::max<std::int64_t>(v.left, 0), columnHigh = std::min<std::int64_t>(v.right, r.bufW - 1);
+  const PixelRect& clip = r.windowClip;
+  if (r.directDraw)
+    columnLow = std::max<std::int64_t>(columnLow, clip.left), columnHigh = std::min<std::int64_t>(columnHigh, clip.right);
+  const bool rowsOnWindow = first + v.top >= clip.top && last + v.top <= clip.bottom;
+  const bool inside = left >= columnLow && right <= columnHigh && (r.directDraw == 0 || rowsOnWindow);
+  if (inside) {
+    if (r.directDraw)
+      FillInsideTriangle<1>(r, p, first, last);
+    else
+      FillInsideTriangle<0>(r, p, first, last);
+    return;
+  }
   std::int64_t y = std::max<std::int64_t>(p[0].y, first);
   const std::int64_t middle = std::min<std::int64_t>(p[1].y, last);
   if (y <= middle)
