@@ -3,9 +3,10 @@
 // seldom spread evenly over the rows: a house fills the middle of its window),
 // by an estimate of each row's work that the threads make at once, a run of
 // operations each. The operations are then sorted into the bands they reach
-// (again in runs, each entry the number of its operation with the colour and
-// line style it is drawn in: a few bytes, as the bins are written and read
-// again at the speed of memory);
+// (again in runs, each entry with the colour and line style it is drawn in,
+// and its points copied: a band then reads its entries straight through,
+// which pays more than bins of operation numbers that are smaller but send
+// every band across the whole batch);
 // then every band draws its entries in order, writing only the pixels of its
 // own rows. The bands never touch the same pixel and together write what the
 // batch drawn whole would. Small batches (and one-thread runs) are drawn
@@ -156,8 +157,10 @@ void SortIntoBands(Run& run, std::vector<BandEntry>* bin, int bands, std::int64_
     const bool triangle = op.kind == BatchOpKind::triangle;
     std::int64_t low = 0, high = 0;
     if (OpRows(batch, op, vpTop, top, bottom, low, high)) {
-      const BandEntry entry = triangle ? BandEntry{std::uint32_t(i), op.colour, kLineSolid, false, false}
-                                       : BandEntry{std::uint32_t(i), c, s, colourOfRun, styleOfRun};
+      const auto& p = batch.points;
+      const BandEntry entry =
+          triangle ? BandEntry{p[op.a], p[op.b], p[op.c], op.colour, kLineSolid, op.kind, false, false}
+                   : BandEntry{p[op.a], p[op.b], {}, c, s, op.kind, colourOfRun, styleOfRun};
       const int last = bandOfRow[high - top];
       for (int b = bandOfRow[low - top]; b <= last; ++b) bin[b].push_back(entry);
     }
@@ -314,14 +317,13 @@ void DrawBatches(RenderState& state, std::span<const RenderBatch> batches, int b
             SetRasterColor(r, state.backgroundScheme, pen);
           }
         }
-        const BatchOp& op = batch.ops[e.op];
-        const PixelDepth& a = batch.points[std::size_t(op.a)];
-        const PixelDepth& b = batch.points[std::size_t(op.b)];
-        if (op.kind == BatchOpKind::triangle) {
-          FillTriangle(r, a, b, batch.points[std::size_t(op.c)], faceTop, faceBottom);
+        const PixelDepth& a = e.a;
+        const PixelDepth& b = e.b;
+        if (e.kind == BatchOpKind::triangle) {
+          FillTriangle(r, a, b, e.c, faceTop, faceBottom);
         } else {
           r.lineStyle = e.styleOfRun ? runStyle : e.style;
-          if (op.kind == BatchOpKind::line3D)
+          if (e.kind == BatchOpKind::line3D)
             RasterLine3D(r, a.x, a.y, a.depth, b.x, b.y, b.depth);
           else
             RasterLine2D(r, a.x, a.y, b.x, b.y);

@@ -24,13 +24,15 @@ inline constexpr std::int32_t DepthEmpty = static_cast<std::int32_t>(0xC0FF0000u
 
 enum LineStyleKind : int { kLineSolid = 0, kLineDotted = 2, kLineDashed = 4 };  // any value but 0 and 2 is dashed
 
-// An operation of a batch as one band draws it: its number in the batch, and
-// the colour and line style it is drawn in, each either its own or the one
-// its run of operations began in.
+// An operation of a batch as one band draws it: its kind and points (copied,
+// so that a band reads its operations in the order it draws them), and the
+// colour and line style it is drawn in, each either its own or the one its
+// run of operations began in.
 struct BandEntry {
-  std::uint32_t op;
+  PixelDepth a, b, c;  // c only for a face
   std::int32_t colour;
   std::int32_t style;
+  BatchOpKind kind;
   bool colourOfRun, styleOfRun;
 };
 
