@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "base/depth_span.h"
 #include "base/view.h"
@@ -66,8 +67,10 @@ class EdgeCrossing {
       : from_(from),
         x_(std::int64_t(to.x) - from.x, Rows(from, to), std::int64_t(y0) - from.y),
         depth_(std::int64_t(to.depth) - from.depth, Rows(from, to), std::int64_t(y0) - from.y) {}
-  int X() const { return from_.x + int(x_.Value()); }
-  int Depth() const { return from_.depth + int(depth_.Value()); }
+  // Added in 64 bits: a crossing lies between the edge's ends, but its
+  // distance from the first may not fit an int (depths a full range apart).
+  int X() const { return int(from_.x + x_.Value()); }
+  int Depth() const { return int(from_.depth + depth_.Value()); }
   void Next() { x_.Next(), depth_.Next(); }
 
  private:
@@ -89,7 +92,11 @@ void ForEachTriangleRow(const PixelDepth& a, const PixelDepth& b, const PixelDep
   using face_rows::EdgeCrossing;
   PixelDepth v[3] = {a, b, c};
   if (std::max({v[0].y, v[1].y, v[2].y}) < top || std::min({v[0].y, v[1].y, v[2].y}) > bottom) return;
-  std::sort(v, v + 3, [](const PixelDepth& p, const PixelDepth& q) { return p.y < q.y; });
+  // By row, vertices on the same row kept in their order (which edges a flat
+  // top or bottom is walked along depends on it): three stable exchanges.
+  if (v[1].y < v[0].y) std::swap(v[0], v[1]);
+  if (v[2].y < v[1].y) std::swap(v[1], v[2]);
+  if (v[1].y < v[0].y) std::swap(v[0], v[1]);
   int y = std::max(v[0].y, top);
   const int middle = std::min(v[1].y, bottom);
   if (y <= middle)

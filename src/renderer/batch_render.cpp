@@ -3,7 +3,10 @@
 // seldom spread evenly over the rows: a house fills the middle of its window),
 // by an estimate of each row's work that the threads make at once, a run of
 // operations each. The operations are then sorted into the bands they reach
-// (again in runs, each entry with the colour and line style it is drawn in);
+// (again in runs, each entry with the colour and line style it is drawn in,
+// and its points copied: a band then reads its entries straight through,
+// which pays more than bins of operation numbers that are smaller but send
+// every band across the whole batch);
 // then every band draws its entries in order, writing only the pixels of its
 // own rows. The bands never touch the same pixel and together write what the
 // batch drawn whole would. Small batches (and one-thread runs) are drawn
@@ -19,6 +22,7 @@
 #include "base/worker_pool.h"
 #include "renderer/raster.h"
 #include "renderer/renderer.h"
+#include "renderer/span_fill.h"
 
 namespace loghouse {
 
@@ -48,8 +52,8 @@ void DrawLine(Raster& r, const RenderBatch& batch, const BatchOp& op) {
 }
 
 void FillTriangle(Raster& r, const RenderBatch& batch, const BatchOp& op, int faceTop, int faceBottom) {
-  ForEachTriangleRow(batch.points[op.a], batch.points[op.b], batch.points[op.c], faceTop, faceBottom,
-                     [&](const DepthSpan& s) { RasterSpan(r, s.x1, s.y, s.depth1, s.x2, s.depth2); });
+  FillTriangle(r, batch.points[std::size_t(op.a)], batch.points[std::size_t(op.b)], batch.points[std::size_t(op.c)],
+               faceTop, faceBottom);
 }
 
 // The viewport rows of raster r where triangles may fill.
@@ -313,15 +317,16 @@ void DrawBatches(RenderState& state, std::span<const RenderBatch> batches, int b
             SetRasterColor(r, state.backgroundScheme, pen);
           }
         }
+        const PixelDepth& a = e.a;
+        const PixelDepth& b = e.b;
         if (e.kind == BatchOpKind::triangle) {
-          ForEachTriangleRow(e.a, e.b, e.c, faceTop, faceBottom,
-                             [&](const DepthSpan& s) { RasterSpan(r, s.x1, s.y, s.depth1, s.x2, s.depth2); });
+          FillTriangle(r, a, b, e.c, faceTop, faceBottom);
         } else {
           r.lineStyle = e.styleOfRun ? runStyle : e.style;
           if (e.kind == BatchOpKind::line3D)
-            RasterLine3D(r, e.a.x, e.a.y, e.a.depth, e.b.x, e.b.y, e.b.depth);
+            RasterLine3D(r, a.x, a.y, a.depth, b.x, b.y, b.depth);
           else
-            RasterLine2D(r, e.a.x, e.a.y, e.b.x, e.b.y);
+            RasterLine2D(r, a.x, a.y, b.x, b.y);
         }
       }
       if (runs[run].setsColour) runColour = runs[run].colour, runFirstPen = false;

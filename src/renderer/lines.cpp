@@ -233,6 +233,65 @@ void PutXor(Raster& r, int x, int y) {
   WindowPut(r, x, y, inverted);
 }
 
+// The common depth-tested line: solid, in a colour, wholly within the
+// buffer and the raster's rows (and the window clip, when drawing directly),
+// stepped in 32 bits through the buffer entries. Draws the steps k = 1..steps
+// of WalkLine as Put3D would; false (nothing drawn) for any other line.
+bool SolidLineInside(Raster& r, const LinePoint& a, const LinePoint& b) {
+  const std::int64_t top = std::max<std::int64_t>(r.rowTop, 0), bottom = std::min<std::int64_t>(r.rowBottom, r.bufH - 1);
+  std::int64_t left = 0, right = r.bufW - 1, rowLow = top, rowHigh = bottom;
+  if (r.directDraw) {
+    left = std::max<std::int64_t>(left, r.windowClip.left), right = std::min<std::int64_t>(right, r.windowClip.right);
+    rowLow = std::max<std::int64_t>(rowLow, r.windowClip.top);
+    rowHigh = std::min<std::int64_t>(rowHigh, r.windowClip.bottom);
+  }
+  if (std::min(a.x, b.x) < left || std::max(a.x, b.x) > right || std::min(a.y, b.y) < rowLow ||
+      std::max(a.y, b.y) > rowHigh)
+    return false;
+  const std::int64_t dx = b.x - a.x, dy = b.y - a.y, dz = b.depth - a.depth;
+  const bool alongX = std::llabs(dx) >= std::llabs(dy);
+  const auto steps = std::uint32_t(alongX ? std::llabs(dx) : std::llabs(dy));
+  if (steps == 0) return true;
+  const std::int64_t minorDifference = alongX ? dy : dx;
+  const auto minorSize = std::uint32_t(std::llabs(minorDifference));
+  const auto depthSize = std::uint32_t(std::llabs(dz));
+  // Entries step along the major axis every step, along the minor one when
+  // its quotient grows; rows are stored bottom-up.
+  const std::ptrdiff_t w = r.bufW;
+  const std::ptrdiff_t majorStep = alongX ? (dx > 0 ? 1 : -1) : (dy > 0 ? -w : w);
+  const std::ptrdiff_t minorStep = alongX ? (dy > 0 ? -w : w) : (dx > 0 ? 1 : -1);
+  const std::uint32_t depthWhole = depthSize / steps, depthPart = depthSize % steps;
+  const std::uint32_t minorPart = minorSize % steps;  // minorSize <= steps: the whole is 0 or 1
+  const bool minorWhole = minorSize == steps;
+  // depth + change or depth - change, as (change ^ sign) - sign with sign all ones for a falling depth.
+  const std::uint32_t depthSign = dz < 0 ? ~0u : 0u;
+  std::ptrdiff_t entry = std::ptrdiff_t(r.bufH - 1 - a.y) * w + a.x;
+  auto depth = std::uint32_t(std::int32_t(a.depth));
+  std::uint32_t minorRemainder = 0, depthRemainder = 0;
+  const std::uint32_t pixel = r.curPixel, pen = r.curPenColor;
+  bool written = false;
+  for (std::uint32_t k = 1; k <= steps; ++k) {
+    // The carries without a branch: a slanted line's come as they please.
+    minorRemainder += minorPart;
+    const std::uint32_t minorCarry = minorWhole || minorRemainder >= steps;
+    minorRemainder -= steps & (0u - std::uint32_t(minorRemainder >= steps));
+    entry += majorStep + (minorStep & -std::ptrdiff_t(minorCarry));
+    depthRemainder += depthPart;
+    const std::uint32_t depthCarry = depthRemainder >= steps;
+    depthRemainder -= steps & (0u - depthCarry);
+    depth += (depthWhole + depthCarry) ^ depthSign;
+    depth -= depthSign;
+    const auto z = std::int32_t(depth);
+    std::int32_t& stored = r.depth[entry];
+    if (stored > z) continue;
+    stored = z;
+    r.frame[entry] = pixel;
+    if (r.directDraw) r.window[entry] = pen, written = true;
+  }
+  if (written) r.windowChanged = true;
+  return true;
+}
+
 void Finish(RenderState& state, const Raster& r) {
   if (r.windowChanged) state.windowChanged = true;
 }
@@ -290,6 +349,7 @@ void RasterLine3D(Raster& r, int x1, int y1, int depth1, int x2, int y2, int dep
   LinePoint b{std::int64_t(x2) + r.viewport.left, std::int64_t(y2) + r.viewport.top, depth2};
   if (!ClipToViewport(r.viewport, a, b)) return;
   const int style = r.lineStyle;
+  if (style == kLineSolid && !r.xorMode && r.requestedColor != 0 && SolidLineInside(r, a, b)) return;
   if (r.xorMode) {
     WalkLine(a, b, r.rowTop, r.rowBottom, [&](int px, int py, int, std::int64_t major, std::int64_t) {
       if (style == kLineSolid || Even(major)) PutXor(r, px, py);
