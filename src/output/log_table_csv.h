@@ -39,10 +39,12 @@ struct CuttingPlanListRow {
 std::vector<CuttingPlanListRow> ListCuttingPlan(const House& house, const LogTable& logs, const CuttingPlan& plan);
 
 // The workbook's bytes, or an empty string when it could not be made.
-// libxlsxwriter writes to a file name, so the workbook is made in a private
-// file beside `target` (".NAME.XXXXXX" by mkstemp, mode 0600, which the next
-// save of `target` clears away should this one be killed), read back and
-// removed; the caller saves the bytes over `target` as every other file.
+// libxlsxwriter writes to a file name, so the workbook is made in an unnamed
+// file beside `target` (O_TMPFILE, named to the library as /proc/self/fd/N),
+// or where the file system has none in a private ".NAME.XXXXXX" (mkostemp,
+// mode 0600, which the next save of `target` clears away should this one be
+// killed), and read back; the caller saves the bytes over `target` as every
+// other file.
 // Sheet "Log table": the CSV's columns, each section's totals summing its rows
 // with formulas (their values stored too), lengths shown as whole
 // centimetres, metres in 2 decimals and volumes in 3. Sheet "Cutting plan"

@@ -1,5 +1,6 @@
 // The log table and the cutting plan as an .xlsx workbook (libxlsxwriter),
 // made in a private file beside the target.
+#include <fcntl.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
 
@@ -117,38 +118,80 @@ std::vector<CuttingPlanListRow> ListCuttingPlan(const House& house, const LogTab
   return rows;
 }
 
-std::string LogTableXlsx(const std::vector<LogTableListSection>& table, const std::vector<CuttingPlanListRow>* plan,
-                         const std::filesystem::path& target) {
-  const std::filesystem::path directory = target.has_parent_path() ? target.parent_path() : ".";
-  // The hidden name SaveFileReplacing gives its own new files, so that one
-  // left by a killed run is cleared away like theirs.
-  std::string name = (directory / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = mkstemp(name.data());
-  if (fd < 0) return {};
-  close(fd);
-  lxw_workbook_options options{};
-  std::string tmpdir = directory.string();
-  options.tmpdir = tmpdir.data();
-  lxw_workbook* book = workbook_new_opt(name.c_str(), &options);
-  std::string bytes;
-  if (book) {
-    Formats f{};
-    f.header = workbook_add_format(book);
-    format_set_bold(f.header);
-    f.whole = NumberFormat(book, "0");
-    f.metres = NumberFormat(book, "0.00");
-    f.volume = NumberFormat(book, "0.000");
-    f.totalText = workbook_add_format(book);
-    format_set_bold(f.totalText);
-    WriteTableSheet(book, f, table);
-    if (plan) WritePlanSheet(book, f, *plan);
-    if (workbook_close(book) == LXW_NO_ERROR) {
-      const FileReadResult read = ReadWholeFile(name);
-      if (read.ok) bytes = read.bytes;
+namespace {
+
+// The file libxlsxwriter writes the workbook into: it takes a name, so it is
+// given an unnamed file in the target's directory through /proc/self/fd
+// where the file system makes one (a killed run then leaves no name behind),
+// otherwise a private hidden file of the name SaveFileReplacing gives its own
+// new files, so that one left by a killed run is cleared away like theirs.
+struct WorkbookFile {
+  int fd = -1;
+  std::string name;     // what the library is given
+  std::string visible;  // the hidden file to remove; empty for an unnamed one
+  ~WorkbookFile() {
+    if (fd >= 0) close(fd);
+    if (!visible.empty()) {
+      std::error_code ignored;
+      std::filesystem::remove(visible, ignored);
     }
   }
-  std::error_code ignored;
-  std::filesystem::remove(name, ignored);
+};
+
+bool OpenWorkbookFile(const std::filesystem::path& target, WorkbookFile& file) {
+  const std::filesystem::path directory = target.has_parent_path() ? target.parent_path() : ".";
+  file.fd = open(directory.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (file.fd >= 0) {
+    file.name = "/proc/self/fd/" + std::to_string(file.fd);
+    if (access(file.name.c_str(), W_OK) == 0) return true;
+    close(file.fd);  // no /proc here: a named file after all
+    file.fd = -1;
+  }
+  file.visible = (directory / ("." + target.filename().string() + ".XXXXXX")).string();
+  file.fd = mkostemp(file.visible.data(), O_CLOEXEC);
+  if (file.fd < 0) {
+    file.visible.clear();
+    return false;
+  }
+  file.name = file.visible;
+  return true;
+}
+
+// The whole file behind `fd`, read from its start; false on a read error.
+bool ReadAll(int fd, std::string& bytes) {
+  if (lseek(fd, 0, SEEK_SET) != 0) return false;
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0) return false;
+    if (got == 0) return true;
+    bytes.append(buffer, std::size_t(got));
+  }
+}
+
+}  // namespace
+
+std::string LogTableXlsx(const std::vector<LogTableListSection>& table, const std::vector<CuttingPlanListRow>* plan,
+                         const std::filesystem::path& target) {
+  WorkbookFile file;
+  if (!OpenWorkbookFile(target, file)) return {};
+  lxw_workbook_options options{};
+  std::string tmpdir = (target.has_parent_path() ? target.parent_path() : std::filesystem::path(".")).string();
+  options.tmpdir = tmpdir.data();
+  lxw_workbook* book = workbook_new_opt(file.name.c_str(), &options);
+  if (!book) return {};
+  Formats f{};
+  f.header = workbook_add_format(book);
+  format_set_bold(f.header);
+  f.whole = NumberFormat(book, "0");
+  f.metres = NumberFormat(book, "0.00");
+  f.volume = NumberFormat(book, "0.000");
+  f.totalText = workbook_add_format(book);
+  format_set_bold(f.totalText);
+  WriteTableSheet(book, f, table);
+  if (plan) WritePlanSheet(book, f, *plan);
+  std::string bytes;
+  if (workbook_close(book) != LXW_NO_ERROR || !ReadAll(file.fd, bytes)) return {};
   return bytes;
 }
 
