@@ -19,15 +19,7 @@
 namespace loghouse {
 namespace {
 
-struct GridLogs {
-  House house = test_support::GridHouse();
-  LogTable logs;
-  GridLogs() { GenerateLogs(house, logs); }
-};
-const GridLogs& Grid() {
-  static const GridLogs grid;
-  return grid;
-}
+const test_support::GridHouseWithLogs& Grid() { return test_support::SharedGridHouse(); }
 
 void Pack(benchmark::State& state, bool indexed) {
   const LogTable& logs = Grid().logs;

@@ -18,15 +18,7 @@
 namespace loghouse {
 namespace {
 
-struct GridLogs {
-  House house = test_support::GridHouse();
-  LogTable logs;
-  GridLogs() { GenerateLogs(house, logs); }
-};
-const GridLogs& Grid() {
-  static const GridLogs grid;
-  return grid;
-}
+const test_support::GridHouseWithLogs& Grid() { return test_support::SharedGridHouse(); }
 
 void Counters(benchmark::State& state, const std::string& bytes) {
   std::set<int> groups;

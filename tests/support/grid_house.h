@@ -6,6 +6,7 @@
 #include <random>
 
 #include "model/house_model.h"
+#include "model/log_generation.h"
 
 namespace loghouse::test_support {
 
@@ -154,6 +155,18 @@ inline House NoLogHouse(int walls, int tiers, int lowest, int highest) {
     }
   }
   return house;
+}
+
+// The default grid house with its logs, generated once for the benchmarks
+// that read them many times.
+struct GridHouseWithLogs {
+  House house = GridHouse();
+  LogTable logs;
+  GridHouseWithLogs() { GenerateLogs(house, logs); }
+};
+inline const GridHouseWithLogs& SharedGridHouse() {
+  static const GridHouseWithLogs grid;
+  return grid;
 }
 
 }  // namespace loghouse::test_support
