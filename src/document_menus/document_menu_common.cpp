@@ -91,9 +91,8 @@ constexpr DocumentOutputRow kDocumentOutputRows[] = {
           RedrawAll(run.c.g);
           return ShowAgain();
         }),
-    // Every sheet of the document, each on a page of its own: an unlisted
-    // key, so the menu strip stays as it always was.
-    DocumentOutputRow::KeysOnly("4", "Все листы;Every sheet;Wszystkie arkusze"_cp866)
+    // Every sheet of the document, each on a page of its own.
+    DocumentOutputRow::Item(4, "4", "Все листы;Every sheet;Wszystkie arkusze"_cp866)
         .Runs([](DocumentOutputRun& run, const RowChoice&) { return AfterSubMenu(DocumentSheetsMenu(run.c)); })
         .Opens("document sheets"),
 };
