@@ -72,7 +72,13 @@ constexpr DocumentOutputRow kDocumentOutputRows[] = {
         .LabelFrom([](const DocumentOutputRun& run) { return std::string(run.title); }),
     DocumentOutputRow::Item(1, "1", "Вывод на принтер;Printer;Zapisz do druku"_cp866)
         .Runs([](DocumentOutputRun& run, const RowChoice&) {
-          DocumentPrintDialog(run.c.g);
+          // The log table and the cutting plan go out whole, as key 4 sends
+          // them; a development is the wall on the screen.
+          const DocumentKind shown = run.c.state.shown;
+          const SheetSet whole = shown == DocumentKind::logTable || shown == DocumentKind::cuttingPlan
+                                     ? ShownDocumentSheets(run.c)
+                                     : SheetSet{};
+          DocumentPrintDialog(run.c.g, whole.count > 0 ? &whole : nullptr);
           run.c.g.printPlan.rotateX = 0;
           return ShowAgain();
         }),
@@ -91,9 +97,8 @@ constexpr DocumentOutputRow kDocumentOutputRows[] = {
           RedrawAll(run.c.g);
           return ShowAgain();
         }),
-    // Every sheet of the document, each on a page of its own: an unlisted
-    // key, so the menu strip stays as it always was.
-    DocumentOutputRow::KeysOnly("4", "Все листы;Every sheet;Wszystkie arkusze"_cp866)
+    // Every sheet of the document, each on a page of its own.
+    DocumentOutputRow::Item(4, "4", "Все листы;Every sheet;Wszystkie arkusze"_cp866)
         .Runs([](DocumentOutputRun& run, const RowChoice&) { return AfterSubMenu(DocumentSheetsMenu(run.c)); })
         .Opens("document sheets"),
 };

@@ -1,6 +1,6 @@
 // The log table's menu (main menu item 8): the section shown, the scale,
 // output, the sheet, sections by walls or by axes, the .TBB log list, the
-// marks switch, and the unlisted keys 8 and 9 of the table as a spreadsheet.
+// marks switch, and items 8 and 9, the table as a spreadsheet.
 #include <filesystem>
 #include <utility>
 
@@ -174,9 +174,9 @@ constexpr DocumentRow kTableRows[] = {
     DocumentRow::Item(7, "7", "Обозначения бревен;Log marks;"_cp866)
         .Shows(6, 0, [](const DocumentContext& c) { return float(c.state.marksSwitch); })
         .Runs(&FlipAndRedraw<&FlipMarks>),
-    DocumentRow::KeysOnly("8", "Таблица в файл .CSV;Table to file .CSV;Tabela do pliku .CSV"_cp866)
+    DocumentRow::Item(8, "8", "Таблица в файл .CSV;Table to file .CSV;Tabela do pliku .CSV"_cp866)
         .Runs(&WriteTableFile),
-    DocumentRow::KeysOnly("9", "Таблица в файл .XLSX;Table to file .XLSX;Tabela do pliku .XLSX"_cp866)
+    DocumentRow::Item(9, "9", "Таблица в файл .XLSX;Table to file .XLSX;Tabela do pliku .XLSX"_cp866)
         .Runs(&WriteTableFile),
 };
 constexpr MenuTable<DocumentContext> kTableMenu{"log tables", kTableRows};

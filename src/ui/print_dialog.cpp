@@ -147,6 +147,72 @@ bool AskThickLines(Graphics& g, const SheetPlan& plan) {
   return ThickLineSettings(g) >= 0;
 }
 
+// How one sheet of a document is planned on paper: its scale, turn and sheet
+// size set in `plan` for the sheet's box.
+using SheetPlanning = std::function<void(SheetPlan& plan, const Box2& box)>;
+
+// Sheets first..last of a document, each planned by `planSheet` and drawn
+// alone, printed a page a job, or (a target given) written as one PDF file.
+// The prompt line says which sheet is drawn; Esc stops between sheets.
+void OutputSheetRange(Graphics& g, const SheetSet& set, int first, int last, SheetPlan plan,
+                      const PrinterPage& page, const OutputTarget* pdf, const SheetPlanning& planSheet) {
+  const bool toPdf = pdf != nullptr;
+  ShadingOff(g);
+  const float plotScale = g.pen.plotScale;
+  // Each sheet is shown in place of the document while it is drawn; the
+  // document comes back after the last, or when the job stops.
+  PictureKept document(g);
+  const auto extents = CurrentPicture(g).extents;
+  std::vector<PrintedSheet> pages;
+  bool stopped = false, failed = false;
+  int pagesPlanned = 0;
+  for (int s = first; s <= last && !failed; ++s) {
+    if (EscapeWaits(g)) {
+      stopped = true;
+      break;
+    }
+    ShowPrompt(g, 0, SheetOfText(s, set.count, g.ui.uiLanguage), false);
+    const Box2 box = set.box(g, s);
+    planSheet(plan, box);
+    PlanSheets(plan, box, plan.scale, plan.shiftX, plan.shiftY);
+    // A scale typed by mistake must not send thousands of pages.
+    pagesPlanned += plan.sheetCount;
+    if (pagesPlanned > kMaxPrintedSheets) {
+      SheetPlan tooMany;
+      tooMany.sheetCount = pagesPlanned;
+      SheetCountAccepted(g, tooMany);
+      break;
+    }
+    const float paperScale = plan.scale;
+    ShowPicture(g, {[&set, s, paperScale](Graphics& graphics, DrawingSink& sink) {
+                      set.draw(graphics, s, paperScale, sink);
+                      sink.SetColor(15);
+                    },
+                    extents});
+    std::vector<PrintedSheet> drawn = DrawPlannedSheets(g, plan, false);
+    for (PrintedSheet& sheet : drawn) {
+      if (toPdf) pages.push_back(std::move(sheet));
+      else if (!PrintOneSheet(g, page, sheet)) failed = true;
+      if (failed) break;
+    }
+  }
+  document.GiveBack();
+  g.pen.plotScale = plotScale;
+  RedrawAll(g);
+  if (stopped) ShowMessageAndWait(g, kOutputStopped, true);
+  else if (toPdf && !failed && pagesPlanned <= kMaxPrintedSheets) SavePdf(g, *pdf, page, pages);
+}
+
+// Every sheet of a document, each on pages of its own planned with the
+// document print dialog's settings (scale, shifts, turn, sheet size), as the
+// dialog shows them for the sheet on the screen; a PDF file's name is asked.
+void OutputWholeDocument(Graphics& g, const SheetSet& set, const SheetPlan& settings, const PrinterPage& page,
+                         bool toPdf) {
+  OutputTarget target;
+  if (toPdf && !AskPdfTarget(g, target)) return;
+  OutputSheetRange(g, set, 1, set.count, settings, page, toPdf ? &target : nullptr, [](SheetPlan&, const Box2&) {});
+}
+
 }  // namespace
 
 std::vector<PrintedSheet> DrawPlannedSheets(Graphics& g, SheetPlan& plan, bool cornerMarks) {
@@ -291,8 +357,9 @@ void PrintDialog(Graphics& g, const Box2& box, unsigned char& key) {
   }
 }
 
-void DocumentPrintDialog(Graphics& g) {
+void DocumentPrintDialog(Graphics& g, const SheetSet* document) {
   MenuUi& ui = g.ui;
+  const bool whole = document && document->count > 0 && document->box && document->draw;
   SheetPlan plan;
   plan.rotateX = 0;
   ShadingOff(g);
@@ -342,6 +409,14 @@ void DocumentPrintDialog(Graphics& g) {
       if (flag == 1 && std::isfinite(typed)) value = typed;
       return flag == 1 && std::isfinite(typed);
     };
+    // The planned sheets, or every sheet of the document, as one PDF file.
+    const auto writePdf = [&] {
+      plan.scale = scale, plan.shiftX = shiftX, plan.shiftY = shiftY;
+      AskThickLines(g, plan);
+      if (whole) OutputWholeDocument(g, *document, plan, page, true);
+      else WritePdf(g, plan, page, false);
+      RedrawAll(g);
+    };
     // A scale or a sheet size: only a positive number is taken.
     const auto askPositive = [&](const std::string& prompt, float& value) {
       float typed = value;
@@ -377,16 +452,15 @@ void DocumentPrintDialog(Graphics& g) {
           // Nothing would arrive anywhere: say so rather than print into the
           // void, and offer the PDF file instead.
           ShowPrompt(g, 0, kPrinterNotFoundOfferPdf);
-          if (IsPdfKey(ReadAnyKey(g.menuOps))) {
-            plan.scale = scale, plan.shiftX = shiftX, plan.shiftY = shiftY;
-            AskThickLines(g, plan);
-            WritePdf(g, plan, page, false);
-            RedrawAll(g);
-          }
+          if (IsPdfKey(ReadAnyKey(g.menuOps))) writePdf();
           continue;
         }
         plan.scale = scale, plan.shiftX = shiftX, plan.shiftY = shiftY;
         AskThickLines(g, plan);
+        if (whole) {
+          OutputWholeDocument(g, *document, plan, page, false);
+          return;
+        }
         const float plotScale = g.pen.plotScale;
         PrintSheets(g, plan, page, false);
         g.pen.plotScale = plotScale;
@@ -395,10 +469,7 @@ void DocumentPrintDialog(Graphics& g) {
       }
       default:
         if (IsPdfKey(key)) {
-          plan.scale = scale, plan.shiftX = shiftX, plan.shiftY = shiftY;
-          AskThickLines(g, plan);
-          WritePdf(g, plan, page, false);
-          RedrawAll(g);
+          writePdf();
           continue;
         }
         return;
@@ -421,56 +492,16 @@ void PrintSheetSet(Graphics& g, const SheetSet& set, const SheetRange& range, bo
   if (!AskThickLines(g, plan)) return;
   OutputTarget target;
   if (toPdf && !AskPdfTarget(g, target)) return;
-  ShadingOff(g);
-  const float plotScale = g.pen.plotScale;
-  // Each sheet is shown in place of the document while it is drawn; the
-  // document comes back after the last, or when the job stops.
-  PictureKept document(g);
-  const auto extents = CurrentPicture(g).extents;
-  std::vector<PrintedSheet> pages;
-  bool stopped = false, failed = false;
-  int pagesPlanned = 0;
-  for (int s = first; s <= last && !failed; ++s) {
-    if (EscapeWaits(g)) {
-      stopped = true;
-      break;
-    }
-    ShowPrompt(g, 0, SheetOfText(s, set.count, g.ui.uiLanguage), false);
-    const Box2 box = set.box(g, s);
-    plan.sheetW = maxW, plan.sheetL = maxL;
-    if (range.scale > 0) {
-      plan.rotateX = std::fabs(box.u2 - box.u1) > std::fabs(box.v2 - box.v1) ? 1 : 0;
-      plan.scale = range.scale;
-    } else {
-      FitToSheet(plan, box);
-    }
-    PlanSheets(plan, box, plan.scale, 0, 0);
-    // A scale typed by mistake must not send thousands of pages.
-    pagesPlanned += plan.sheetCount;
-    if (pagesPlanned > kMaxPrintedSheets) {
-      SheetPlan tooMany;
-      tooMany.sheetCount = pagesPlanned;
-      SheetCountAccepted(g, tooMany);
-      break;
-    }
-    const float paperScale = plan.scale;
-    ShowPicture(g, {[&set, s, paperScale](Graphics& graphics, DrawingSink& sink) {
-                      set.draw(graphics, s, paperScale, sink);
-                      sink.SetColor(15);
-                    },
-                    extents});
-    std::vector<PrintedSheet> drawn = DrawPlannedSheets(g, plan, false);
-    for (PrintedSheet& sheet : drawn) {
-      if (toPdf) pages.push_back(std::move(sheet));
-      else if (!PrintOneSheet(g, page, sheet)) failed = true;
-      if (failed) break;
-    }
-  }
-  document.GiveBack();
-  g.pen.plotScale = plotScale;
-  RedrawAll(g);
-  if (stopped) ShowMessageAndWait(g, kOutputStopped, true);
-  else if (toPdf && !failed && pagesPlanned <= kMaxPrintedSheets) SavePdf(g, target, page, pages);
+  OutputSheetRange(g, set, first, last, plan, page, toPdf ? &target : nullptr,
+                   [&range, maxW, maxL](SheetPlan& sheet, const Box2& box) {
+                     sheet.sheetW = maxW, sheet.sheetL = maxL;
+                     if (range.scale > 0) {
+                       sheet.rotateX = std::fabs(box.u2 - box.u1) > std::fabs(box.v2 - box.v1) ? 1 : 0;
+                       sheet.scale = range.scale;
+                     } else {
+                       FitToSheet(sheet, box);
+                     }
+                   });
 }
 
 }  // namespace loghouse

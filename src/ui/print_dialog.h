@@ -20,9 +20,6 @@ void PrintPicture(Graphics& g, unsigned char& key);
 // shifts kept in g.printPlan and g.pen.plotScale.
 void PrintDialog(Graphics& g, const Box2& box, unsigned char& key);
 
-// The document output menu's printer entry, with its own scale and shifts.
-void DocumentPrintDialog(Graphics& g);
-
 // The sheets of the plan: the picture drawn once per sheet through the
 // printer's pixel mapping (the screen shows it too), with corner marks when asked.
 std::vector<PrintedSheet> DrawPlannedSheets(Graphics& g, SheetPlan& plan, bool cornerMarks);
@@ -35,6 +32,12 @@ struct SheetSet {
   std::function<Box2(Graphics&, int sheet)> box;
   std::function<void(Graphics&, int sheet, float paperScale, DrawingSink&)> draw;
 };
+
+// The document output menu's printer entry, with its own scale and shifts.
+// Given a document of sheets, 9 and F put out every sheet of it, each alone
+// on pages of its own planned as the dialog plans the sheet on the screen;
+// otherwise (the picture of one wall, say) the picture on the screen.
+void DocumentPrintDialog(Graphics& g, const SheetSet* document = nullptr);
 
 // Which sheets are printed, and at what scale of paper to drawing: 0 fits
 // each sheet to one page of the printer's paper, turned when it is wider than

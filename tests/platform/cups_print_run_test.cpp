@@ -43,10 +43,10 @@ struct PdfPage {
   std::string size;  // as pdfinfo says it: "595 x 842 pts (A4)"
 };
 
-// Dark pixels of a page of a PDF at 50 dpi, by tenths of its width.
+// Dark pixels of a page of a PDF at 50 dpi, by tenths of its width and of its height.
 struct Ink {
   int width = 0, height = 0;
-  std::array<int, 10> columns{};
+  std::array<int, 10> columns{}, rows{};
   int total = 0;
 };
 
@@ -196,36 +196,12 @@ class CupsPrintRun : public test_support::ProgramRunFixture {
       for (int x = 0; x < ink.width; ++x)
         if (pixels[std::size_t(y) * std::size_t(ink.width) + std::size_t(x)] < 200) {
           ++ink.columns[std::size_t(x * 10 / ink.width)];
+          ++ink.rows[std::size_t(y * 10 / ink.height)];
           ++ink.total;
         }
     return ink;
   }
 };
-
-TEST_F(CupsPrintRun, TheLogTablePrintsOnTheDefaultDestination) {
-  if (::geteuid() != 0) GTEST_SKIP() << "the scheduler's cups-pdf backend runs only as root (CI runs as root)";
-  StartScheduler();
-  ASSERT_FALSE(HasFatalFailure());
-  // Print: the thickness chooser and the pass offset as they are.
-  const auto run = RunKeys(std::string(kToPrintDialog) + "9<Enter><Enter>" + kLeave, {"CUPS_SERVER=" + Server()});
-  ASSERT_EQ(run.status, 0) << run.err;
-  // The table is 290 mm wide: two sheets across the width of A4, each one job.
-  const std::vector<fs::path> pdfs = ArrivedPdfs(2);
-  ASSERT_EQ(pdfs.size(), 2u) << Capture("cat '" + (root / "log/error_log").string() + "'");
-  for (const fs::path& pdf : pdfs) {
-    const PdfPage info = ReadPdfInfo(pdf);
-    EXPECT_EQ(info.pages, 1) << pdf;
-    EXPECT_EQ(info.size.substr(0, 16), "595 x 842 pts (A") << info.size;
-  }
-  // The first sheet has the table's left part across its whole width; the
-  // second its last 80 mm at its left edge and nothing beyond.
-  const Ink first = ReadInk(pdfs[0]), second = ReadInk(pdfs[1]);
-  ASSERT_GT(first.width, 100);
-  for (int c = 0; c < 10; ++c) EXPECT_GT(first.columns[std::size_t(c)], 20) << "first sheet, tenth " << c;
-  EXPECT_GT(second.columns[0] + second.columns[1] + second.columns[2], 100);
-  for (int c = 5; c < 10; ++c) EXPECT_EQ(second.columns[std::size_t(c)], 0) << "second sheet, tenth " << c;
-  StopScheduler();
-}
 
 // The new house's documents, as many sheets as each has: the log table's
 // sheets, one development per wall, the cutting plan's pages.
@@ -248,6 +224,41 @@ std::vector<WholeDocument> NewHouseDocuments() {
   return {{"log table", "8", LayOutLogTable(house, logs, LogTableSections::byWalls).sheetCount},
           {"developments", "7", int(DevelopmentOrder(house).size())},
           {"cutting plan", "9", pages}};
+}
+
+TEST_F(CupsPrintRun, TheLogTablePrintsWholeOnTheDefaultDestination) {
+  if (::geteuid() != 0) GTEST_SKIP() << "the scheduler's cups-pdf backend runs only as root (CI runs as root)";
+  const int sheets = NewHouseDocuments()[0].sheets;
+  ASSERT_GT(sheets, 1);
+  StartScheduler();
+  ASSERT_FALSE(HasFatalFailure());
+  // Print: the thickness chooser and the pass offset as they are.
+  const auto run = RunKeys(std::string(kToPrintDialog) + "9<Enter><Enter>" + kLeave, {"CUPS_SERVER=" + Server()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  // Every sheet of the table, not only the one on the screen: at the
+  // dialog's scale 1 each 290 mm sheet takes two pages across the width of
+  // A4, each one job.
+  const std::vector<fs::path> pdfs = ArrivedPdfs(std::size_t(2 * sheets));
+  ASSERT_EQ(pdfs.size(), std::size_t(2 * sheets)) << Capture("cat '" + (root / "log/error_log").string() + "'");
+  for (std::size_t job = 0; job < pdfs.size(); ++job) {
+    SCOPED_TRACE(job);
+    const PdfPage info = ReadPdfInfo(pdfs[job]);
+    EXPECT_EQ(info.pages, 1);
+    EXPECT_EQ(info.size.substr(0, 16), "595 x 842 pts (A") << info.size;
+    const Ink ink = ReadInk(pdfs[job]);
+    ASSERT_GT(ink.width, 100);
+    if (job % 2 == 0) {
+      // The sheet's left part across the page's whole width.
+      for (int c = 0; c < 10; ++c) EXPECT_GT(ink.columns[std::size_t(c)], 20) << "tenth " << c;
+    } else {
+      // Its last 80 mm at the page's left edge and nothing beyond.
+      EXPECT_GT(ink.columns[0] + ink.columns[1] + ink.columns[2], 100);
+      for (int c = 5; c < 10; ++c) EXPECT_EQ(ink.columns[std::size_t(c)], 0) << "tenth " << c;
+    }
+    // The sheet is 210 mm high: below it the page holds nothing of the next sheet.
+    for (int r = 8; r < 10; ++r) EXPECT_EQ(ink.rows[std::size_t(r)], 0) << "row tenth " << r;
+  }
+  StopScheduler();
 }
 
 // Key 4 of a document's output menu: every sheet; then 9 prints, 8 writes the PDF.
@@ -311,21 +322,36 @@ TEST_F(CupsPrintRun, WithoutASchedulerThereIsNoPrinter) {
   EXPECT_EQ(test_support::CompareWithGolden("print_no_printer", width, height - top, strip), "");
 }
 
-TEST_F(CupsPrintRun, ThePdfFileBesideThePrinterHoldsEveryPlannedSheet) {
-  // F in the dialog: the thickness, the name, then a key after "Вывод завершен".
-  const auto run = RunKeys(std::string(kToPrintDialog) + "f<Enter><Enter>table<Enter> " + kLeave,
-                           {"CUPS_SERVER=" + Path("no-scheduler.sock").string()});
-  ASSERT_EQ(run.status, 0) << run.err;
-  ASSERT_TRUE(fs::exists(Path("table.PDF")));
+TEST_F(CupsPrintRun, ThePdfFileBesideThePrinterHoldsEverySheetOfTheDocument) {
   root = Path("pdf");  // the ink pictures go there
   fs::create_directories(root);
-  const PdfPage info = ReadPdfInfo(Path("table.PDF"));
-  // Without a printer the sheet is 199.98 mm wide: the 290 mm table takes two.
-  EXPECT_EQ(info.pages, 2);
-  EXPECT_EQ(info.size.substr(0, 16), "595.276 x 841.89") << info.size;
-  const Ink second = ReadInk(Path("table.PDF"), 2);
-  EXPECT_GT(second.total, 100);
-  for (int c = 6; c < 10; ++c) EXPECT_EQ(second.columns[std::size_t(c)], 0) << "second page, tenth " << c;
+  // The log table and the cutting plan through their print dialogs (item 1
+  // of the output menu): F, the thickness, the name, then a key after
+  // "Вывод завершен". Without a printer a page is 199.98 mm wide: at scale 1
+  // the 290 mm table sheet and the plan's 235 mm page each take two across.
+  for (const WholeDocument& doc : NewHouseDocuments()) {
+    if (std::string(doc.key) == "7") continue;  // a development prints the wall on the screen
+    SCOPED_TRACE(doc.name);
+    ASSERT_GT(doc.sheets, 1);
+    const std::string name = std::string("dialog") + doc.key;
+    const auto run = RunKeys(std::string(" ") + doc.key + "31f<Enter><Enter>" + name + "<Enter> " + kLeave,
+                             {"CUPS_SERVER=" + Path("no-scheduler.sock").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const fs::path file = Path(name + ".PDF");
+    ASSERT_TRUE(fs::exists(file));
+    const PdfPage info = ReadPdfInfo(file);
+    EXPECT_EQ(info.pages, 2 * doc.sheets);
+    EXPECT_EQ(info.size.substr(0, 16), "595.276 x 841.89") << info.size;
+    for (int page = 1; page <= info.pages; ++page) {
+      SCOPED_TRACE(page);
+      const Ink ink = ReadInk(file, page);
+      EXPECT_GT(ink.total, 100);
+      // A sheet's right part: nothing beyond it.
+      if (page % 2 == 0) {
+        for (int c = 6; c < 10; ++c) EXPECT_EQ(ink.columns[std::size_t(c)], 0) << "tenth " << c;
+      }
+    }
+  }
 }
 
 TEST_F(CupsPrintRun, ARangeOfSheetsGoesToThePdfAndASheetOutsideTheDocumentIsRefused) {
