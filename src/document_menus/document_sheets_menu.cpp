@@ -87,8 +87,8 @@ constexpr SheetsRow kSheetsRows[] = {
           }
           return ShowAgain();
         }),
-    SheetsRow::Item(3, "3", "Масштаб бумаги (0 - лист на страницу);Paper scale (0 - a sheet a page);"
-                            "Skala papieru (0 - arkusz na stron~e)"_cp866)
+    // 0 fits each sheet to a page; the label is short enough to leave room for the value.
+    SheetsRow::Item(3, "3", "Масштаб (0-на страницу);Scale (0 - to a page);Skala (0 - na stron~e)"_cp866)
         .Typed(4, 3, [](const SheetsRun& run) { return run.range.scale; })
         .Runs([](SheetsRun& run, const RowChoice& choice) {
           if (choice.typed == 0 || AcceptPositive(run.c, choice.typed)) run.range.scale = choice.typed;

@@ -200,6 +200,10 @@ MenuResult RunMenu(MenuUi& ui, MenuOps& ops, const MenuTable<Context>& table, Co
     pendingKey = 0;
     if (key == 0) {
       if (table.beforeShown) table.beforeShown(c);
+      // An item no row fills is shown empty, not with what the menu before left in it.
+      for (int item = 1; item <= shown.count; ++item)
+        if (std::none_of(table.rows.begin(), table.rows.end(), [item](const MenuRow<Context>& row) { return row.item == item; }))
+          SetMenuItem(ui, item, "");
       for (const MenuRow<Context>& row : table.rows) {
         if (row.item <= shown.count) FillMenuRow(ui, row, c);
         if (row.item == kKeysOnly)
