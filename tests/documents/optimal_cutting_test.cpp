@@ -204,9 +204,12 @@ struct StockCase {
 
 TEST(OptimalCutting, RandomHousesKeepThePlanRulesAndTheBounds) {
   const StockCase cases[] = {{"600", {600}}, {"450/600/650", {450, 600, 650}}};
-  for (int seed = 1; seed <= 8; ++seed) {
+  int joined = 0;
+  // Seed 0: a small grid house, whose walls have logs longer than every raw log.
+  for (int seed = 0; seed <= 8; ++seed) {
     std::mt19937 rng(std::uint32_t(seed) * 7919u + 17u);
-    House house = test_support::RandomHouse(rng);
+    House house = seed == 0 ? test_support::GridHouse({.xAxes = 4, .yAxes = 3, .courses = 4})
+                            : test_support::RandomHouse(rng);
     LogTable logs;
     GenerateLogs(house, logs);
     for (const StockCase& c : cases) {
@@ -220,6 +223,11 @@ TEST(OptimalCutting, RandomHousesKeepThePlanRulesAndTheBounds) {
       const CuttingPlan optimised = PlanCuttingOptimally(logs, in);
       ASSERT_TRUE(optimised.optimised);
       ExpectPlanRules(logs, optimised, {}, in.kerf, in.trim, c.stocks, what + ", optimised");
+      int tooLong = 0;
+      for (std::size_t i = 0; i < logs.logs.size(); ++i)
+        tooLong += optimised.blankOfLog[i] != -1 && logs.logs[i].length > c.stocks.back() - 2 * in.trim ? 1 : 0;
+      EXPECT_EQ(optimised.joinedLogCount, tooLong) << what;
+      joined += tooLong;
       // The greedy packing into the longest length holds every log the optimised plan holds.
       const float longest = c.stocks.back();
       const WrittenPlan written = Written(logs, in, longest);
@@ -247,6 +255,7 @@ TEST(OptimalCutting, RandomHousesKeepThePlanRulesAndTheBounds) {
       }
     }
   }
+  EXPECT_GT(joined, 0) << "the houses have logs to join";
 }
 
 TEST(OptimalCutting, PricesAndNumbersAvailableChooseTheRawLogs) {
