@@ -63,10 +63,23 @@ Log JoinPieceLog(const Log& log, const BlankPiece& piece) {
   part.length = piece.length;
   part.x += log.dirX * begin;
   part.y += log.dirY * begin;
-  // The cuts are sorted along the log; each belongs to the piece its centre lies on.
+  // A notch belongs to the piece its centre lies on; an opening cut (its
+  // width negative) is cut on every piece it reaches, as far as it reaches.
   auto keep = [&](std::vector<LogCut>& cuts) {
-    std::erase_if(cuts, [&](const LogCut& c) { return c.position < begin || c.position >= end; });
-    for (LogCut& c : cuts) c.position -= begin;
+    std::vector<LogCut> kept;
+    for (LogCut c : cuts) {
+      if (c.width < 0) {
+        const float from = std::max(begin, c.position + c.width / 2), to = std::min(end, c.position - c.width / 2);
+        if (!(from < to)) continue;
+        c.position = (from + to) / 2;
+        c.width = from - to;
+      } else if (c.position < begin || c.position >= end) {
+        continue;
+      }
+      c.position -= begin;
+      kept.push_back(c);
+    }
+    cuts = std::move(kept);
   };
   keep(part.lowerCuts);
   keep(part.upperCuts);
