@@ -580,11 +580,17 @@ CuttingPlan PlanCuttingOptimally(const LogTable& table, const OptimalCuttingInpu
   for (const StockLength& s : in.stocks) longestUsable = std::max(longestUsable, double(s.length) - 2.0 * in.trim);
   std::vector<Piece> pieces;
   std::vector<JoinPiece> joins;
+  int longLogs = 0;
   for (int i = 0; i < table.count(); ++i) {
     if (blanks[std::size_t(i)] != 0) continue;
     const float length = table.logs[std::size_t(i)].length;
     if (!(double(length) > longestUsable + kFitTolerance)) {
       pieces.push_back({length, i});
+      continue;
+    }
+    const double count = std::ceil(double(length) / longestUsable - 1e-9);
+    if (!(count <= double(kMaxJoinPieces - int(joins.size())))) {
+      ++longLogs;
       continue;
     }
     const std::vector<float> parts = JoinPieceLengths(length, float(longestUsable));
@@ -697,6 +703,7 @@ CuttingPlan PlanCuttingOptimally(const LogTable& table, const OptimalCuttingInpu
     return plan;
   }
   CuttingPlan plan = PlanOf(table, in, p, std::move(blanks), std::move(joins), std::move(best.bins));
+  plan.stats.longLogCount = longLogs;
   plan.lowerBound = stopped ? 0 : lowerBound;
   plan.greedyKept = best.fromGreedy;
   plan.enoughStock = enough;

@@ -56,6 +56,10 @@ CuttingPlan PlanCuttingOptimally(const LogTable& logs, const OptimalCuttingInput
 // be, every one but the last of the longest usable length and the last the
 // rest, in the order they lie along the log. A log no longer is one piece.
 std::vector<float> JoinPieceLengths(float length, float longestUsable);
+// The join pieces a plan cuts at most; a log that would take it past them
+// (raw logs far shorter than the walls) is listed apart as a long log, as the
+// written plan lists it.
+inline constexpr int kMaxJoinPieces = 50000;
 
 // The cost of one raw log of `stock` in the plans of `input`: its price when
 // every stock length has one, otherwise its length.

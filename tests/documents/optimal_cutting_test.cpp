@@ -78,7 +78,7 @@ void ExpectPlanRules(const LogTable& logs, const CuttingPlan& plan, const Packin
       EXPECT_EQ(piece.length, logs.logs[log].length) << "a whole log, log " << log;
     }
     if (piece.blank == 0) {
-      EXPECT_FALSE(plan.optimised) << "the optimised plan cuts every log";
+      EXPECT_TRUE(!plan.optimised || plan.stats.longLogCount > 0) << "the optimised plan joins what it can";
       EXPECT_GT(double(logs.logs[log].length), usable - kTolerance) << "a long log no raw log could hold";
       continue;
     }
@@ -317,6 +317,22 @@ TEST(OptimalCutting, BeatsTheGreedyPackingWhereItCanAndJoinsLongLogs) {
   }
   EXPECT_NE(plan.joinPieces[0].blank, plan.joinPieces[1].blank);
   ExpectPlanRules(logs, plan, {}, 0, 0, {600}, "joined");
+}
+
+// A log that would need more join pieces than a plan cuts is listed apart;
+// the shorter one beside it is still joined.
+TEST(OptimalCutting, ALogOfTooManyJoinPiecesIsListedApart) {
+  const LogTable logs = Logs({25, 10.0f * float(kMaxJoinPieces) + 5});
+  const CuttingPlan plan = PlanCuttingOptimally(logs, {Stocks({10}), 0, 0});
+  EXPECT_EQ(plan.joinedLogCount, 1);
+  EXPECT_EQ(plan.joinPieces.size(), 3u) << "10 + 10 + 5";
+  EXPECT_EQ(plan.stats.longLogCount, 1);
+  EXPECT_EQ(plan.stats.blankCount, 3);
+  const auto pieces = CutPieces(logs, plan, {});
+  ASSERT_FALSE(pieces.empty());
+  EXPECT_EQ(pieces.back().blank, 0);
+  EXPECT_EQ(pieces.back().log, 1);
+  ExpectPlanRules(logs, plan, {}, 0, 0, {10}, "too many pieces");
 }
 
 TEST(OptimalCutting, JoinPieceLengths) {
