@@ -13,11 +13,9 @@ namespace loghouse {
 
 namespace {
 
-// The mark of a join piece's log, which piece of how many and the piece's
-// rounded length, fitted to the piece as a log's label is fitted to its log.
-void EmitJoinPieceLabel(Drawing& d, const House& house, const Log& piece, const std::string& suffix,
-                        const SchemePlace& at, DrawingSink& sink) {
-  std::string text = LogMark(house, piece) + " " + suffix + "  " + std::to_string(std::lround(double(piece.length)));
+// A joined log's label or one of its pieces', `text` fitted to the piece or
+// log as a log's label is.
+void EmitJoinedLabel(Drawing& d, std::string text, const Log& piece, const SchemePlace& at, DrawingSink& sink) {
   const LogLabelBox box = FitLogLabel(std::move(text), piece, at.scale);
   ClearDrawing(d, 15);
   SheetText(d, box.text, at.x + box.x, at.y + box.y, box.length, box.height);
@@ -68,7 +66,11 @@ void DrawCuttingPlan(Drawing& d, const House& house, const LogTable& logs, const
     }
     EmitCutChain(d, drawn, at, drawn.height / 2 * scale, 6, sink);
     EmitSideView(d, drawn, at, sink);
-    if (joined) EmitJoinPieceLabel(d, house, drawn, JoinPieceSuffix(placed.part, placed.parts), at, sink);
+    // A piece: its log's mark, which piece of how many, its rounded length; a
+    // joined log: its mark and length and the pieces it is joined from.
+    const std::string mark = LogMark(house, drawn), length = std::to_string(std::lround(double(drawn.length)));
+    if (joined) EmitJoinedLabel(d, mark + " " + JoinPieceSuffix(placed.part, placed.parts) + "  " + length, drawn, at, sink);
+    else if (!placed.joins.empty()) EmitJoinedLabel(d, mark + "  " + length + " " + placed.joins, drawn, at, sink);
     else EmitLogLabel(d, house, logs, placed.log, at, sink);
   }
 }

@@ -63,6 +63,15 @@ CuttingPlanLayout LayOutCuttingPlan(const LogTable& table, const PackingInput& i
     }
     pager.rowY -= rowStep;
   }
+  // Each joined log on a row of its own, as the written plan lists its long logs.
+  for (auto join = plan.joinPieces.begin(); join != plan.joinPieces.end();) {
+    const int log = join->log;
+    pager.Check();
+    layout.logs.push_back({log, 0, kLeft, pager.rowY, layout.pages, 0, 1, 0, table.logs[std::size_t(log)].length,
+                           JoinsText(plan, log)});
+    pager.rowY -= rowStep;
+    while (join != plan.joinPieces.end() && join->log == log) ++join;
+  }
   for (int i = 0; i < table.count(); ++i) {
     if (!IsLongLog(table, plan, in, i)) continue;
     pager.Check();

@@ -1,5 +1,5 @@
 // The cutting plan laid out on its pages: each blank as a row of the logs
-// (and join pieces) cut from it, then each log longer than a blank on a row of its own, the pages'
+// (and join pieces) cut from it, each joined log with its pieces, then each log longer than a blank on a row of its own, the pages'
 // limit lines, and the totals of blanks, volumes and waste. Pure functions
 // over the logs and their plan; sheet millimetres.
 #pragma once
@@ -22,6 +22,9 @@ struct PlacedLog {
   // the log and its length (parts 1: the whole log).
   int part = 0, parts = 1;
   float offset = 0, length = 0;
+  // A joined log listed after the blanks (blank 0): the pieces it is joined
+  // from, "= 396 (3) + 178 (41)", each with the blank it is cut from.
+  std::string joins{};
 };
 
 struct PlanLine {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <cstdio>
 
 #include "base/cp866.h"
@@ -92,6 +93,16 @@ Log JoinPieceLog(const Log& log, const BlankPiece& piece) {
 }
 
 std::string JoinPieceSuffix(int part, int parts) { return std::to_string(part + 1) + "/" + std::to_string(parts); }
+
+std::string JoinsText(const CuttingPlan& plan, int log) {
+  std::string text;
+  for (const JoinPiece& piece : plan.joinPieces) {
+    if (piece.log != log) continue;
+    text += text.empty() ? "= " : " + ";
+    text += std::to_string(std::lround(double(piece.length))) + " (" + std::to_string(piece.blank) + ")";
+  }
+  return text;
+}
 
 std::vector<CutPiece> CutPieces(const LogTable& logs, const CuttingPlan& plan, const PackingInput& written) {
   const std::vector<std::vector<BlankPiece>> blanks = PiecesByBlank(logs, plan);

@@ -43,6 +43,9 @@ float NextPosition(const CuttingPlan& plan, const PackingInput& written, float p
 Log JoinPieceLog(const Log& log, const BlankPiece& piece);
 // "1/2": the piece's number and how many pieces the log is joined from.
 std::string JoinPieceSuffix(int part, int parts);
+// "= 396 (3) + 178 (41)": the rounded lengths of the pieces log `log` is
+// joined from, each with the number of its blank; empty for a log not joined.
+std::string JoinsText(const CuttingPlan& plan, int log);
 
 // Every piece of the plan, blanks in order and each blank's pieces in table
 // order (the order the layout draws them; a joined log's pieces where the
