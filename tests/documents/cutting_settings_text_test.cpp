@@ -96,11 +96,14 @@ TEST(OptimisedCuttingSheet, PiecesStartAfterTheTrimAndTheTotalsCountEachLength) 
   // with a 440 into a 600 rather than into a raw log of its own.
   ASSERT_EQ(plan.stats.blankCount, 4);
   const auto layout = LayOutCuttingPlan(t, {600, 1, 0, 0}, plan, 0.2f, 14);
-  ASSERT_EQ(layout.logs.size(), 5u);
+  ASSERT_EQ(layout.logs.size(), 6u) << "five pieces, then the joined log";
   EXPECT_FLOAT_EQ(layout.logs[0].x, 25 + 2 * 0.2f);
+  EXPECT_EQ(layout.logs[5].blank, 0);
+  EXPECT_EQ(layout.logs[5].log, 3);
+  EXPECT_EQ(layout.logs[5].joins.substr(0, 7), "= 596 (");
   int joinPieces = 0;
   for (const PlacedLog& placed : layout.logs) {
-    EXPECT_NE(placed.blank, 0) << "nothing is left apart";
+    EXPECT_TRUE(placed.blank != 0 || !placed.joins.empty()) << "nothing is left apart";
     if (placed.parts == 1) continue;
     ++joinPieces;
     EXPECT_EQ(placed.log, 3);
