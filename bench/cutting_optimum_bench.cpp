@@ -2,8 +2,10 @@
 // house, the grid house of about 5,000 logs and random houses, with raw logs
 // of 600 cm and of 450, 600 and 650 cm, kerf 0.5 and trim 2. Each case counts
 // the written plan's raw logs (the written rule in 600 cm less the trims, the
-// kerf as its gap; with three lengths also in 650 cm), the long logs of each,
-// the optimised plan's raw logs and length bought, and the
+// kerf as its gap; with three lengths also in 650 cm), the long logs of each
+// (the optimised plan joins its own from pieces it cuts and buys, and counts
+// the logs joined and their pieces), the optimised plan's raw logs and length
+// bought, and the
 // linear-programming bound of that length (for one stock length also as raw
 // logs, rounded up).
 #include <benchmark/benchmark.h>
@@ -64,6 +66,8 @@ void Optimise(benchmark::State& state, const LogTable& logs, bool threeLengths) 
   state.counters["written_blanks"] = written.stats.blankCount;
   state.counters["written_long_logs"] = written.stats.longLogCount;
   state.counters["optimised_long_logs"] = plan.stats.longLogCount;
+  state.counters["joined_logs"] = plan.joinedLogCount;
+  state.counters["join_pieces"] = double(plan.joinPieces.size());
   if (threeLengths)  // the written rule in the longest length holds every log the optimised plan holds
     state.counters["written_650_blanks"] = PackBlanks(logs, {650 - 2 * kTrim, kKerf, 0, 0}).stats.blankCount;
   state.counters["optimised_blanks"] = plan.stats.blankCount;

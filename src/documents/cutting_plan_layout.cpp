@@ -50,29 +50,32 @@ CuttingPlanLayout LayOutCuttingPlan(const LogTable& table, const PackingInput& i
   pager.LimitLine();
   layout.lines.push_back({kLeft, 280, 215, 280, 1});
   const float rowStep = 2 * sectionHeight * s + 10;
-  // The logs of each blank, in log order.
-  const int count = std::max(0, plan.stats.blankCount);
-  std::vector<std::vector<int>> blanks(std::size_t(count) + 1);
-  for (int i = 0; i < table.count(); ++i) {
-    const int b = plan.blankOfLog[std::size_t(i)];
-    if (b >= 1 && b <= count) blanks[std::size_t(b)].push_back(i);
-  }
-  // An optimised plan's pieces start after the trim and have the kerf between them.
-  const float gap = plan.optimised ? plan.kerf : in.gap;
-  for (int b = 1; b <= count; ++b) {
+  // The pieces of each blank, in log order; an optimised plan's start after
+  // the trim and have the kerf between them.
+  const std::vector<std::vector<BlankPiece>> blanks = PiecesByBlank(table, plan);
+  for (std::size_t b = 1; b < blanks.size(); ++b) {
     float p = plan.trim;
-    for (int i : blanks[std::size_t(b)]) {
+    for (const BlankPiece& piece : blanks[b]) {
       pager.Check();
-      layout.logs.push_back({i, b, kLeft + p * s, pager.rowY, layout.pages});
-      const float length = table.logs[std::size_t(i)].length;
-      p += (plan.optimised ? std::max(0.0f, length) : length) + gap;
+      layout.logs.push_back({piece.log, int(b), kLeft + p * s, pager.rowY, layout.pages, piece.part, piece.parts,
+                             piece.offset, piece.length});
+      p = NextPosition(plan, in, p, piece.length);
     }
     pager.rowY -= rowStep;
+  }
+  // Each joined log on a row of its own, as the written plan lists its long logs.
+  for (auto join = plan.joinPieces.begin(); join != plan.joinPieces.end();) {
+    const int log = join->log;
+    pager.Check();
+    layout.logs.push_back({log, 0, kLeft, pager.rowY, layout.pages, 0, 1, 0, table.logs[std::size_t(log)].length,
+                           JoinsText(plan, log)});
+    pager.rowY -= rowStep;
+    while (join != plan.joinPieces.end() && join->log == log) ++join;
   }
   for (int i = 0; i < table.count(); ++i) {
     if (!IsLongLog(table, plan, in, i)) continue;
     pager.Check();
-    layout.logs.push_back({i, 0, kLeft, pager.rowY, layout.pages});
+    layout.logs.push_back({i, 0, kLeft, pager.rowY, layout.pages, 0, 1, 0, table.logs[std::size_t(i)].length});
     pager.rowY -= rowStep;
   }
   return layout;

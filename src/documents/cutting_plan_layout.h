@@ -1,5 +1,5 @@
-// The cutting plan laid out on its pages: each blank as a row of the logs cut
-// from it, then each log longer than a blank on a row of its own, the pages'
+// The cutting plan laid out on its pages: each blank as a row of the logs
+// (and join pieces) cut from it, each joined log with its pieces, then each log longer than a blank on a row of its own, the pages'
 // limit lines, and the totals of blanks, volumes and waste. Pure functions
 // over the logs and their plan; sheet millimetres.
 #pragma once
@@ -18,6 +18,13 @@ struct PlacedLog {
   int blank = 0;   // its blank, 0 for a long log
   float x = 0, y = 0;
   int page = 1;    // the page it is drawn on
+  // A join piece of an optimised plan: which piece of how many, its start on
+  // the log and its length (parts 1: the whole log).
+  int part = 0, parts = 1;
+  float offset = 0, length = 0;
+  // A joined log listed after the blanks (blank 0): the pieces it is joined
+  // from, "= 396 (3) + 178 (41)", each with the blank it is cut from.
+  std::string joins{};
 };
 
 struct PlanLine {

@@ -59,6 +59,16 @@ struct CuttingStats {
   bool stopped = false;       // Esc stopped the packing
 };
 
+// One piece of a log longer than every raw log the optimising planner may
+// use: the log is cut from `parts` pieces and joined; this is piece `part`
+// (from 0, in the order they lie along the log), cut from blank `blank`.
+struct JoinPiece {
+  int32_t log = 0;  // index in the log table
+  int32_t part = 0, parts = 1;
+  float length = 0;
+  int32_t blank = 0;
+};
+
 // One packing of the logs into raw blanks. It is the documents' own result,
 // kept apart from the log table, which belongs to the house and is rebuilt
 // by every edit; `generation` says which table it was packed from.
@@ -80,6 +90,11 @@ struct CuttingPlan {
   double lowerBound = 0;  // the linear-programming bound of that cost; 0 when the search was stopped
   bool greedyKept = false;   // no better plan was found than the greedy packing
   bool enoughStock = true;   // false: the numbers available cannot hold every log (the plan ignores them)
+  // An optimised plan's joined logs (blankOfLog 0), log by log in table
+  // order, each log's pieces in order; the written plan lists its long logs
+  // apart instead.
+  std::vector<JoinPiece> joinPieces{};
+  int32_t joinedLogCount = 0;
 };
 
 enum class LogTableSections { byWalls, byAxes };

@@ -59,6 +59,18 @@ std::string_view CuttingInputMessage(CuttingInputProblem problem) {
   return {};
 }
 
+std::vector<float> JoinPieceLengths(float length, float longestUsable) {
+  assert(longestUsable > 0);
+  // Whole pieces of the longest usable length each fill a raw log to its
+  // trims, and the rest is a short piece that fills a gap left by others:
+  // the kerfs are the same for any split into as many pieces, and equal
+  // parts would leave a gap in every raw log they take.
+  const double whole = std::max(1.0, std::ceil(double(length) / double(longestUsable) - 1e-9)) - 1;
+  std::vector<float> parts(std::size_t(whole), longestUsable);
+  parts.push_back(float(double(length) - whole * double(longestUsable)));
+  return parts;
+}
+
 double StockCost(const OptimalCuttingInput& input, const StockLength& stock) {
   const bool allPriced = std::all_of(input.stocks.begin(), input.stocks.end(),
                                      [](const StockLength& s) { return s.priced; });
@@ -71,13 +83,20 @@ using Clock = std::chrono::steady_clock;
 constexpr double kFitTolerance = 1e-4;  // centimetres: lengths are floats of the house's geometry
 constexpr int kUnlimited = -1;
 
-// The pieces of one length: how many and which logs, in table order.
+// A piece to be cut: a whole log (id its index in the table) or a join
+// piece (id the table's size plus its index in the plan's join pieces).
+struct Piece {
+  float length = 0;
+  int id = 0;
+};
+
+// The pieces of one length: how many and which, whole logs in table order first.
 struct Item {
   double length = 0;
   double weight = 0;  // the length with one kerf: what a piece takes of a raw log's room
   int units = 0;      // the weight in knapsack units, rounded up
-  std::vector<int> logs;
-  int demand() const { return int(logs.size()); }
+  std::vector<int> pieces;  // Piece ids
+  int demand() const { return int(pieces.size()); }
 };
 
 struct Stock {
@@ -110,7 +129,7 @@ struct Problem {
 // takes a cut and nothing more.
 double PieceRoom(float length, float kerf) { return std::max(0.0, double(length)) + double(kerf); }
 
-Problem MakeProblem(const LogTable& table, const OptimalCuttingInput& in, const std::vector<int32_t>& inRange) {
+Problem MakeProblem(const OptimalCuttingInput& in, const std::vector<Piece>& pieces) {
   Problem p;
   double longestRoom = 0;
   for (const StockLength& s : in.stocks) {
@@ -128,11 +147,8 @@ Problem MakeProblem(const LogTable& table, const OptimalCuttingInput& in, const 
   for (Stock& s : p.stocks) s.units = int(std::floor(s.room / p.unit + 1e-9));
   // The distinct lengths that some raw log holds, longest first.
   std::map<float, int, std::greater<>> byLength;
-  for (int i = 0; i < table.count(); ++i) {
-    if (inRange[std::size_t(i)] != 0) continue;
-    const float length = table.logs[std::size_t(i)].length;
-    if (PieceRoom(length, in.kerf) <= longestRoom + kFitTolerance) byLength.emplace(length, 0);
-  }
+  for (const Piece& piece : pieces)
+    if (PieceRoom(piece.length, in.kerf) <= longestRoom + kFitTolerance) byLength.emplace(piece.length, 0);
   for (auto& [length, index] : byLength) {
     index = int(p.items.size());
     Item item;
@@ -150,10 +166,9 @@ Problem MakeProblem(const LogTable& table, const OptimalCuttingInput& in, const 
     for (Item& item : p.items) item.units /= common;
     for (Stock& s : p.stocks) s.units /= common;
   }
-  for (int i = 0; i < table.count(); ++i) {
-    if (inRange[std::size_t(i)] != 0) continue;
-    const auto it = byLength.find(table.logs[std::size_t(i)].length);
-    if (it != byLength.end()) p.items[std::size_t(it->second)].logs.push_back(i);
+  for (const Piece& piece : pieces) {
+    const auto it = byLength.find(piece.length);
+    if (it != byLength.end()) p.items[std::size_t(it->second)].pieces.push_back(piece.id);
   }
   return p;
 }
@@ -454,6 +469,8 @@ struct Best {
 // written packing into each stock length that holds every piece.
 void OfferGreedy(const Problem& p, const LogTable& table, const OptimalCuttingInput& in,
                  const std::vector<int>& itemOfLog, Best& best) {
+  // The written rule leaves the joined logs apart; their pieces are packed
+  // after it, first fit decreasing, into its raw logs and new ones.
   bool ok = false;
   std::vector<Bin> ffd = Complete(p, {}, Demands(p), Availability(p), ok);
   if (ok) best.Offer(p, std::move(ffd), true);
@@ -466,9 +483,12 @@ void OfferGreedy(const Problem& p, const LogTable& table, const OptimalCuttingIn
     const CuttingPlan written = PackBlanks(table, packing);
     if (s.available != kUnlimited && written.stats.blankCount > s.available) continue;
     std::vector<Bin> bins(std::size_t(std::max(0, written.stats.blankCount)), Bin{j, 0, {}});
+    std::vector<int> wanted = Demands(p), left = Availability(p);
+    if (left[std::size_t(j)] != kUnlimited) left[std::size_t(j)] -= written.stats.blankCount;
     for (int i = 0; i < table.count(); ++i) {
       const int b = written.blankOfLog[std::size_t(i)], item = itemOfLog[std::size_t(i)];
       if (b < 1 || item < 0) continue;
+      --wanted[std::size_t(item)];
       Bin& bin = bins[std::size_t(b - 1)];
       bin.used += p.items[std::size_t(item)].weight;
       auto at = std::find_if(bin.counts.begin(), bin.counts.end(), [&](const auto& c) { return c.first == item; });
@@ -479,14 +499,34 @@ void OfferGreedy(const Problem& p, const LogTable& table, const OptimalCuttingIn
     bool fits = true;
     for (const Bin& b : bins) fits = fits && Fits(p, b.stock, b.used);
     if (!fits) continue;  // the written rule sums in floats; a raw log it fills to the last digit is left out
-    Downsize(p, bins);
-    best.Offer(p, std::move(bins), true);
+    bool ok = false;
+    std::vector<Bin> completed = Complete(p, std::move(bins), wanted, left, ok);
+    if (ok) best.Offer(p, std::move(completed), true);
   }
+}
+
+// The largest length of pieces and kerfs between them in one blank, as
+// MaxBlankUse sums it, the join pieces taken in with the whole logs.
+float MaxUseWithJoins(const LogTable& table, const CuttingPlan& plan, float kerf) {
+  const int count = plan.stats.blankCount;
+  std::vector<float> sum(std::size_t(count) + 1, 0);
+  std::vector<char> any(std::size_t(count) + 1, 0);
+  auto add = [&](int blank, float length) {
+    if (blank < 1 || blank > count) return;
+    sum[std::size_t(blank)] += length + kerf;
+    any[std::size_t(blank)] = 1;
+  };
+  for (std::size_t i = 0; i < table.logs.size(); ++i) add(plan.blankOfLog[i], table.logs[i].length);
+  for (const JoinPiece& piece : plan.joinPieces) add(piece.blank, piece.length);
+  float best = 0;
+  for (int b = 1; b <= count; ++b)
+    if (any[std::size_t(b)]) best = std::max(best, sum[std::size_t(b)] - kerf);
+  return best;
 }
 
 // The plan of the best bins: blanks by stock length (longest first), then by use.
 CuttingPlan PlanOf(const LogTable& table, const OptimalCuttingInput& in, const Problem& p, std::vector<int32_t> blanks,
-                   std::vector<Bin> bins) {
+                   std::vector<JoinPiece> joins, std::vector<Bin> bins) {
   CuttingPlan plan;
   plan.generation = table.generation;
   plan.optimised = true;
@@ -501,23 +541,26 @@ CuttingPlan PlanOf(const LogTable& table, const OptimalCuttingInput& in, const P
     plan.stockOfBlank.push_back(float(p.stocks[std::size_t(bins[b].stock)].length));
     plan.price += p.stocks[std::size_t(bins[b].stock)].cost;
     for (auto [item, count] : bins[b].counts)
-      for (int k = 0; k < count; ++k)
-        blanks[std::size_t(p.items[std::size_t(item)].logs[next[std::size_t(item)]++])] = int32_t(b + 1);
+      for (int k = 0; k < count; ++k) {
+        const int id = p.items[std::size_t(item)].pieces[next[std::size_t(item)]++];
+        if (id < table.count()) blanks[std::size_t(id)] = int32_t(b + 1);
+        else joins[std::size_t(id - table.count())].blank = int32_t(b + 1);
+      }
   }
   plan.blankOfLog = std::move(blanks);
+  for (const JoinPiece& piece : joins) plan.joinedLogCount += piece.part == 0 ? 1 : 0;
+  plan.joinPieces = std::move(joins);
   CuttingStats& stats = plan.stats;
-  double longestUsable = 0;
-  for (const StockLength& s : in.stocks) longestUsable = std::max(longestUsable, double(s.length) - 2.0 * in.trim);
   bool first = true;
   for (int i = 0; i < table.count(); ++i) {
     const Log& log = table.logs[std::size_t(i)];
-    if (double(log.length) > longestUsable + kFitTolerance) ++stats.longLogCount;
     if (first || log.length > stats.maxLogLength) stats.maxLogLength = log.length;
     first = false;
     if (plan.blankOfLog[std::size_t(i)] != -1) stats.sumLogLength += log.length;
   }
   stats.blankCount = int32_t(bins.size());
   stats.maxBlankUse = MaxBlankUse(table, plan, in.kerf);
+  if (!plan.joinPieces.empty()) stats.maxBlankUse = MaxUseWithJoins(table, plan, in.kerf);
   return plan;
 }
 
@@ -532,10 +575,35 @@ CuttingPlan PlanCuttingOptimally(const LogTable& table, const OptimalCuttingInpu
   blanks.reserve(table.logs.size());
   for (const Log& log : table.logs)
     blanks.push_back(all || (log.course >= in.firstCourse && log.course <= in.lastCourse) ? 0 : -1);
-  const Problem p = MakeProblem(table, in, blanks);
+  // The logs in the range, each too long for every raw log split into its join pieces.
+  double longestUsable = 0;
+  for (const StockLength& s : in.stocks) longestUsable = std::max(longestUsable, double(s.length) - 2.0 * in.trim);
+  std::vector<Piece> pieces;
+  std::vector<JoinPiece> joins;
+  int longLogs = 0;
+  for (int i = 0; i < table.count(); ++i) {
+    if (blanks[std::size_t(i)] != 0) continue;
+    const float length = table.logs[std::size_t(i)].length;
+    if (!(double(length) > longestUsable + kFitTolerance)) {
+      pieces.push_back({length, i});
+      continue;
+    }
+    const double count = std::ceil(double(length) / longestUsable - 1e-9);
+    if (!(count <= double(kMaxJoinPieces - int(joins.size())))) {
+      ++longLogs;
+      continue;
+    }
+    const std::vector<float> parts = JoinPieceLengths(length, float(longestUsable));
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+      pieces.push_back({parts[k], table.count() + int(joins.size())});
+      joins.push_back({i, int32_t(k), int32_t(parts.size()), parts[k], 0});
+    }
+  }
+  const Problem p = MakeProblem(in, pieces);
   std::vector<int> itemOfLog(table.logs.size(), -1);
   for (int i = 0; i < int(p.items.size()); ++i)
-    for (int log : p.items[std::size_t(i)].logs) itemOfLog[std::size_t(log)] = i;
+    for (int id : p.items[std::size_t(i)].pieces)
+      if (id < table.count()) itemOfLog[std::size_t(id)] = i;
 
   Best best;
   OfferGreedy(p, table, in, itemOfLog, best);
@@ -634,7 +702,8 @@ CuttingPlan PlanCuttingOptimally(const LogTable& table, const OptimalCuttingInpu
     plan.enoughStock = false;
     return plan;
   }
-  CuttingPlan plan = PlanOf(table, in, p, std::move(blanks), std::move(best.bins));
+  CuttingPlan plan = PlanOf(table, in, p, std::move(blanks), std::move(joins), std::move(best.bins));
+  plan.stats.longLogCount = longLogs;
   plan.lowerBound = stopped ? 0 : lowerBound;
   plan.greedyKept = best.fromGreedy;
   plan.enoughStock = enough;

@@ -6,8 +6,8 @@
 // programming), rounded down pattern by pattern on what is left, and the rest
 // packed first-fit decreasing; small cases get an integer program over the
 // patterns found. The greedy packings are candidates too, so the result is
-// never worse than they are. Logs no raw log can hold are long logs (blank 0),
-// as in the written plan.
+// never worse than they are. A log no raw log can hold is cut from pieces
+// packed with the others and joined (JoinPiece), so its timber is bought too.
 #pragma once
 
 #include <functional>
@@ -50,6 +50,16 @@ using CuttingProgressFn = std::function<bool(const CuttingProgress&)>;
 // must pass CheckCuttingInput.
 CuttingPlan PlanCuttingOptimally(const LogTable& logs, const OptimalCuttingInput& input,
                                  const CuttingProgressFn& progress = {});
+
+// The pieces a log of `length` is joined from when it is longer than
+// `longestUsable` (the longest raw log less both trims): the fewest there can
+// be, every one but the last of the longest usable length and the last the
+// rest, in the order they lie along the log. A log no longer is one piece.
+std::vector<float> JoinPieceLengths(float length, float longestUsable);
+// The join pieces a plan cuts at most; a log that would take it past them
+// (raw logs far shorter than the walls) is listed apart as a long log, as the
+// written plan lists it.
+inline constexpr int kMaxJoinPieces = 50000;
 
 // The cost of one raw log of `stock` in the plans of `input`: its price when
 // every stock length has one, otherwise its length.

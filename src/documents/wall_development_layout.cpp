@@ -231,6 +231,12 @@ LogLabelBox DocumentLogLabel(const House& house, const LogTable& table, int inde
   if (log.group < 0 && -log.group <= table.count())
     box.text += " (" + LogMark(house, table.logs[std::size_t(-log.group - 1)]) + ")";
   box.text += "  " + std::to_string(std::lround(double(log.length)));
+  return FitLogLabel(std::move(box.text), log, s);
+}
+
+LogLabelBox FitLogLabel(std::string text, const Log& log, float s) {
+  LogLabelBox box;
+  box.text = std::move(text);
   const float n = float(box.text.size());
   float c = 0.6f * s * log.height;
   float t = 0.6f * n * c;

@@ -100,6 +100,8 @@ struct LogLabelBox {
   float length = 0, height = 0;
 };
 LogLabelBox DocumentLogLabel(const House& house, const LogTable& logs, int log, float s);
+// `text` sized and centred on `log` as that label is.
+LogLabelBox FitLogLabel(std::string text, const Log& log, float s);
 
 // The distance between two picked points at the development scale, as the
 // prompt line shows it: " Расстояние " d " По X" dx " По Y" dy " По Z" dz.

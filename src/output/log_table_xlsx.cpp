@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/file_io.h"
+#include "documents/cutting_plan_pieces.h"
 #include "drawings/house_view.h"
 #include "output/log_table_csv.h"
 
@@ -105,10 +106,17 @@ lxw_format* NumberFormat(lxw_workbook* book, const char* format) {
 
 std::vector<CuttingPlanListRow> ListCuttingPlan(const House& house, const LogTable& logs, const CuttingPlan& plan) {
   std::vector<CuttingPlanListRow> rows;
+  auto join = plan.joinPieces.begin();
   for (std::size_t i = 0; i < plan.blankOfLog.size() && i < logs.logs.size(); ++i) {
     const int blank = plan.blankOfLog[i];
     if (blank < 0) continue;  // outside the course range
-    rows.push_back({blank, int(i) + 1, SheetTextUtf8(LogMark(house, logs.logs[i])), double(logs.logs[i].length)});
+    const std::string mark = SheetTextUtf8(LogMark(house, logs.logs[i]));
+    bool joined = false;
+    // A joined log of an optimised plan: a row for each piece, in its blank, marked "1/2".
+    for (; join != plan.joinPieces.end() && join->log == int(i); ++join, joined = true)
+      rows.push_back({join->blank, int(i) + 1, mark + " " + JoinPieceSuffix(join->part, join->parts),
+                      double(join->length)});
+    if (!joined) rows.push_back({blank, int(i) + 1, mark, double(logs.logs[i].length)});
   }
   // Blank by blank; the long logs (blank 0) after every blank.
   std::stable_sort(rows.begin(), rows.end(), [](const CuttingPlanListRow& a, const CuttingPlanListRow& b) {

@@ -91,17 +91,33 @@ TEST(OptimisedCuttingSheet, PiecesStartAfterTheTrimAndTheTotalsCountEachLength) 
   t.generation = 1;
   const OptimalCuttingInput in{{{600}, {450}}, 1, 2};
   const CuttingPlan plan = PlanCuttingOptimally(t, in);
-  ASSERT_EQ(plan.stats.blankCount, 3);  // 590 in a 600, each 440 in a 450 (both with a kerf exceed 596)
+  // 590 in a 600, each 440 in a 450 (both with a kerf exceed 596); the 700,
+  // longer than every raw log, joined from 596 in a 600 and 104, which goes
+  // with a 440 into a 600 rather than into a raw log of its own.
+  ASSERT_EQ(plan.stats.blankCount, 4);
   const auto layout = LayOutCuttingPlan(t, {600, 1, 0, 0}, plan, 0.2f, 14);
-  ASSERT_EQ(layout.logs.size(), 4u);
+  ASSERT_EQ(layout.logs.size(), 6u) << "five pieces, then the joined log";
   EXPECT_FLOAT_EQ(layout.logs[0].x, 25 + 2 * 0.2f);
-  EXPECT_EQ(layout.logs[3].blank, 0) << "the 700 is longer than every raw log";
+  EXPECT_EQ(layout.logs[5].blank, 0);
+  EXPECT_EQ(layout.logs[5].log, 3);
+  EXPECT_EQ(layout.logs[5].joins.substr(0, 7), "= 596 (");
+  int joinPieces = 0;
+  for (const PlacedLog& placed : layout.logs) {
+    EXPECT_TRUE(placed.blank != 0 || !placed.joins.empty()) << "nothing is left apart";
+    if (placed.parts == 1) continue;
+    ++joinPieces;
+    EXPECT_EQ(placed.log, 3);
+    EXPECT_EQ(placed.parts, 2);
+    EXPECT_FLOAT_EQ(placed.offset, placed.part == 0 ? 0 : 596);
+    EXPECT_FLOAT_EQ(placed.length, placed.part == 0 ? 596 : 104);
+  }
+  EXPECT_EQ(joinPieces, 2);
   EXPECT_FLOAT_EQ(layout.lines[0].x1, 25 + 600 * 0.2f) << "the limit line at the longest raw log";
   const CuttingTotals totals = OptimisedCuttingTotals(plan, 14, 14, 0);
-  EXPECT_EQ(totals.blanks.substr(0, std::string_view("Заготовки 1x600+2x450"_cp866).size()),
-            "Заготовки 1x600+2x450"_cp866);
-  EXPECT_EQ(BoughtLength(plan, 0), 1500);
-  EXPECT_TRUE(totals.longLogs);
+  EXPECT_EQ(totals.blanks.substr(0, std::string_view("Заготовки 3x600+1x450"_cp866).size()),
+            "Заготовки 3x600+1x450"_cp866);
+  EXPECT_EQ(BoughtLength(plan, 0), 2250);
+  EXPECT_FALSE(totals.longLogs) << "the joined log is bought: the waste is shown";
 }
 
 }  // namespace

@@ -5,12 +5,16 @@
 // within the store's text table.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <sstream>
 
 #include "base/cp866.h"
 #include "base/number_text.h"
 #include "documents/cutting_plan_drawing.h"
+#include "documents/cutting_plan_pieces.h"
+#include "documents/optimal_cutting.h"
+#include "documents/optimised_cutting_totals.h"
 #include "documents/log_scheme.h"
 #include "documents/log_table_drawing.h"
 #include "documents/wall_development_drawing.h"
@@ -150,6 +154,79 @@ TEST_F(NewHouseDocuments, TheCuttingPlanShowsEveryLogOnce) {
     if (placed.blank > 0) {
       EXPECT_LE(placed.x + logs.logs[std::size_t(placed.log)].length * 0.2f, 25 + 600 * 0.2f + 1e-3);
     }
+  }
+}
+
+// Raw logs of 300 and 400 cm are shorter than the longest logs: the
+// optimised plan draws each piece in its raw log, labelled with its log's
+// mark, "1/2" and its length, and after the raw logs each joined log with
+// the pieces it is joined from and their raw logs.
+TEST_F(NewHouseDocuments, TheOptimisedPlanShowsEachJoinAndItsPieces) {
+  const OptimalCuttingInput in{{{300}, {400}}, 0.5f, 2};
+  const CuttingPlan plan = PlanCuttingOptimally(logs, in);
+  ASSERT_GT(plan.joinedLogCount, 0);
+  const auto layout = LayOutCuttingPlan(logs, {}, plan, 0.2f, 14);
+  RecordingSink sink;
+  DrawCuttingPlan(d, house, logs, layout, OptimisedCuttingTotals(plan, 14, 14, 0), 0.2f, sink);
+  std::map<std::string, int> labels;
+  for (const auto& t : sink.texts) ++labels[t.text];
+  auto label = [&](int log, const std::string& rest) { return LogMark(house, logs.logs[std::size_t(log)]) + rest; };
+  int joinRows = 0;
+  for (const PlacedLog& placed : layout.logs) {
+    const Log& log = logs.logs[std::size_t(placed.log)];
+    const std::string length = std::to_string(std::lround(double(placed.length)));
+    if (placed.blank == 0) {
+      ++joinRows;
+      EXPECT_EQ(placed.joins, JoinsText(plan, placed.log));
+      EXPECT_EQ(placed.length, log.length);
+      EXPECT_EQ(labels[label(placed.log, "  " + length + " " + placed.joins)], 1) << placed.joins;
+      continue;
+    }
+    const float stock = plan.stockOfBlank[std::size_t(placed.blank - 1)];
+    EXPECT_LE(placed.x + std::max(0.0f, placed.length) * 0.2f, 25 + (stock - 2) * 0.2f + 1e-3) << "inside its raw log";
+    if (placed.parts > 1) {
+      EXPECT_GE(labels[label(placed.log, " " + JoinPieceSuffix(placed.part, placed.parts) + "  " + length)], 1);
+    }
+  }
+  EXPECT_EQ(joinRows, plan.joinedLogCount);
+  // "= 396 (b) + 178 (b)": a 574 from a whole 396 and the rest.
+  const JoinPiece& first = plan.joinPieces.front();
+  EXPECT_EQ(JoinsText(plan, first.log), "= 396 (" + std::to_string(first.blank) + ") + 178 (" +
+                                            std::to_string(plan.joinPieces[1].blank) + ")");
+}
+
+// A join piece drawn as the part of its log it is: the notches whose centre
+// lies on it, the openings as far as they reach it, the log's ends only at its ends.
+TEST(JoinPieceLog, TakesItsPartOfTheCutsAndEnds) {
+  Log log;
+  log.length = 574;
+  log.beginEnd = 1, log.endEnd = 2;
+  log.lowerCuts = {{.position = 7, .angle = 90, .width = 14, .depth = 3.5f},
+                   {.position = 567, .angle = 90, .width = 14, .depth = 3.5f}};
+  log.upperCuts = {{.position = 360, .width = -120, .depth = 4, .kind = kOpeningCut},
+                   {.position = 395, .angle = 90, .width = 14, .depth = 3.5f}};
+  log.holes = {100, 500};
+  struct Case {
+    BlankPiece piece;
+    std::vector<float> lower, upper, upperWidths, holes;
+    int beginEnd, endEnd;
+  } cases[] = {
+      {{0, 0, 2, 0, 396}, {7}, {348, 395}, {-96, 14}, {100}, 1, 0},
+      {{0, 1, 2, 396, 178}, {171}, {12}, {-24}, {104}, 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.piece.part);
+    const Log part = JoinPieceLog(log, c.piece);
+    EXPECT_EQ(part.length, c.piece.length);
+    std::vector<float> lower, upper, widths;
+    for (const LogCut& cut : part.lowerCuts) lower.push_back(cut.position);
+    for (const LogCut& cut : part.upperCuts) upper.push_back(cut.position), widths.push_back(cut.width);
+    EXPECT_EQ(lower, c.lower);
+    EXPECT_EQ(upper, c.upper);
+    EXPECT_EQ(widths, c.upperWidths);
+    EXPECT_EQ(part.holes, c.holes);
+    EXPECT_EQ(part.beginEnd, c.beginEnd);
+    EXPECT_EQ(part.endEnd, c.endEnd);
   }
 }
 

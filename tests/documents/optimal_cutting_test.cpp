@@ -1,6 +1,7 @@
 // The optimising cutting planner: on random houses both planners keep the
-// rules of a cutting plan (every log once, no overlap, the kerf between
-// neighbours, the trim at both ends, each piece inside its raw log), the
+// rules of a cutting plan (every log once, or a log too long for every raw
+// log joined from pieces that sum to it, each cut once; no overlap, the kerf
+// between neighbours, the trim at both ends, each piece inside its raw log), the
 // optimised plan is never worse than the greedy packing and, for one stock
 // length, within one raw log of the linear-programming bound rounded up (the
 // bound computed here by a column generation of this test's own); prices,
@@ -58,19 +59,45 @@ void ExpectPlanRules(const LogTable& logs, const CuttingPlan& plan, const Packin
                      const std::vector<float>& stocks, const std::string& what) {
   SCOPED_TRACE(what);
   const float longest = *std::max_element(stocks.begin(), stocks.end());
+  const double usable = double(longest) - 2 * trim;
   std::vector<int> seen(logs.logs.size(), 0);
+  std::vector<std::vector<int>> partsSeen(logs.logs.size());
+  std::vector<double> sum(logs.logs.size(), 0);
   std::map<int, std::vector<CutPiece>> byBlank;
   for (const CutPiece& piece : CutPieces(logs, plan, written)) {
-    ++seen[std::size_t(piece.log)];
+    const std::size_t log = std::size_t(piece.log);
+    ++seen[log];
+    sum[log] += double(piece.length);
+    if (piece.parts > 1) {
+      EXPECT_TRUE(plan.optimised) << "the written plan lists its long logs apart";
+      EXPECT_GT(double(logs.logs[log].length), usable - kTolerance) << "a joined log no raw log could hold";
+      EXPECT_GT(piece.length, 0) << "log " << log;
+      EXPECT_EQ(piece.parts, int(std::ceil(double(logs.logs[log].length) / usable - 1e-6))) << "fewest pieces";
+      partsSeen[log].push_back(piece.part);
+    } else {
+      EXPECT_EQ(piece.length, logs.logs[log].length) << "a whole log, log " << log;
+    }
     if (piece.blank == 0) {
-      EXPECT_GT(double(logs.logs[std::size_t(piece.log)].length), double(longest) - 2 * trim - kTolerance)
-          << "a long log no raw log could hold";
+      EXPECT_TRUE(!plan.optimised || plan.stats.longLogCount > 0) << "the optimised plan joins what it can";
+      EXPECT_GT(double(logs.logs[log].length), usable - kTolerance) << "a long log no raw log could hold";
       continue;
     }
     byBlank[piece.blank].push_back(piece);
   }
-  for (std::size_t i = 0; i < seen.size(); ++i)
-    EXPECT_EQ(seen[i], plan.blankOfLog[i] == -1 ? 0 : 1) << "log " << i;
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    if (plan.blankOfLog[i] == -1) {
+      EXPECT_EQ(seen[i], 0) << "log " << i << " outside the range";
+      continue;
+    }
+    EXPECT_NEAR(sum[i], double(logs.logs[i].length), kTolerance) << "the pieces of log " << i << " make it whole";
+    if (partsSeen[i].empty()) {
+      EXPECT_EQ(seen[i], 1) << "log " << i;
+      continue;
+    }
+    std::sort(partsSeen[i].begin(), partsSeen[i].end());
+    for (std::size_t k = 0; k < partsSeen[i].size(); ++k)
+      EXPECT_EQ(partsSeen[i][k], int(k)) << "each piece of joined log " << i << " once";
+  }
   EXPECT_EQ(int(byBlank.size()), plan.stats.blankCount) << "no empty raw log";
   for (auto& [blank, pieces] : byBlank) {
     const float stock = pieces.front().stock;
@@ -79,8 +106,7 @@ void ExpectPlanRules(const LogTable& logs, const CuttingPlan& plan, const Packin
     EXPECT_GE(pieces.front().position + kTolerance, trim) << "trim at the start of blank " << blank;
     for (std::size_t k = 0; k < pieces.size(); ++k) {
       EXPECT_EQ(pieces[k].stock, stock);
-      const double end =
-          double(pieces[k].position) + std::max(0.0, double(logs.logs[std::size_t(pieces[k].log)].length));
+      const double end = double(pieces[k].position) + std::max(0.0, double(pieces[k].length));
       if (k + 1 < pieces.size())
         EXPECT_LE(end + kerf, double(pieces[k + 1].position) + kTolerance) << "kerf after a piece of blank " << blank;
       else
@@ -178,9 +204,12 @@ struct StockCase {
 
 TEST(OptimalCutting, RandomHousesKeepThePlanRulesAndTheBounds) {
   const StockCase cases[] = {{"600", {600}}, {"450/600/650", {450, 600, 650}}};
-  for (int seed = 1; seed <= 8; ++seed) {
+  int joined = 0;
+  // Seed 0: a small grid house, whose walls have logs longer than every raw log.
+  for (int seed = 0; seed <= 8; ++seed) {
     std::mt19937 rng(std::uint32_t(seed) * 7919u + 17u);
-    House house = test_support::RandomHouse(rng);
+    House house = seed == 0 ? test_support::GridHouse({.xAxes = 4, .yAxes = 3, .courses = 4})
+                            : test_support::RandomHouse(rng);
     LogTable logs;
     GenerateLogs(house, logs);
     for (const StockCase& c : cases) {
@@ -194,6 +223,11 @@ TEST(OptimalCutting, RandomHousesKeepThePlanRulesAndTheBounds) {
       const CuttingPlan optimised = PlanCuttingOptimally(logs, in);
       ASSERT_TRUE(optimised.optimised);
       ExpectPlanRules(logs, optimised, {}, in.kerf, in.trim, c.stocks, what + ", optimised");
+      int tooLong = 0;
+      for (std::size_t i = 0; i < logs.logs.size(); ++i)
+        tooLong += optimised.blankOfLog[i] != -1 && logs.logs[i].length > c.stocks.back() - 2 * in.trim ? 1 : 0;
+      EXPECT_EQ(optimised.joinedLogCount, tooLong) << what;
+      joined += tooLong;
       // The greedy packing into the longest length holds every log the optimised plan holds.
       const float longest = c.stocks.back();
       const WrittenPlan written = Written(logs, in, longest);
@@ -203,18 +237,25 @@ TEST(OptimalCutting, RandomHousesKeepThePlanRulesAndTheBounds) {
       const bool positive = std::all_of(logs.logs.begin(), logs.logs.end(), [](const Log& l) { return l.length >= 0; });
       if (positive) {
         ExpectPlanRules(logs, written.plan, written.packing, in.kerf, in.trim, {longest}, what + ", written");
-        EXPECT_LE(optimised.price, double(written.plan.stats.blankCount) * longest + kTolerance) << what;
+        // The greedy candidate packs the join pieces after the written rule,
+        // in its raw logs or at worst one new raw log each.
+        const double joins = double(optimised.joinPieces.size()) * longest;
+        EXPECT_LE(optimised.price, double(written.plan.stats.blankCount) * longest + joins + kTolerance) << what;
       }
       if (c.stocks.size() == 1) {
-        LogTable inRange;
-        for (std::size_t i = 0; i < logs.logs.size(); ++i)
-          if (optimised.blankOfLog[i] != -1) inRange.logs.push_back(logs.logs[i]);
-        const double bound = LpBound(inRange, longest, in.kerf, in.trim);
+        // The bound over the pieces cut: whole logs and join pieces.
+        LogTable cut;
+        for (const CutPiece& piece : CutPieces(logs, optimised, {})) {
+          cut.logs.push_back(logs.logs[std::size_t(piece.log)]);
+          cut.logs.back().length = piece.length;
+        }
+        const double bound = LpBound(cut, longest, in.kerf, in.trim);
         EXPECT_LE(optimised.stats.blankCount, int(std::ceil(bound - 1e-6)) + 1) << what << ", LP " << bound;
         EXPECT_GE(optimised.stats.blankCount, int(std::ceil(bound - 1e-6))) << what << ", LP " << bound;
       }
     }
   }
+  EXPECT_GT(joined, 0) << "the houses have logs to join";
 }
 
 TEST(OptimalCutting, PricesAndNumbersAvailableChooseTheRawLogs) {
@@ -247,23 +288,65 @@ TEST(OptimalCutting, PricesAndNumbersAvailableChooseTheRawLogs) {
   }
 }
 
-TEST(OptimalCutting, BeatsTheGreedyPackingWhereItCanAndListsLongLogs) {
+TEST(OptimalCutting, BeatsTheGreedyPackingWhereItCanAndJoinsLongLogs) {
   // The greedy rule fills the first raw log with 300 + 240 and leaves 120 of
   // the last six pieces for a third; 300 + 180 + 120 and 240 + 240 + 120 fill two.
-  const LogTable logs = Logs({300, 240, 240, 180, 120, 120, 700});
+  // The 700 is joined from 600 + 100. First fit decreasing puts 300 + 240
+  // and 240 + 180 + 120 together and leaves the 100 for a fourth raw log;
+  // 600, 300 + 180 + 120 and 240 + 240 + 100 fill three.
+  const LogTable logs = Logs({300, 240, 240, 180, 120, 700});
   const OptimalCuttingInput in{Stocks({600}), 0, 0};
   const CuttingPlan plan = PlanCuttingOptimally(logs, in);
   const CuttingPlan written = PackBlanks(logs, {600, 0, 0, 0});
-  EXPECT_EQ(written.stats.blankCount, 3);
-  EXPECT_EQ(plan.stats.blankCount, 2);
+  EXPECT_EQ(written.stats.longLogCount, 1);
+  EXPECT_EQ(written.blankOfLog.back(), 0) << "the written plan lists the 700 apart";
+  EXPECT_EQ(plan.stats.blankCount, 3);
   EXPECT_FALSE(plan.greedyKept);
-  EXPECT_DOUBLE_EQ(plan.lowerBound, 1200);
-  EXPECT_EQ(plan.blankOfLog.back(), 0) << "the 700 is a long log";
+  EXPECT_GE(plan.lowerBound, 1780 - kTolerance) << "the bound counts the join pieces";
+  EXPECT_EQ(plan.blankOfLog.back(), 0) << "the 700 is not cut whole";
+  EXPECT_EQ(plan.stats.longLogCount, 0);
+  EXPECT_EQ(plan.joinedLogCount, 1);
+  ASSERT_EQ(plan.joinPieces.size(), 2u);
+  for (int k = 0; k < 2; ++k) {
+    const JoinPiece& piece = plan.joinPieces[std::size_t(k)];
+    EXPECT_EQ(piece.log, 5);
+    EXPECT_EQ(piece.part, k);
+    EXPECT_EQ(piece.parts, 2);
+    EXPECT_FLOAT_EQ(piece.length, k == 0 ? 600 : 100);
+    EXPECT_GE(piece.blank, 1);
+  }
+  EXPECT_NE(plan.joinPieces[0].blank, plan.joinPieces[1].blank);
+  ExpectPlanRules(logs, plan, {}, 0, 0, {600}, "joined");
+}
+
+// A log that would need more join pieces than a plan cuts is listed apart;
+// the shorter one beside it is still joined.
+TEST(OptimalCutting, ALogOfTooManyJoinPiecesIsListedApart) {
+  const LogTable logs = Logs({25, 10.0f * float(kMaxJoinPieces) + 5});
+  const CuttingPlan plan = PlanCuttingOptimally(logs, {Stocks({10}), 0, 0});
+  EXPECT_EQ(plan.joinedLogCount, 1);
+  EXPECT_EQ(plan.joinPieces.size(), 3u) << "10 + 10 + 5";
   EXPECT_EQ(plan.stats.longLogCount, 1);
+  EXPECT_EQ(plan.stats.blankCount, 3);
   const auto pieces = CutPieces(logs, plan, {});
   ASSERT_FALSE(pieces.empty());
   EXPECT_EQ(pieces.back().blank, 0);
-  EXPECT_EQ(pieces.back().log, 6);
+  EXPECT_EQ(pieces.back().log, 1);
+  ExpectPlanRules(logs, plan, {}, 0, 0, {10}, "too many pieces");
+}
+
+TEST(OptimalCutting, JoinPieceLengths) {
+  struct Case {
+    float length, usable;
+    std::vector<float> pieces;
+  } cases[] = {
+      {500, 646, {500}},
+      {646, 646, {646}},
+      {700, 646, {646, 54}},
+      {1292, 646, {646, 646}},
+      {1300, 646, {646, 646, 8}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(JoinPieceLengths(c.length, c.usable), c.pieces) << c.length;
 }
 
 // Pieces that take no room (no length and no kerf) and raw logs that cost

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "base/cp866.h"
+#include "documents/optimal_cutting.h"
 #include "model/project_file.h"
 #include "output/log_table_csv.h"
 #include "support/grid_house.h"
@@ -168,6 +169,36 @@ TEST(LogTableCsv, SheetTextsInUtf8WithPolishLetters) {
                {"D~lugo~s~c ~z~Z", "Długość żŻ"},
                {"~x and a~", "~x and a~"}};
   for (const auto& c : cases) EXPECT_EQ(SheetTextUtf8(c.sheet), c.utf8) << c.utf8;
+}
+
+// The workbook's plan sheet of an optimised plan: a log longer than every raw
+// log is a row per join piece, in the blank it is cut from, marked "1/2".
+TEST(CuttingPlanList, AJoinedLogIsARowPerPieceInItsBlank) {
+  House house;
+  LogTable logs;
+  for (float length : {700.0f, 300.0f}) {
+    Log log;
+    log.length = length;
+    log.course = 1;
+    log.piece = int32_t(logs.logs.size()) + 1;
+    logs.logs.push_back(log);
+  }
+  logs.generation = 1;
+  const CuttingPlan plan = PlanCuttingOptimally(logs, {{{600}}, 0, 0});
+  const std::vector<CuttingPlanListRow> rows = ListCuttingPlan(house, logs, plan);
+  ASSERT_EQ(rows.size(), 3u);
+  double joined = 0;
+  for (const CuttingPlanListRow& row : rows) {
+    EXPECT_GE(row.blank, 1) << row.mark << ": nothing is left apart";
+    if (row.log == 1) joined += row.length;
+  }
+  EXPECT_DOUBLE_EQ(joined, 700);
+  // 600 alone; 300 and the 100 in the second raw log, the blanks in order.
+  EXPECT_EQ(rows[0].mark, "-1-1 1/2");
+  EXPECT_EQ(rows[0].length, 600);
+  EXPECT_EQ(rows[1].blank, rows[2].blank);
+  EXPECT_EQ(rows[1].mark, "-1-1 2/2");
+  EXPECT_EQ(rows[2].mark, "-1-2");
 }
 
 }  // namespace

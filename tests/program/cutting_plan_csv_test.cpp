@@ -1,7 +1,8 @@
 // `--cutting-plan-csv`: the written and the optimised plan of a project read
 // back with Python's csv module and held against `--logs-csv` (every log of
-// the table once, its length, the kerf and trims, each piece inside its raw
-// log); and the options' errors, each a message with status 2.
+// the table once, its length, or a log longer than every raw log joined from
+// rows of pieces that sum to it; the kerf and trims, each piece inside its
+// raw log); and the options' errors, each a message with status 2.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -25,15 +26,27 @@ with open('plan.csv', newline='', encoding='utf-8') as f:
     header = next(reader)
     rows = [dict(zip(header, r)) for r in reader]
 assert header == ['blank', 'stock', 'position', 'log', 'mark', 'length'], header
-seen, blanks = {}, {}
+usable = max(stocks) - 2 * trim
+seen, total, marks, blanks = {}, {}, {}, {}
 for r in rows:
     log = int(r['log'])
     seen[log] = seen.get(log, 0) + 1
-    assert abs(float(r['length']) - logs[log]) < 1e-3, r
+    total[log] = total.get(log, 0) + float(r['length'])
+    marks.setdefault(log, set()).add(r['mark'])
     assert r['mark'].count('-') >= 2, r
     if int(r['blank']) > 0:
         blanks.setdefault(int(r['blank']), []).append(r)
-assert sorted(seen) == sorted(logs) and set(seen.values()) == {1}, 'every log once'
+assert sorted(seen) == sorted(logs), 'every log'
+joined = [log for log, n in seen.items() if n > 1]
+for log in seen:
+    assert abs(total[log] - logs[log]) < 1e-3, ('the pieces make the log', log)
+    assert len(marks[log]) == 1, marks[log]
+for log in joined:
+    assert logs[log] > usable, ('only a log too long for every raw log is joined', log)
+    assert seen[log] == -(-logs[log] // usable), ('the fewest pieces', log)
+    for r in rows:
+        if int(r['log']) == log:
+            assert int(r['blank']) > 0 and float(r['length']) <= usable + 1e-3, r
 counts = {}
 for b, pieces in blanks.items():
     stock = float(pieces[0]['stock'])
@@ -45,7 +58,7 @@ for b, pieces in blanks.items():
         assert float(a['position']) + float(a['length']) + kerf <= float(c['position']) + 1e-3, (a, c)
     last = pieces[-1]
     assert float(last['position']) + float(last['length']) <= stock - trim + 1e-3, last
-print('ok', ' '.join('%gx%d' % (s, n) for s, n in sorted(counts.items())))
+print('ok', ' '.join('%gx%d' % (s, n) for s, n in sorted(counts.items())) + (' joined %d' % len(joined) if joined else ''))
 )PY";
 
 struct CuttingPlanCsv : test_support::ProgramRunFixture {
@@ -74,6 +87,8 @@ TEST_F(CuttingPlanCsv, ReadsBackWithEveryLogOnceInsideItsRawLog) {
       {"optimised, three lengths",
        {"--optimal", "--stock", "450,600,650", "--kerf", "0.5", "--trim", "2"}, "0.5", "2", "450,600,650",
        "ok 450x2 600x32 650x16"},
+      {"optimised, logs longer than every raw log joined",
+       {"--optimal", "--stock", "300,400", "--kerf", "0.5", "--trim", "2"}, "0.5", "2", "300,400", "ok 300x2 400x76 joined 20"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
