@@ -139,9 +139,15 @@ std::string WrittenTotals(const DocumentContext& c) {
   const CuttingPlan& plan = c.state.cutting;
   const std::string n = std::to_string(plan.stats.blankCount);
   const std::string waste = Whole(BoughtLength(plan, c.state.settings.blankLength) - plan.stats.sumLogLength);
-  return Joined(std::string("Обычный: "_cp866) + n + std::string(" заг., отходы "_cp866) + waste + std::string(" см"_cp866),
-                "Written: " + n + " raw logs, waste " + waste + " cm",
-                std::string("Zwyk~ly: "_cp866) + n + " bali, odpady " + waste + " cm");
+  // The written plan buys nothing for a log longer than its raw log, where the
+  // optimised one joins it from pieces: the count says how many it leaves out.
+  const int apart = plan.stats.longLogCount;
+  const std::string longRu = apart > 0 ? std::string(", +"_cp866) + std::to_string(apart) + std::string(" длинных"_cp866) : "";
+  const std::string longEn = apart > 0 ? ", +" + std::to_string(apart) + " long" : "";
+  const std::string longPl = apart > 0 ? ", +" + std::to_string(apart) + " d~lugich" : "";
+  return Joined(std::string("Обычный: "_cp866) + n + std::string(" заг., отходы "_cp866) + waste + std::string(" см"_cp866) + longRu,
+                "Written: " + n + " raw logs, waste " + waste + " cm" + longEn,
+                std::string("Zwyk~ly: "_cp866) + n + " bali, odpady " + waste + " cm" + longPl);
 }
 
 bool AllPriced(const DocumentContext& c) {
@@ -159,9 +165,13 @@ std::string OptimisedTotals(const DocumentContext& c) {
   const std::string waste = Whole(bought - plan.stats.sumLogLength);
   const bool priced = AllPriced(c);
   const std::string value = priced ? FormatNumber(float(plan.price), 1, 2) : Whole(bought);
-  return Joined(std::string("Оптим.: "_cp866) + n + std::string(" заг., отходы "_cp866) + waste + (priced ? std::string(" см, цена "_cp866) : std::string(" см, куплено "_cp866)) + value,
-                "Optimised: " + n + " raw logs, waste " + waste + (priced ? " cm, price " : " cm, bought ") + value,
-                "Optym.: " + n + " bali, odpady " + waste + (priced ? " cm, cena " : " cm, zakup ") + value);
+  const int joined = plan.joinedLogCount;
+  const std::string joinedRu = joined > 0 ? std::string(", сращено "_cp866) + std::to_string(joined) : "";
+  const std::string joinedEn = joined > 0 ? ", " + std::to_string(joined) + " joined" : "";
+  const std::string joinedPl = joined > 0 ? ", " + std::to_string(joined) + " z cz~e~sci" : "";
+  return Joined(std::string("Оптим.: "_cp866) + n + std::string(" заг., отходы "_cp866) + waste + (priced ? std::string(" см, цена "_cp866) : std::string(" см, куплено "_cp866)) + value + joinedRu,
+                "Optimised: " + n + " raw logs, waste " + waste + (priced ? " cm, price " : " cm, bought ") + value + joinedEn,
+                "Optym.: " + n + " bali, odpady " + waste + (priced ? " cm, cena " : " cm, zakup ") + value + joinedPl);
 }
 
 std::string BoundLabel(const DocumentContext& c) {
