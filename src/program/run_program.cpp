@@ -39,12 +39,12 @@ void RunProgram(ProgramState& state, const CommandLine& line, Surface& surface) 
   // introduction again, the user manual lies beside the program.
   HelpHost help;
   help.pathOnly = HeadlessDesktop(line.headless);
-  help.aboutPage = [&g, &ui, &ops] { ShowAboutPage(g, ui, ops); };
-  g.slots.infoMenu = [&ui, &ops, &help](Graphics& gr) { InfoMenu(gr, ui, ops, help); };
+  help.aboutPage = [&g] { ShowAboutPage(g); };
+  g.slots.infoMenu = [&help](Graphics& gr) { InfoMenu(gr, help); };
 
   ShowPicture(g, {[&delay](Graphics& gr, DrawingSink&) { ShowTitleScreen(gr, delay); }, {}});
   ShowTitleScreen(g, delay);
-  ShowIntroPage(g, ui, ops);
+  ShowIntroPage(g);
 
   Drawing drawing;
   // The house picture takes the title screen's place, at the bottom of the
@@ -131,7 +131,7 @@ void RunProgram(ProgramState& state, const CommandLine& line, Surface& surface) 
       command([&g, &state](unsigned char& key) { HouseOutputMenu(g, key, state.house, state.logs); });
   // Item 4 and Ctrl-Z: the house file menu, whose exit question ends the run.
   PickerState picker;
-  HouseFileContext files{g, edits, picker, SystemSaveOperations(),
+  HouseFileContext files{edits, picker, SystemSaveOperations(),
                          [&recovery] { RemoveRunRecovery(recovery); }};
   host.houseFileMenu = [&files, &edits](unsigned char& key) {
     bool exit = false;
