@@ -14,17 +14,17 @@ const std::string_view kTooManyOpenings =
     " Za du~zo otwor~ow w ~scianie (najwy~zej 200)"_cp866;
 
 PlacingWall::PlacingWall(HouseEditor& e, int wall) : e_(e) {
-  if (!EnterWallPlane(e.g, e.house, wall, save_)) return;
-  e.view.currentWall = wall;
-  RedrawAll(e.g);
+  if (!EnterWallPlane(e.edits.g, e.house, wall, save_)) return;
+  e.edits.view.currentWall = wall;
+  RedrawAll(e.edits.g);
 }
 
 // Nothing here draws: it also runs while an undo unwinds the command.
 void PlacingWall::Restore() {
   if (!save_.saved) return;
-  ClearCursorPreview(e_.g);
-  e_.view.currentWall = 0;
-  LeaveWallPlane(e_.g, save_);
+  ClearCursorPreview(e_.edits.g);
+  e_.edits.view.currentWall = 0;
+  LeaveWallPlane(e_.edits.g, save_);
 }
 
 PlacingWall::~PlacingWall() { Restore(); }
@@ -32,7 +32,7 @@ PlacingWall::~PlacingWall() { Restore(); }
 void PlacingWall::Leave() {
   const bool wasIn = entered();
   Restore();
-  if (wasIn) RedrawAll(e_.g);
+  if (wasIn) RedrawAll(e_.edits.g);
 }
 
 float DistanceAlongWall(const House& house, int wall, const Vec3& p) {
