@@ -54,11 +54,11 @@ namespace {
 // The rectangle between two local points of the work plane, in exclusive-or
 // over the cursor cross, so that drawing it again erases it. Each corner is
 // the end of one line only: the lines leave out their first point.
-void XorRectangle(Graphics& g, const Vec3& a, const Vec3& b) {
-  Surface& s = g.surface;
-  const Pixel p[4] = {PlaneToPixel(g.view, {a.x, a.y, a.z}), PlaneToPixel(g.view, {b.x, a.y, a.z}),
-                      PlaneToPixel(g.view, {b.x, b.y, a.z}), PlaneToPixel(g.view, {a.x, b.y, a.z})};
-  s.SetColor(g.colors.cursorColor);
+void XorRectangle(Canvas& c, const Vec3& a, const Vec3& b) {
+  Surface& s = c.surface;
+  const Pixel p[4] = {PlaneToPixel(c.view, {a.x, a.y, a.z}), PlaneToPixel(c.view, {b.x, a.y, a.z}),
+                      PlaneToPixel(c.view, {b.x, b.y, a.z}), PlaneToPixel(c.view, {a.x, b.y, a.z})};
+  s.SetColor(c.colors.cursorColor);
   s.SetXorMode(1);
   s.SetLineStyle(0, 0, 0);
   for (int k = 0; k < 4; ++k) {

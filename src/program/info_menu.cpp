@@ -27,24 +27,24 @@ constexpr std::string_view kCannotStart =
     "  Nie mo~zna uruchomi~c xdg-open (pakiet xdg-utils) dla pliku"_cp866;
 
 // The characters of a help line that fit in the window from the block's left edge.
-std::size_t LineCapacity(const Graphics& g, const HelpLayout& layout) {
+std::size_t LineCapacity(const Canvas& c, const HelpLayout& layout) {
   const int cell = std::max(layout.cell, 1);
-  return std::size_t(std::max((g.view.winW - layout.left) / cell - 1, 20));
+  return std::size_t(std::max((c.view.winW - layout.left) / cell - 1, 20));
 }
 
 // `first` followed by `path`, the path continued on further lines when it is
 // too long for one; a path can hold "\" and "|", drawn as themselves.
-void HelpLinesWithPath(Graphics& g, HelpLayout& layout, std::string_view first, const std::string& path,
+void HelpLinesWithPath(Canvas& c, HelpLayout& layout, std::string_view first, const std::string& path,
                        std::vector<std::string>& shown) {
   const std::string text = std::string(first) + Utf8ToCp866(path);
-  const std::size_t capacity = LineCapacity(g, layout);
+  const std::size_t capacity = LineCapacity(c, layout);
   std::vector<std::string> lines = {text.substr(0, capacity)};
   for (std::size_t at = capacity; at < text.size(); at += capacity - 2)
     lines.push_back("  " + text.substr(at, capacity - 2));
-  const int mode = g.textMode;
-  g.textMode = kTextLiteral;
-  for (const std::string& line : lines) HelpLine(g, layout, line);
-  g.textMode = mode;
+  const int mode = c.textMode;
+  c.textMode = kTextLiteral;
+  for (const std::string& line : lines) HelpLine(c, layout, line);
+  c.textMode = mode;
   shown.insert(shown.end(), lines.begin(), lines.end());
 }
 

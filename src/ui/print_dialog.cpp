@@ -39,7 +39,7 @@ PrinterPage QueryPrinter(Graphics& g, SheetPlan& plan) {
   return page;
 }
 
-void ShadingOff(Graphics& g) { g.view.shadedView = 0; }
+void ShadingOff(Canvas& c) { c.view.shadedView = 0; }
 
 bool IsPdfKey(unsigned char key) { return key != 0 && kPdfKeys.find(char(key)) != std::string_view::npos; }
 
@@ -132,10 +132,10 @@ void WritePdf(Graphics& g, SheetPlan& plan, const PrinterPage& page, bool corner
 }
 
 // Esc waiting between two sheets; the keys before it are dropped, those after it kept.
-bool EscapeWaits(Graphics& g) {
-  while (g.surface.KeyPressed()) {
-    const int key = g.surface.ReadKey();
-    if (key == 0) g.surface.ReadKey();
+bool EscapeWaits(Canvas& c) {
+  while (c.surface.KeyPressed()) {
+    const int key = c.surface.ReadKey();
+    if (key == 0) c.surface.ReadKey();
     else if (key == 27) return true;
   }
   return false;
