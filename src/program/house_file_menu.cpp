@@ -58,7 +58,7 @@ std::optional<OutputTarget> AskOutputTarget(HouseFileContext& c, std::string_vie
     name = Trimmed(name);
     if (name.empty()) return std::nullopt;
     OutputTarget target = ResolveOutputName(name + std::string(extension));
-    if (!target.exists || AskOverwrite(c.edits.g, target.shownName)) return target;
+    if (!target.exists || AskOverwrite(c.edits.g.ui, c.edits.g.menuOps, target.shownName)) return target;
     // Any other answer asks for the name again, the same name preset.
   }
 }

@@ -46,19 +46,19 @@ bool IsPdfKey(unsigned char key) { return key != 0 && kPdfKeys.find(char(key)) !
 std::string Fixed(float value, int width, int decimals) { return FormatNumber(value, width, decimals); }
 
 // Each sheet's part of the picture as a frame on the screen, in colour 2.
-void DrawSheetFrames(Graphics& g, const SheetPlan& plan) {
-  g.surface.SetDirectDraw(1);
-  g.surface.SetColor(2);
+void DrawSheetFrames(Canvas& canvas, const SheetPlan& plan) {
+  canvas.surface.SetDirectDraw(1);
+  canvas.surface.SetColor(2);
   const int frames = std::min(plan.sheetCount, 2000);
   for (int k = 0; k < frames; ++k) {
     const int i = k % plan.sheetsX + 1, j = k / plan.sheetsX + 1;
     const std::vector<Vec2> corners = SheetFrame(plan, i, j);
-    MoveToFlat(g, corners[3].u, corners[3].v, 0);
-    for (const Vec2& c : corners) LineToFlat(g, c.u, c.v, 0);
+    MoveToFlat(canvas, corners[3].u, corners[3].v, 0);
+    for (const Vec2& c : corners) LineToFlat(canvas, c.u, c.v, 0);
   }
-  g.surface.SetColor(15);
-  g.surface.SetDirectDraw(0);
-  g.surface.UpdateScreen();
+  canvas.surface.SetColor(15);
+  canvas.surface.SetDirectDraw(0);
+  canvas.surface.UpdateScreen();
 }
 
 void ShowMessageAndWait(Graphics& g, std::string_view text, bool triString) {
@@ -104,7 +104,7 @@ bool AskPdfTarget(Graphics& g, OutputTarget& target) {
   while (!name.empty() && name.back() == ' ') name.pop_back();
   if (name.empty()) return false;
   target = ResolveOutputName(name + ".PDF");
-  return !target.exists || AskOverwrite(g, target.shownName);
+  return !target.exists || AskOverwrite(g.ui, g.menuOps, target.shownName);
 }
 
 // Writes the sheets as the PDF file and says how it went.
