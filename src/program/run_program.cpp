@@ -27,14 +27,12 @@ namespace loghouse {
 void RunProgram(ProgramState& state, const CommandLine& line, Surface& surface) {
   // The graphics state over the window the platform opened, its menus in Russian.
   Graphics g(surface);
-  MenuUi& ui = g.ui;
-  MenuOps& ops = g.menuOps;
-  ui.uiLanguage = 0;
+  g.ui.uiLanguage = 0;
   OpenGraphics(g);
   // The command line was read before the window opened (`line`).
   InitDisplay(g);
   const std::function<void(int)> delay = [&surface](int ms) { surface.Delay(ms); };
-  ops.delay = delay;
+  g.menuOps.delay = delay;
   // The information menu of the "?" key: the about page shows the
   // introduction again, the user manual lies beside the program.
   HelpHost help;
@@ -63,9 +61,9 @@ void RunProgram(ProgramState& state, const CommandLine& line, Surface& surface) 
   if (load.applyStandardView) ShowStandardHouseView(g);
   if (load.failed && load.message) {
     RedrawAll(g);
-    ShowPrompt(ui, ops, 0, FormatFileMessage(*load.message, ui.uiLanguage), false);
-    ShowPrompt(ui, ops, 1, kPressAnyKeyLine);
-    ReadAnyKey(ops);
+    ShowPrompt(g, 0, FormatFileMessage(*load.message, g.ui.uiLanguage), false);
+    ShowPrompt(g, 1, kPressAnyKeyLine);
+    ReadAnyKey(g.menuOps);
   }
   RedrawAll(g);
 
@@ -141,7 +139,7 @@ void RunProgram(ProgramState& state, const CommandLine& line, Surface& surface) 
   // The default printer through CUPS, and the print dialogs' PDF files.
   g.slots.printer = CupsPrinterOps();
   g.slots.printPicture = [](Graphics& gr, unsigned char& key) { PrintPicture(gr, key); };
-  RunMainLoop(ui, ops, host);
+  RunMainLoop(g.ui, g.menuOps, host);
   // Only the exit question ends the loop: the user chose to end, saved or not.
   RemoveRunRecovery(recovery);
   // Shutdown: the graphics state and the drawing store go with this scope;
