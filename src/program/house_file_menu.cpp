@@ -195,7 +195,7 @@ bool LoadHouseFromFile(HouseFileContext& c) {
     h = std::move(loaded);
     return kEditDone;
   });
-  SetHouseCursorSteps(c.edits.g, c.edits.house);
+  SetHouseCursorSteps(c.edits.g.cursor, c.edits.house);
   FitAll(c.edits.g);
   RedrawAll(c.edits.g);
   return true;

@@ -49,7 +49,7 @@ void RunProgram(ProgramState& state, const CommandLine& line, Surface& surface) 
   // pictures for the whole run.
   InstallHousePicture(g, drawing, state.house, state.view, state.logs);
   StartNewHouse(state);
-  SetHouseCursorSteps(g, state.house);
+  SetHouseCursorSteps(g.cursor, state.house);
 
   SetHouseViewOptions(g);
 
@@ -57,7 +57,7 @@ void RunProgram(ProgramState& state, const CommandLine& line, Surface& surface) 
   // the directory of TEK.DAT. A failure leaves the new house and is shown
   // until the user has read it.
   const StartupLoad load = RunStartupLoading(state, line);
-  if (load.loaded) SetHouseCursorSteps(g, state.house);  // the project's course height upward
+  if (load.loaded) SetHouseCursorSteps(g.cursor, state.house);  // the project's course height upward
   if (load.applyStandardView) ShowStandardHouseView(g);
   if (load.failed && load.message) {
     RedrawAll(g);
