@@ -97,14 +97,14 @@ void PrintSheets(Graphics& g, SheetPlan& plan, const PrinterPage& page, bool cor
 
 // The name of a PDF file asked with the line editor; false when refused, or
 // when the file is there and is not to be written over.
-bool AskPdfTarget(Graphics& g, OutputTarget& target) {
+bool AskPdfTarget(MenuUi& ui, MenuOps& ops, OutputTarget& target) {
   std::string name;
-  g.ui.alphabetMode = kAlphabetLatin;
-  if (InputText(g.ui, g.menuOps, kPdfPrompt, name, FileNameLimit(".PDF")) < 0) return false;
+  ui.alphabetMode = kAlphabetLatin;
+  if (InputText(ui, ops, kPdfPrompt, name, FileNameLimit(".PDF")) < 0) return false;
   while (!name.empty() && name.back() == ' ') name.pop_back();
   if (name.empty()) return false;
   target = ResolveOutputName(name + ".PDF");
-  return !target.exists || AskOverwrite(g.ui, g.menuOps, target.shownName);
+  return !target.exists || AskOverwrite(ui, ops, target.shownName);
 }
 
 // Writes the sheets as the PDF file and says how it went.
@@ -127,7 +127,7 @@ void SavePdf(Graphics& g, const OutputTarget& target, const PrinterPage& page, c
 void WritePdf(Graphics& g, SheetPlan& plan, const PrinterPage& page, bool cornerMarks) {
   if (!SheetCountAccepted(g, plan)) return;
   OutputTarget target;
-  if (!AskPdfTarget(g, target)) return;
+  if (!AskPdfTarget(g.ui, g.menuOps, target)) return;
   SavePdf(g, target, page, DrawPlannedSheets(g, plan, cornerMarks));
 }
 
@@ -420,7 +420,7 @@ void PrintSheetSet(Graphics& g, const SheetSet& set, const SheetRange& range, bo
   plan.sheetW = maxW, plan.sheetL = maxL;
   if (!AskThickLines(g, plan)) return;
   OutputTarget target;
-  if (toPdf && !AskPdfTarget(g, target)) return;
+  if (toPdf && !AskPdfTarget(g.ui, g.menuOps, target)) return;
   ShadingOff(g);
   const float plotScale = g.pen.plotScale;
   // Each sheet is shown in place of the document while it is drawn; the
