@@ -35,7 +35,7 @@ constexpr AxisTexts kYTexts{
     " Nowe po~lo~zenie osi ~sciany. ]-zadaj Y"_cp866,
     "Y="};
 
-void Prompt(HouseEditor& e, int line, std::string_view triString) { ShowPrompt(e.g.ui, e.g.menuOps, line, triString); }
+void Prompt(HouseEditor& e, int line, std::string_view triString) { ShowPrompt(e.edits.g, line, triString); }
 
 // The names of the axes' changes: "ось X=Const 3;axis X=Const 3;o~s X=Const 3".
 std::string AxisName(std::string_view triString, bool xConst, int number) {
@@ -52,7 +52,7 @@ void CreateAxes(HouseEditor& e, bool xConst) {
     const int picked = e.pick(kPickAny, point, key);
     if (picked == -2) return;
     float position = xConst ? point.x : point.y;
-    if (picked == -1 && InputNumber(e.g.ui, e.g.menuOps, t.typed, position, kCoordinateRange) < 0) return;
+    if (picked == -1 && InputNumber(e.edits.g.ui, e.edits.g.menuOps, t.typed, position, kCoordinateRange) < 0) return;
     // The new axis's number is known once it is in place.
     const EditResult r = Change(e, [&](House& h, std::string& name) {
       int number = 0;
@@ -118,7 +118,7 @@ void ChangeAxisPosition(HouseEditor& e) {
   const int picked = e.pick(kPickAny, point, key);
   if (picked == -2) return;
   float position = axis.xConst ? point.x : point.y;
-  if (picked == -1 && InputNumber(e.g.ui, e.g.menuOps, t.typedNew, position, kCoordinateRange) < 0) return;
+  if (picked == -1 && InputNumber(e.edits.g.ui, e.edits.g.menuOps, t.typedNew, position, kCoordinateRange) < 0) return;
   // The axes keep their numbers, even when one is moved past its neighbour.
   Change(e, AxisName("положение оси;position of axis;po~lo~zenie osi"_cp866, axis), [&](House& h) {
     AxisOf(h, axis).coord = position;
@@ -143,7 +143,7 @@ void WallPlacement(HouseEditor& e) {
     return;
   for (;;) {
     Prompt(e, 0, " Пробел - изменить,  ] - оставить; Space - change,  ] - cansel; Spacja - zmie~n, ] - pozostaw"_cp866);
-    if (ReadAnyKey(e.g.menuOps) != keys::kSpace) return;
+    if (ReadAnyKey(e.edits.g.menuOps) != keys::kSpace) return;
     Change(e, AxisName("прилегание стены к оси;wall side of axis;przyleganie ~sciany do osi"_cp866, axis),
            [&](House& h) {
              StepAxisSide(AxisOf(h, axis));
@@ -159,7 +159,7 @@ void ChangeWallWidth(HouseEditor& e) {
   const int wall = e.pick(kPickWall, point, pickKey);
   if (wall <= 0 || wall > e.house.wallCount()) return;
   float width = e.house.wall(wall).logWidth;
-  if (InputNumber(e.g.ui, e.g.menuOps, "Ширина сечения бревна;Wall width;Szeroko~s~c przekroju bala"_cp866, width, kSectionRange) < 0)
+  if (InputNumber(e.edits.g.ui, e.edits.g.menuOps, "Ширина сечения бревна;Wall width;Szeroko~s~c przekroju bala"_cp866, width, kSectionRange) < 0)
     return;
   Change(e, NumberedName("ширина стены;width of wall;grubo~s~c ~sciany"_cp866, wall), [&](House& h) {
     h.wall(wall).logWidth = width;
@@ -187,15 +187,15 @@ constexpr MenuTable<HouseEditor> kSectionWidthMenu{"section width", kSectionWidt
 // An axis count for the new project, asked again until it is 2..50.
 bool AskAxisCount(HouseEditor& e, std::string_view prompt, int& count) {
   for (;;) {
-    if (InputInteger(e.g.ui, e.g.menuOps, prompt, count, NumberRange{0, 1000}) < 0) return false;
+    if (InputInteger(e.edits.g.ui, e.edits.g.menuOps, prompt, count, NumberRange{0, 1000}) < 0) return false;
     if (count >= 2 && count <= kMaxAxesPerSet) return true;
     ShowRefusal(e, {false, kTooFewAxes});
   }
 }
 
 void NewProject(HouseEditor& e) {
-  MenuUi& ui = e.g.ui;
-  MenuOps& ops = e.g.menuOps;
+  MenuUi& ui = e.edits.g.ui;
+  MenuOps& ops = e.edits.g.menuOps;
   if (!AskYes(e, "Создать сетку для нового проекта (Y/N) ?;Make the grid of a new project (Y/N) ?;"
                  "Wykonaj siatk~e dla nowego projektu (Y/N) ?"_cp866))
     return;
@@ -223,7 +223,7 @@ void NewProject(HouseEditor& e) {
     if (grid) h.settings = s;
     return grid;
   });
-  if (r) e.view.currentWall = 0;
+  if (r) e.edits.view.currentWall = 0;
 }
 
 void ChangeSectionHeight(HouseEditor& e, float height) {
@@ -231,18 +231,18 @@ void ChangeSectionHeight(HouseEditor& e, float height) {
     SetSectionHeight(h, height);
     return kEditDone;
   });
-  SetCursorSteps(e.g.cursor, kHouseCursorStep);
-  e.g.cursor.stepZ = e.house.courseHeight;
+  SetCursorSteps(e.edits.g.cursor, kHouseCursorStep);
+  e.edits.g.cursor.stepZ = e.house.courseHeight;
 }
 
 // Item 9: the next interface language, and the axis letters of its alphabet.
 void NextLanguageWithLetters(HouseEditor& e) {
-  MenuUi& ui = e.g.ui;
+  MenuUi& ui = e.edits.g.ui;
   ui.uiLanguage = NextLanguage(ui.uiLanguage);
   const std::string letters = ui.uiLanguage == 0 ? RussianAxisLetters() : LatinAxisLetters();
   // English and Polish share the letters: the picture is drawn again all the same.
   if (letters == e.house.axisLetters) {
-    RedrawAll(e.g);
+    RedrawAll(e.edits.g);
     return;
   }
   Change(e, "буквы осей;axis letters;litery osi"_cp866, [&](House& h) {
@@ -255,7 +255,7 @@ constexpr EditorRow kAxesRows[] = {
     EditorRow::Title("Оси стен;Wall axis;O~s ~sciany"_cp866),
     EditorRow::Item(1, "1", "Создать ось;Create;Wykonaj"_cp866)
         .Runs([](HouseEditor& e, const RowChoice&) {
-          return AfterSubMenu(RunMenu(e.g.ui, e.g.menuOps, kCreateAxisMenu, e));
+          return AfterSubMenu(RunMenu(e.edits.g.ui, e.edits.g.menuOps, kCreateAxisMenu, e));
         })
         .Opens("create axis"),
     EditorRow::Item(2, "2", "Изменить;Change;Zmie~n"_cp866).Runs(&RowCommand<&ChangeAxisPosition>),
@@ -264,7 +264,7 @@ constexpr EditorRow kAxesRows[] = {
     EditorRow::Item(5, "5", "Ширина сечения бревна;Log width;Grubo~s~c przekroju bala"_cp866)
         .Shows(4, 1, [](const HouseEditor& e) { return e.house.settings.defaultLogWidth; })
         .Runs([](HouseEditor& e, const RowChoice&) {
-          RunMenu(e.g.ui, e.g.menuOps, kSectionWidthMenu, e);
+          RunMenu(e.edits.g.ui, e.edits.g.menuOps, kSectionWidthMenu, e);
           return ShowAgain();
         })
         .Opens("section width"),
@@ -285,7 +285,7 @@ constexpr EditorRow kAxesRows[] = {
         }),
     EditorRow::Item(8, "8", "Новый проект;New project;Nowa siatka"_cp866).Runs(&RowCommand<&NewProject>),
     EditorRow::Item(9, "9", "Русский-English-Polska"_cp866)
-        .Shows(4, 1, [](const HouseEditor& e) { return float(e.g.ui.uiLanguage); })
+        .Shows(4, 1, [](const HouseEditor& e) { return float(e.edits.g.ui.uiLanguage); })
         .Runs(&RowCommand<&NextLanguageWithLetters>),
 };
 constexpr MenuTable<HouseEditor> kAxesMenu{"axes", kAxesRows};
@@ -298,11 +298,11 @@ void ListAxesMenus(std::vector<ListedMenu>& menus) {
 }
 
 void AxesEditor(HouseEditor& e, unsigned char& key) {
-  if (e.g.view.shadedView != 0) {
-    e.g.view.shadedView = 0;
-    RedrawAll(e.g);
+  if (e.edits.g.view.shadedView != 0) {
+    e.edits.g.view.shadedView = 0;
+    RedrawAll(e.edits.g);
   }
-  key = RunMenu(e.g.ui, e.g.menuOps, kAxesMenu, e).key;
+  key = RunMenu(e.edits.g.ui, e.edits.g.menuOps, kAxesMenu, e).key;
 }
 
 }  // namespace loghouse

@@ -20,7 +20,7 @@ namespace {
 // Asks a new position for X=Const (xConst) or Y=Const axis `number`; the logs follow.
 void AskAxisPosition(HouseEditor& e, std::string_view prompt, bool xConst, int number) {
   float position = (xConst ? e.house.xAxes : e.house.yAxes)[std::size_t(number - 1)].coord;
-  if (InputNumber(e.g.ui, e.g.menuOps, prompt, position, kCoordinateRange) != 1) return;
+  if (InputNumber(e.edits.g.ui, e.edits.g.menuOps, prompt, position, kCoordinateRange) != 1) return;
   const std::string name = NumberedName(xConst ? "положение оси X=Const;position of axis X=Const;po~lo~zenie osi X=Const"_cp866
                                                : "положение оси Y=Const;position of axis Y=Const;po~lo~zenie osi Y=Const"_cp866,
                                         number);
@@ -63,7 +63,7 @@ void NodeSheet(HouseEditor& e, int node, unsigned char& key) {
   NodeRun run{e, node, GridNodeAxes(e.house, node)};
   const NodeAxes& axes = run.axes;
   if (axes.xAxis < 1 || axes.xAxis > e.house.xAxisCount() || axes.yAxis < 1 || axes.yAxis > e.house.yAxisCount()) return;
-  key = RunMenu(e.g.ui, e.g.menuOps, kNodeMenu, run).key;
+  key = RunMenu(e.edits.g.ui, e.edits.g.menuOps, kNodeMenu, run).key;
 }
 
 // An axis's sheet: its position, typed anew.
@@ -94,7 +94,7 @@ constexpr MenuTable<AxisRun> kAxisMenu{"axis", kAxisRows};
 void AxisSheet(HouseEditor& e, int combined, unsigned char& key) {
   AxisRun run{e, combined, SplitCombinedAxis(e.house, combined)};
   if (!CombinedAxis(e.house, combined)) return;
-  key = RunMenu(e.g.ui, e.g.menuOps, kAxisMenu, run).key;
+  key = RunMenu(e.edits.g.ui, e.edits.g.menuOps, kAxisMenu, run).key;
 }
 
 // The items are read-only: any key ends the sheet.
@@ -130,7 +130,7 @@ constexpr MenuTable<LogRun> kLogMenu{"log", kLogRows};
 void LogSheet(HouseEditor& e, int number, unsigned char& key) {
   if (number < 1 || std::size_t(number) > e.logs.logs.size()) return;
   LogRun run{e.house, e.logs.logs[std::size_t(number - 1)]};
-  key = RunMenu(e.g.ui, e.g.menuOps, kLogMenu, run).key;
+  key = RunMenu(e.edits.g.ui, e.edits.g.menuOps, kLogMenu, run).key;
 }
 
 bool StartsAgain(unsigned char key) {
@@ -147,7 +147,7 @@ void ListDataSheetMenus(std::vector<ListedMenu>& menus) {
 
 void DataSheet(HouseEditor& e, unsigned char& key) {
   for (;;) {
-    ShowPrompt(e.g.ui, e.g.menuOps, 0, " Данные; Data; Dane"_cp866);
+    ShowPrompt(e.edits.g, 0, " Данные; Data; Dane"_cp866);
     Vec3 point;
     unsigned char letter = 0;
     const int index = e.pick(kPickAny, point, letter);
@@ -160,7 +160,7 @@ void DataSheet(HouseEditor& e, unsigned char& key) {
       case 'W': case 'w':
         if (index > e.house.wallCount()) return;
         key = TierDialog(e, index).key;
-        RedrawAll(e.g);  // the picked wall's mark goes
+        RedrawAll(e.edits.g);  // the picked wall's mark goes
         break;
       case 'Q': case 'q': OpeningDialog(e, index, key); break;
       case 'L': case 'l':

@@ -32,7 +32,7 @@ const std::string_view kAxisNotOfBeam =
     " Ось не того направления, что балка; The axis does not run as the beam's axes;"
     " O~s innego kierunku ni~z belka"_cp866;
 
-void Prompt(HouseEditor& e, std::string_view triString) { ShowPrompt(e.g.ui, e.g.menuOps, 0, triString); }
+void Prompt(HouseEditor& e, std::string_view triString) { ShowPrompt(e.edits.g, 0, triString); }
 
 int Pick(HouseEditor& e, std::string_view prompt, int kind, Vec3& point) {
   Prompt(e, prompt);
@@ -168,8 +168,8 @@ void CreateBeams(HouseEditor& e) {
   const int start = std::min(a, b), end = std::max(a, b);
   const int direction = start <= ny ? 1 : 2;
   WallPlaneSave save;
-  if (!EnterWallPlane(e.g, e.house, -start, save)) return;
-  RedrawAll(e.g);
+  if (!EnterWallPlane(e.edits.g, e.house, -start, save)) return;
+  RedrawAll(e.edits.g);
   for (;;) {
     Vec3 p;
     if (!PlaceAtPoint(e, " Положение балки;Position;Po~lo~zenie belki"_cp866, p)) break;
@@ -180,8 +180,8 @@ void CreateBeams(HouseEditor& e) {
     });
     if (!r) break;
   }
-  LeaveWallPlane(e.g, save);
-  RedrawAll(e.g);
+  LeaveWallPlane(e.edits.g, save);
+  RedrawAll(e.edits.g);
 }
 
 // Deletes beams until a pick or the question is refused.
@@ -216,7 +216,7 @@ RowNext ChangeBeamRow(HouseEditor& e, const RowChoice&) {
   if (beam <= 0 || beam > e.house.beamCount()) return ShowAgain();
   const MenuResult result = BeamDialog(e, beam);
   if (result.end == MenuEnd::back) return ShowAgain();
-  RedrawAll(e.g);  // the picked beam's mark goes
+  RedrawAll(e.edits.g);  // the picked beam's mark goes
   return EndMenu(result);
 }
 
@@ -240,7 +240,7 @@ using DowelRow = MenuRow<DowelRun>;
 // Item 1: another wall, and there its dowel of the same number or its last.
 RowNext ChooseDowelWall(DowelRun& run, const RowChoice& choice) {
   HouseEditor& e = run.e;
-  const int w = GetMenuInteger(e.g.ui, choice.key - '0');
+  const int w = GetMenuInteger(e.edits.g.ui, choice.key - '0');
   if (w < 1 || w > e.house.wallCount()) {
     ShowRefusal(e, {false, kNoSuchWall});
     return ShowAgain();
@@ -255,7 +255,7 @@ RowNext ChooseDowelWall(DowelRun& run, const RowChoice& choice) {
 }
 
 RowNext ChooseDowel(DowelRun& run, const RowChoice& choice) {
-  const int k = GetMenuInteger(run.e.g.ui, choice.key - '0');
+  const int k = GetMenuInteger(run.e.edits.g.ui, choice.key - '0');
   if (k < 1 || k > run.wall().dowelCount()) {
     ShowRefusal(run.e, {false, kNoSuchDowel});
     return ShowAgain();
@@ -306,7 +306,7 @@ using BeamRow = MenuRow<BeamRun>;
 // Items 1 and 2: an axis of the other set would make a beam no project file can hold.
 template <int32_t Beam::*axisField>
 RowNext SetBeamAxis(BeamRun& run, const RowChoice& choice) {
-  const int axis = GetMenuInteger(run.e.g.ui, choice.key - '0');
+  const int axis = GetMenuInteger(run.e.edits.g.ui, choice.key - '0');
   if (!AxisCarriesBeam(run.e.house, run.beam().direction, axis)) {
     ShowRefusal(run.e, {false, kAxisNotOfBeam});
     return ShowAgain();
@@ -326,12 +326,12 @@ RowNext SetBeamField(BeamRun& run, const RowChoice& choice) {
 RowNext MoveBeam(BeamRun& run, const RowChoice&) {
   HouseEditor& e = run.e;
   WallPlaneSave save;
-  if (!EnterWallPlane(e.g, e.house, -run.beam().axisBegin, save)) return ShowAgain();
-  RedrawAll(e.g);
+  if (!EnterWallPlane(e.edits.g, e.house, -run.beam().axisBegin, save)) return ShowAgain();
+  RedrawAll(e.edits.g);
   Vec3 p;
   const bool placed = PlaceAtPoint(e, " Положение балки; Beam position; Po~lozenie belk~e"_cp866, p);
-  LeaveWallPlane(e.g, save);
-  RedrawAll(e.g);
+  LeaveWallPlane(e.edits.g, save);
+  RedrawAll(e.edits.g);
   if (placed) ChangeBeam(e, run.number, [&](Beam& b) { b.position = b.direction == 1 ? p.x : p.y, b.height = p.z; });
   if (!placed) return EndMenu({MenuEnd::back, keys::kEsc});
   return ShowAgain();
@@ -348,7 +348,7 @@ constexpr BeamRow kBeamRows[] = {
     BeamRow::Item(3, "3", "Направление;Direction;Kierunek"_cp866)
         .Shows(4, 1, [](const BeamRun& r) { return float(r.beam().direction); })
         .Runs([](BeamRun& r, const RowChoice&) {
-          RedrawAll(r.e.g);
+          RedrawAll(r.e.edits.g);
           return ShowAgain();
         }),
     BeamRow::Item(4, "4", "Высота;Height;Wysoko~s~c"_cp866)
@@ -376,18 +376,18 @@ void ListDowelsBeamsMenus(std::vector<ListedMenu>& menus) {
   menus.push_back(ListMenu(kBeamMenu));
 }
 
-MenuResult DowelsMenu(HouseEditor& e) { return RunMenu(e.g.ui, e.g.menuOps, kDowelsMenu, e); }
+MenuResult DowelsMenu(HouseEditor& e) { return RunMenu(e.edits.g.ui, e.edits.g.menuOps, kDowelsMenu, e); }
 
-MenuResult BeamsMenu(HouseEditor& e) { return RunMenu(e.g.ui, e.g.menuOps, kBeamsMenu, e); }
+MenuResult BeamsMenu(HouseEditor& e) { return RunMenu(e.edits.g.ui, e.edits.g.menuOps, kBeamsMenu, e); }
 
 void DowelDialog(HouseEditor& e, int index, unsigned char& key) {
   DowelRun run{e, SplitDowelIndex(index)};
-  key = RunMenu(e.g.ui, e.g.menuOps, kDowelMenu, run).key;
+  key = RunMenu(e.edits.g.ui, e.edits.g.menuOps, kDowelMenu, run).key;
 }
 
 MenuResult BeamDialog(HouseEditor& e, int number) {
   BeamRun run{e, number};
-  return RunMenu(e.g.ui, e.g.menuOps, kBeamMenu, run);
+  return RunMenu(e.edits.g.ui, e.edits.g.menuOps, kBeamMenu, run);
 }
 
 }  // namespace loghouse

@@ -65,7 +65,7 @@ EditResult ApplyChange(EditPath& path, const NamedHouseChange& change) {
   if (!result) {
     path.house = std::move(before);
     if (!result.message.empty()) {
-      ShowPrompt(path.g.ui, path.g.menuOps, 0, result.message);
+      ShowPrompt(path.g, 0, result.message);
       ReadAnyKey(path.g.menuOps);
     }
     return result;

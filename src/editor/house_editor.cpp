@@ -17,7 +17,7 @@
 namespace loghouse {
 
 HouseEditor MakeHouseEditor(EditPath& edits, Drawing& scratch) {
-  HouseEditor e{edits.g, edits.house, edits.logs, edits.view, edits, {}};
+  HouseEditor e{edits.house, edits.logs, edits, {}};
   e.pick = [&edits, &scratch](int kind, Vec3& point, unsigned char& key) {
     Key whole = 0;
     const PickResult result = PickHouseObject(edits.g, edits.house, edits.logs, edits.view.currentWall, scratch,
@@ -40,18 +40,18 @@ EditResult Change(HouseEditor& e, const NamedHouseChange& change) { return Apply
 
 void ShowRefusal(HouseEditor& e, const EditResult& result) {
   if (result.done || result.message.empty()) return;
-  ShowPrompt(e.g.ui, e.g.menuOps, 0, result.message);
-  ReadAnyKey(e.g.menuOps);
+  ShowPrompt(e.edits.g, 0, result.message);
+  ReadAnyKey(e.edits.g.menuOps);
 }
 
 bool AskYes(HouseEditor& e, std::string_view triString) {
-  ShowPrompt(e.g.ui, e.g.menuOps, 0, triString);
-  const unsigned char answer = ReadAnyKey(e.g.menuOps);
+  ShowPrompt(e.edits.g, 0, triString);
+  const unsigned char answer = ReadAnyKey(e.edits.g.menuOps);
   return answer == 'Y' || answer == 'y';
 }
 
 bool PickPoint(HouseEditor& e, std::string_view prompt, Vec3& point, int* result) {
-  ShowPrompt(e.g.ui, e.g.menuOps, 0, prompt);
+  ShowPrompt(e.edits.g, 0, prompt);
   unsigned char key = 0;
   const int picked = e.pick(kPickAny, point, key);
   if (result) *result = picked;
@@ -64,11 +64,11 @@ bool PlaceAtPoint(HouseEditor& e, std::string_view prompt, Vec3& point) {
 }
 
 void AskCursorStep(HouseEditor& e, const Vec3& base) {
-  float step = e.g.cursor.cursorStep;
-  if (InputNumber(e.g.ui, e.g.menuOps, "Шаг курсора;Cursor step;Skok kursora"_cp866, step, kLengthRange) == 1 && step > 0)
-    SetCursorSteps(e.g.cursor, step);
-  e.g.cursor.stepZ = e.house.courseHeight;
-  e.g.view.plane.origin = base;
+  float step = e.edits.g.cursor.cursorStep;
+  if (InputNumber(e.edits.g.ui, e.edits.g.menuOps, "Шаг курсора;Cursor step;Skok kursora"_cp866, step, kLengthRange) == 1 && step > 0)
+    SetCursorSteps(e.edits.g.cursor, step);
+  e.edits.g.cursor.stepZ = e.house.courseHeight;
+  e.edits.g.view.plane.origin = base;
 }
 
 // A "Русский;English;Polski" text with `suffix` after each variant.

@@ -22,11 +22,13 @@ namespace loghouse {
 inline constexpr int kPickAny = 0, kPickNode = 1, kPickAxis = 2, kPickWall = 3, kPickOpening = 4,
                      kPickLog = 5, kPickDowel = 6, kPickBeam = 7;
 
+// The house and its logs are the edit path's, seen here only as const: an
+// editor reads them directly and changes them only through ApplyChange. The
+// interface state (edits.g) and what the house view shows (edits.view) are
+// reached through the edit path.
 struct HouseEditor {
-  Graphics& g;
   const House& house;
   const LogTable& logs;
-  HouseViewSettings& view;  // what the house view shows
   EditPath& edits;
   // PickHouseObject: asks for an object of `kind` with the cursor and gives
   // its index (-2 refused, -1 nothing, 0 a free point), the point and the key

@@ -88,20 +88,20 @@ void MoveWithCursor(HouseEditor& e, WallItem& item) {
   const Opening& opening = OpeningOf(e.house, item);
   const WallGeometry w = GetWallGeometry(e.house, item.wall);
   // The plane's origin at the start edge, the cursor at its lower corner.
-  WorkPlane& plane = e.g.view.plane;
+  WorkPlane& plane = e.edits.g.view.plane;
   const Vec3 edge = ProjectOntoPlane(
       plane, {w.xb + opening.offset * w.ux, w.yb + opening.offset * w.uy, float(plane.origin.z)});
   plane.origin = edge;  // in the plane: its depth stays
-  e.g.cursor.pos = {edge.x, edge.y, opening.sill};
+  e.edits.g.cursor.pos = {edge.x, edge.y, opening.sill};
   const int mode = 1;
   const OpeningSize size = EffectiveOpeningSize(e.house, opening);
-  const CursorPreviewScope preview{e.g};
-  ShowOpeningAtCursor(e.g, size.width, size.height, mode);
-  ShowPrompt(e.g.ui, e.g.menuOps, 0, "Положение проема;Opening position;Przesuni~ecie otworu"_cp866);
+  const CursorPreviewScope preview{e.edits.g};
+  ShowOpeningAtCursor(e.edits.g, size.width, size.height, mode);
+  ShowPrompt(e.edits.g, 0, "Положение проема;Opening position;Przesuni~ecie otworu"_cp866);
   Vec3 p;
   unsigned char key = 0;
   const bool placed = e.pick(kPickAny, p, key) != -2;
-  ClearCursorPreview(e.g);
+  ClearCursorPreview(e.edits.g);
   // The picture of the whole house again first, then the opening moved in it.
   wallPlane.Leave();
   if (!placed) return;
@@ -225,7 +225,7 @@ constexpr MenuTable<OpeningRun> kOwnFieldsMenu{"opening fields", kOwnFieldsRows}
 template <float Opening::*field>
 RowNext TypeSize(OpeningRun& run, const RowChoice&) {
   float value = ShownSize<field>(run);
-  if (InputNumber(run.e.g.ui, run.e.g.menuOps,
+  if (InputNumber(run.e.edits.g.ui, run.e.edits.g.menuOps,
                   field == &Opening::width ? "Ширина проема ;Opening width ;Szeroko~s~c "_cp866
                                            : "Высота проема ;Opening height ;Wysoko~s~c "_cp866,
                   value) < 0)
@@ -251,7 +251,7 @@ constexpr OpeningRow kOpeningRows[] = {
         .LabelFrom(&KindLabel)
         .Runs([](OpeningRun& r, const RowChoice&) {
           r.heading = KindLabel(r);
-          RunMenu(r.e.g.ui, r.e.g.menuOps, kOwnFieldsMenu, r);
+          RunMenu(r.e.edits.g.ui, r.e.edits.g.menuOps, kOwnFieldsMenu, r);
           return ShowAgain();
         })
         .Opens("opening fields"),
@@ -285,7 +285,7 @@ void OpeningDialog(HouseEditor& e, int index, unsigned char& key) {
     return;
   }
   OpeningRun run{e, item, {}};
-  key = RunMenu(e.g.ui, e.g.menuOps, kOpeningMenu, run).key;
+  key = RunMenu(e.edits.g.ui, e.edits.g.menuOps, kOpeningMenu, run).key;
 }
 
 }  // namespace loghouse

@@ -14,17 +14,17 @@ const std::string_view kTooManyOpenings =
     " Za du~zo otwor~ow w ~scianie (najwy~zej 200)"_cp866;
 
 PlacingWall::PlacingWall(HouseEditor& e, int wall) : e_(e) {
-  if (!EnterWallPlane(e.g, e.house, wall, save_)) return;
-  e.view.currentWall = wall;
-  RedrawAll(e.g);
+  if (!EnterWallPlane(e.edits.g, e.house, wall, save_)) return;
+  e.edits.view.currentWall = wall;
+  RedrawAll(e.edits.g);
 }
 
 // Nothing here draws: it also runs while an undo unwinds the command.
 void PlacingWall::Restore() {
   if (!save_.saved) return;
-  ClearCursorPreview(e_.g);
-  e_.view.currentWall = 0;
-  LeaveWallPlane(e_.g, save_);
+  ClearCursorPreview(e_.edits.g);
+  e_.edits.view.currentWall = 0;
+  LeaveWallPlane(e_.edits.g, save_);
 }
 
 PlacingWall::~PlacingWall() { Restore(); }
@@ -32,7 +32,7 @@ PlacingWall::~PlacingWall() { Restore(); }
 void PlacingWall::Leave() {
   const bool wasIn = entered();
   Restore();
-  if (wasIn) RedrawAll(e_.g);
+  if (wasIn) RedrawAll(e_.edits.g);
 }
 
 float DistanceAlongWall(const House& house, int wall, const Vec3& p) {
@@ -54,11 +54,11 @@ namespace {
 // The rectangle between two local points of the work plane, in exclusive-or
 // over the cursor cross, so that drawing it again erases it. Each corner is
 // the end of one line only: the lines leave out their first point.
-void XorRectangle(Graphics& g, const Vec3& a, const Vec3& b) {
-  Surface& s = g.surface;
-  const Pixel p[4] = {PlaneToPixel(g.view, {a.x, a.y, a.z}), PlaneToPixel(g.view, {b.x, a.y, a.z}),
-                      PlaneToPixel(g.view, {b.x, b.y, a.z}), PlaneToPixel(g.view, {a.x, b.y, a.z})};
-  s.SetColor(g.colors.cursorColor);
+void XorRectangle(Canvas& c, const Vec3& a, const Vec3& b) {
+  Surface& s = c.surface;
+  const Pixel p[4] = {PlaneToPixel(c.view, {a.x, a.y, a.z}), PlaneToPixel(c.view, {b.x, a.y, a.z}),
+                      PlaneToPixel(c.view, {b.x, b.y, a.z}), PlaneToPixel(c.view, {a.x, b.y, a.z})};
+  s.SetColor(c.colors.cursorColor);
   s.SetXorMode(1);
   s.SetLineStyle(0, 0, 0);
   for (int k = 0; k < 4; ++k) {

@@ -84,11 +84,11 @@ void ChangeType(TypeRowRun& run, const std::function<void(OpeningType&)>& change
 
 // Names start in the interface language's alphabet; the alphabet the user had comes back after.
 RowNext TypeName(TypeRowRun& run, const RowChoice&) {
-  MenuUi& ui = run.e.g.ui;
+  MenuUi& ui = run.e.edits.g.ui;
   const int alphabet = ui.alphabetMode;
   ui.alphabetMode = InterfaceAlphabet(ui.uiLanguage);
   std::string name = run.type().name;
-  InputTextLine(ui, run.e.g.menuOps, " Название; Name"_cp866, name, TextLimit{std::size_t(kMaxOpeningTypeName)});
+  InputTextLine(ui, run.e.edits.g.menuOps, " Название; Name"_cp866, name, TextLimit{std::size_t(kMaxOpeningTypeName)});
   ui.alphabetMode = alphabet;
   if (name.size() > std::size_t(kMaxOpeningTypeName)) name.resize(kMaxOpeningTypeName);
   ChangeType(run, [&](OpeningType& t) { t.name = name; });
@@ -131,7 +131,7 @@ RowNext EditTypeRow(HouseEditor& e, const RowChoice&) {
       return kEditDone;
     });
   TypeRowRun run{e, k};
-  RunMenu(e.g.ui, e.g.menuOps, kTypeRowMenu, run);
+  RunMenu(e.edits.g.ui, e.edits.g.menuOps, kTypeRowMenu, run);
   return ShowAgain();
 }
 using EditorRow = MenuRow<HouseEditor>;
@@ -163,10 +163,10 @@ void ListOpeningTypeMenus(std::vector<ListedMenu>& menus) {
 
 int ChooseOpeningType(HouseEditor& e, int row) {
   TypeChoice choice{e, std::max(row, 1)};
-  RunMenu(e.g.ui, e.g.menuOps, kChoiceMenu, choice);
+  RunMenu(e.edits.g.ui, e.edits.g.menuOps, kChoiceMenu, choice);
   return choice.chosen;
 }
 
-MenuResult OpeningTypeTable(HouseEditor& e) { return RunMenu(e.g.ui, e.g.menuOps, kTableMenu, e); }
+MenuResult OpeningTypeTable(HouseEditor& e) { return RunMenu(e.edits.g.ui, e.edits.g.menuOps, kTableMenu, e); }
 
 }  // namespace loghouse

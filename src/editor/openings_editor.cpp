@@ -17,7 +17,7 @@
 namespace loghouse {
 namespace {
 
-void Prompt(HouseEditor& e, std::string_view triString) { ShowPrompt(e.g.ui, e.g.menuOps, 0, triString); }
+void Prompt(HouseEditor& e, std::string_view triString) { ShowPrompt(e.edits.g, 0, triString); }
 
 // A pick after its prompt: the result, the point and the key that ended it.
 int Pick(HouseEditor& e, std::string_view prompt, int kind, Vec3& point, unsigned char* key = nullptr) {
@@ -62,8 +62,8 @@ void CreateTypedOpenings(HouseEditor& e, int wall) {
     const OpeningType& type = e.house.openingTypes[std::size_t(row - 1)];
     const float width = type.width;
     int mode = 1;  // +1 the cursor marks the start edge, 0 the middle, -1 the end edge
-    const CursorPreviewScope preview{e.g};
-    ShowOpeningAtCursor(e.g, width, type.height, mode);
+    const CursorPreviewScope preview{e.edits.g};
+    ShowOpeningAtCursor(e.edits.g, width, type.height, mode);
     Vec3 p;
     for (;;) {
       unsigned char key = 0;
@@ -75,10 +75,10 @@ void CreateTypedOpenings(HouseEditor& e, int wall) {
         mode = mode == 1 ? -1 : mode == -1 ? 0 : 1;
         continue;
       }
-      if (result < 0) return ClearCursorPreview(e.g);
+      if (result < 0) return ClearCursorPreview(e.edits.g);
       break;
     }
-    ClearCursorPreview(e.g);
+    ClearCursorPreview(e.edits.g);
     // Measured along the wall, so that the middle and the end edge are right
     // for a wall of any direction.
     const float offset = DistanceAlongWall(e.house, wall, p) - float(1 - mode) * width / 2;
@@ -95,17 +95,17 @@ void CreateCornerOpenings(HouseEditor& e, int wall, int32_t kind) {
     AskCursorStep(e, base);
     Vec3 c1, c2;
     if (!PlacePoint(e, "Положение угла проема;Opening corner;Po~lo~zenie rogu otworu"_cp866, c1)) return;
-    ShowRectangleToCursor(e.g, c1);
+    ShowRectangleToCursor(e.edits.g, c1);
     const bool placed = PlacePoint(
         e, "Положение другого угла проема;The other opening corner;Po~lo~zenie drugiego rogu otworu"_cp866, c2);
-    ClearCursorPreview(e.g);
+    ClearCursorPreview(e.edits.g);
     if (!placed) return;
     const float d1 = DistanceAlongWall(e.house, wall, c1), d2 = DistanceAlongWall(e.house, wall, c2);
     Opening opening{.offset = std::min(d1, d2), .sill = std::min(c1.z, c2.z), .type = kind,
                     .width = std::fabs(d1 - d2), .height = std::fabs(c1.z - c2.z), .cornerStep = 0};
     if (kind == kFiguredOpening) {
       opening.cornerStep = e.house.wall(wall).logHeight;
-      InputNumber(e.g.ui, e.g.menuOps, "Ступенька в углах;Corner step"_cp866, opening.cornerStep, kSectionRange);
+      InputNumber(e.edits.g.ui, e.edits.g.menuOps, "Ступенька в углах;Corner step"_cp866, opening.cornerStep, kSectionRange);
     }
     if (!AddToWall(e, wall, opening)) return;
   }
@@ -114,7 +114,7 @@ void CreateCornerOpenings(HouseEditor& e, int wall, int32_t kind) {
 // Item 7: log splits, each centred on the picked height, the plane raised to
 // the middle of a course.
 void CreateLogSplits(HouseEditor& e, int wall) {
-  e.g.view.plane.origin.z += e.house.courseHeight / 2;
+  e.edits.g.view.plane.origin.z += e.house.courseHeight / 2;
   const float section = e.house.wall(wall).logHeight;
   for (;;) {
     Vec3 base;
@@ -187,7 +187,7 @@ RowNext ChangeOpeningRow(HouseEditor& e, const RowChoice&) {
   if (index == 0) return ShowAgain();
   unsigned char key = 0;
   OpeningDialog(e, index, key);
-  RedrawAll(e.g);  // the picked opening's mark goes
+  RedrawAll(e.edits.g);  // the picked opening's mark goes
   return AfterSubMenu(UnclaimedKey(key));
 }
 
@@ -201,7 +201,7 @@ constexpr EditorRow kOpeningsRows[] = {
     EditorRow::Item(4, "4", "Таблица проемов;Opening types;Tablica otwor~ow"_cp866)
         .Runs([](HouseEditor& e, const RowChoice&) {
           const MenuResult result = OpeningTypeTable(e);
-          RedrawAll(e.g);
+          RedrawAll(e.edits.g);
           return AfterSubMenu(result);
         })
         .Opens("opening types"),
@@ -217,11 +217,11 @@ constexpr MenuTable<HouseEditor> kOpeningsMenu{"openings", kOpeningsRows};
 void ListOpeningsMenus(std::vector<ListedMenu>& menus) { menus.push_back(ListMenu(kOpeningsMenu)); }
 
 void OpeningsEditor(HouseEditor& e, unsigned char& key) {
-  if (e.g.view.shadedView != 0) {
-    e.g.view.shadedView = 0;
-    RedrawAll(e.g);
+  if (e.edits.g.view.shadedView != 0) {
+    e.edits.g.view.shadedView = 0;
+    RedrawAll(e.edits.g);
   }
-  key = RunMenu(e.g.ui, e.g.menuOps, kOpeningsMenu, e).key;
+  key = RunMenu(e.edits.g.ui, e.edits.g.menuOps, kOpeningsMenu, e).key;
 }
 
 }  // namespace loghouse

@@ -25,22 +25,22 @@ constexpr std::string_view kHints[8] = {
     " L-балка; L-beam; L-belka"_cp866,
 };
 
-void Flash(Graphics& g, Drawing& d, const House& house, const LogTable& logs, PickKind kind, int index) {
-  RestoreDrawingViewport(g);
+void Flash(Canvas& c, Drawing& d, const House& house, const LogTable& logs, PickKind kind, int index) {
+  RestoreDrawingViewport(c);
   const auto paint = [&](int colour) {
-    BuildPickOutline(d, house, logs, g.view, kind, index, colour);
-    SetDrawColor(g.colors, g.surface, colour);
-    PaintDrawing(g, d);
-    g.surface.UpdateScreen();
+    BuildPickOutline(d, house, logs, c.view, kind, index, colour);
+    SetDrawColor(c.colors, c.surface, colour);
+    PaintDrawing(c, d);
+    c.surface.UpdateScreen();
   };
   paint(0);
-  g.surface.Delay(200);
+  c.surface.Delay(200);
   paint(15);
   if (kind == PickKind::log) {
-    g.surface.Delay(200);
+    c.surface.Delay(200);
     paint(9);  // the picked log stays marked until the next redraw
   }
-  g.surface.SetColor(15);
+  c.surface.SetColor(15);
 }
 
 }  // namespace

@@ -50,10 +50,10 @@ void ChooseTier(TierRun& run) {
   HouseEditor& e = run.e;
   const int wallNumber = run.wall;
   int& current = run.current;
-  MenuUi& ui = e.g.ui;
+  MenuUi& ui = e.edits.g.ui;
   const Wall& wall = e.house.wall(wallNumber);
   int number = current;
-  if (InputInteger(ui, e.g.menuOps, TierPrompt(ui.uiLanguage, wall.tierCount()), number, NumberRange{-1000, 1000}) != 1) return;
+  if (InputInteger(ui, e.edits.g.menuOps, TierPrompt(ui.uiLanguage, wall.tierCount()), number, NumberRange{-1000, 1000}) != 1) return;
   if (number >= 1 && number <= wall.tierCount()) {
     current = number;
     return;
@@ -69,7 +69,7 @@ void ChooseTier(TierRun& run) {
   }
   if (number != 0) return;
   int doomed = current;
-  if (InputInteger(ui, e.g.menuOps, " Удалить ярус; Delete row; Usu~n stos"_cp866, doomed, NumberRange{-1000, 1000}) != 1) return;
+  if (InputInteger(ui, e.edits.g.menuOps, " Удалить ярус; Delete row; Usu~n stos"_cp866, doomed, NumberRange{-1000, 1000}) != 1) return;
   if (!AskYes(e, " Удалить ярус? (Y/N); Delete row? (Y/N); Usu~n stos? (Y/N)"_cp866)) return;
   const EditResult r =
       Change(e, JoinedNames(NumberedName("стена;wall;~sciana"_cp866, wallNumber),
@@ -139,7 +139,7 @@ const std::string_view kCoursesOutOfOrder =
 // silently lose every log.
 template <int32_t Tier::*course>
 RowNext SetCourse(TierRun& run, const RowChoice& choice) {
-  const int number = GetMenuInteger(run.e.g.ui, choice.key - '0');
+  const int number = GetMenuInteger(run.e.edits.g.ui, choice.key - '0');
   if (!CourseNumberAccepted(run.e, number)) return ShowAgain();
   Change(run.e, TierName(run.wall, run.current), [&](House& h) {
     Tier& t = h.wall(run.wall).tiers[std::size_t(run.current - 1)];
@@ -157,7 +157,7 @@ RowNext SetProjection(TierRun& run, const RowChoice& choice) {
 
 template <const MenuTable<TierRun>& menu>
 RowNext SubMenu(TierRun& run, const RowChoice&) {
-  RunMenu(run.e.g.ui, run.e.g.menuOps, menu, run);
+  RunMenu(run.e.edits.g.ui, run.e.edits.g.menuOps, menu, run);
   return ShowAgain();
 }
 
@@ -210,7 +210,7 @@ void ListTierMenus(std::vector<ListedMenu>& menus) {
 
 MenuResult TierDialog(HouseEditor& e, int wall) {
   TierRun run{e, wall, e.house.wall(wall).tierCount()};
-  return RunMenu(e.g.ui, e.g.menuOps, kTierMenu, run);
+  return RunMenu(e.edits.g.ui, e.edits.g.menuOps, kTierMenu, run);
 }
 
 }  // namespace loghouse

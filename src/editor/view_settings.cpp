@@ -18,38 +18,38 @@ namespace {
 template <void (*change)(HouseEditor&)>
 RowNext ThenRedraw(HouseEditor& e, const RowChoice&) {
   change(e);
-  RedrawAll(e.g);
+  RedrawAll(e.edits.g);
   return ShowAgain();
 }
 
-void SwitchAxes(HouseEditor& e) { e.view.showAxes = 1 - e.view.showAxes; }
-void SwitchWalls(HouseEditor& e) { e.view.showWalls = 1 - e.view.showWalls; }
-void SwitchOpenings(HouseEditor& e) { e.view.showOpenings = 1 - e.view.showOpenings; }
-void StepLogDisplay(HouseEditor& e) { e.view.logDisplay = (e.view.logDisplay + 1) % 3; }
-void SwitchShading(HouseEditor& e) { e.g.view.shadedView = 1 - e.g.view.shadedView; }
-void StepContrast(HouseEditor& e) { e.g.view.contrast = (e.g.view.contrast + 1) % 3; }
+void SwitchAxes(HouseEditor& e) { e.edits.view.showAxes = 1 - e.edits.view.showAxes; }
+void SwitchWalls(HouseEditor& e) { e.edits.view.showWalls = 1 - e.edits.view.showWalls; }
+void SwitchOpenings(HouseEditor& e) { e.edits.view.showOpenings = 1 - e.edits.view.showOpenings; }
+void StepLogDisplay(HouseEditor& e) { e.edits.view.logDisplay = (e.edits.view.logDisplay + 1) % 3; }
+void SwitchShading(HouseEditor& e) { e.edits.g.view.shadedView = 1 - e.edits.g.view.shadedView; }
+void StepContrast(HouseEditor& e) { e.edits.g.view.contrast = (e.edits.g.view.contrast + 1) % 3; }
 
 void ShowWallOrAll(HouseEditor& e) {
-  HouseViewSettings& settings = e.view;
-  ShowPrompt(e.g.ui, e.g.menuOps, 0, " Изображать стену  ( ] - все); Show the wall  ( ] - all); Poka~z ~scian~e ( ] - wszystkie)"_cp866);
+  HouseViewSettings& settings = e.edits.view;
+  ShowPrompt(e.edits.g, 0, " Изображать стену  ( ] - все); Show the wall  ( ] - all); Poka~z ~scian~e ( ] - wszystkie)"_cp866);
   Vec3 point;
   unsigned char pickKey = 0;
   const int wall = e.pick(kPickWall, point, pickKey);
   if (wall == -2) return;
   const int chosen = wall > 0 && wall <= e.house.wallCount() ? wall : 0;
-  if (chosen != settings.currentWall && chosen != 0) e.g.view.shadedView = 0;
+  if (chosen != settings.currentWall && chosen != 0) e.edits.g.view.shadedView = 0;
   settings.currentWall = chosen;
 }
 
 void TakeLogColour(HouseEditor& e) {
-  const int colour = GetMenuInteger(e.g.ui, 7);
+  const int colour = GetMenuInteger(e.edits.g.ui, 7);
   if (colour < 1 || colour > 15) return ShowRefusal(e, {false, kColourOutOfRange});
-  e.view.logColour = colour;
+  e.edits.view.logColour = colour;
 }
 
 void SwitchFastDrawing(HouseEditor& e) {
-  e.g.view.fastDrawing = 1 - e.g.view.fastDrawing;
-  e.g.surface.SetFastDrawing(e.g.view.fastDrawing);
+  e.edits.g.view.fastDrawing = 1 - e.edits.g.view.fastDrawing;
+  e.edits.g.surface.SetFastDrawing(e.edits.g.view.fastDrawing);
 }
 
 using EditorRow = MenuRow<HouseEditor>;
@@ -57,35 +57,35 @@ using EditorRow = MenuRow<HouseEditor>;
 constexpr EditorRow kViewRows[] = {
     EditorRow::Title("Изображение;View;Widok"_cp866),
     EditorRow::Item(1, "1", "Оси стен;Wall axes;Osi ~sciany"_cp866)
-        .Shows(4, 0, [](const HouseEditor& e) { return float(e.view.showAxes); })
+        .Shows(4, 0, [](const HouseEditor& e) { return float(e.edits.view.showAxes); })
         .Runs(&ThenRedraw<&SwitchAxes>),
     EditorRow::Item(2, "2", "Стены;Walls;~Sciany"_cp866)
-        .Shows(4, 0, [](const HouseEditor& e) { return float(e.view.showWalls); })
+        .Shows(4, 0, [](const HouseEditor& e) { return float(e.edits.view.showWalls); })
         .Runs(&ThenRedraw<&SwitchWalls>),
     EditorRow::Item(3, "3", "Проемы;Openings;Otwory"_cp866)
-        .Shows(4, 0, [](const HouseEditor& e) { return float(e.view.showOpenings); })
+        .Shows(4, 0, [](const HouseEditor& e) { return float(e.edits.view.showOpenings); })
         .Runs(&ThenRedraw<&SwitchOpenings>),
     EditorRow::Item(4, "4", "Бревна;Logs;Bale"_cp866)
-        .Shows(4, 0, [](const HouseEditor& e) { return float(e.view.logDisplay); })
+        .Shows(4, 0, [](const HouseEditor& e) { return float(e.edits.view.logDisplay); })
         .Runs(&ThenRedraw<&StepLogDisplay>),
     EditorRow::Item(5, "5", "Стена. 0-все;Wall. 0-all;~Sciana.  0-wszystkie"_cp866)
-        .Shows(4, 0, [](const HouseEditor& e) { return float(e.view.currentWall); })
+        .Shows(4, 0, [](const HouseEditor& e) { return float(e.edits.view.currentWall); })
         .Runs(&ThenRedraw<&ShowWallOrAll>),
     EditorRow::Item(6, "6", "Закраска   (Ctrl-Q);Shading   (Ctrl-Q);Kolory   (Ctrl-Q)"_cp866)
         .LabelFrom([](const HouseEditor& e) {
-          return std::string(e.g.view.shadedView == 0
+          return std::string(e.edits.g.view.shadedView == 0
                                  ? "Закраска   (Ctrl-Q);Shading   (Ctrl-Q);Kolory   (Ctrl-Q)"_cp866
                                  : "Убрать закраску   (Ctrl-Q);No shading   (Ctrl-Q);Usu~n kolory   (Ctrl-Q)"_cp866);
         })
         .Runs(&ThenRedraw<&SwitchShading>),
     EditorRow::Item(7, "7", "Цвет бревен;Log colour (1..15);Kolor bali (1..15)"_cp866)
-        .Typed(4, 0, [](const HouseEditor& e) { return float(e.view.logColour); })
+        .Typed(4, 0, [](const HouseEditor& e) { return float(e.edits.view.logColour); })
         .Runs(&ThenRedraw<&TakeLogColour>),
     EditorRow::Item(8, "8", "Контрастность;Contrast;Kontrast"_cp866)
-        .Shows(4, 0, [](const HouseEditor& e) { return float(e.g.view.contrast); })
+        .Shows(4, 0, [](const HouseEditor& e) { return float(e.edits.g.view.contrast); })
         .Runs(&ThenRedraw<&StepContrast>),
     EditorRow::Item(9, "9", "Скорость отрисовки;Drawing speed;Kolor "_cp866)
-        .Shows(4, 0, [](const HouseEditor& e) { return float(e.g.view.fastDrawing); })
+        .Shows(4, 0, [](const HouseEditor& e) { return float(e.edits.g.view.fastDrawing); })
         .Runs(&ThenRedraw<&SwitchFastDrawing>),
 };
 constexpr MenuTable<HouseEditor> kViewMenu{"view settings", kViewRows};
@@ -94,6 +94,6 @@ constexpr MenuTable<HouseEditor> kViewMenu{"view settings", kViewRows};
 
 void ListViewSettingsMenus(std::vector<ListedMenu>& menus) { menus.push_back(ListMenu(kViewMenu)); }
 
-void ViewSettings(HouseEditor& e, unsigned char& key) { key = RunMenu(e.g.ui, e.g.menuOps, kViewMenu, e).key; }
+void ViewSettings(HouseEditor& e, unsigned char& key) { key = RunMenu(e.edits.g.ui, e.edits.g.menuOps, kViewMenu, e).key; }
 
 }  // namespace loghouse

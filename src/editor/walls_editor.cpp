@@ -14,7 +14,7 @@
 namespace loghouse {
 namespace {
 
-void Prompt(HouseEditor& e, std::string_view triString) { ShowPrompt(e.g.ui, e.g.menuOps, 0, triString); }
+void Prompt(HouseEditor& e, std::string_view triString) { ShowPrompt(e.edits.g, 0, triString); }
 
 int PickNode(HouseEditor& e, std::string_view prompt) {
   Prompt(e, prompt);
@@ -25,7 +25,7 @@ int PickNode(HouseEditor& e, std::string_view prompt) {
 
 // Creates walls between picked nodes until a pick is refused.
 void CreateWalls(HouseEditor& e) {
-  MenuOps& ops = e.g.menuOps;
+  MenuOps& ops = e.edits.g.menuOps;
   for (;;) {
     const int start = PickNode(e, "Стена. Укажите узел начала;Wall. Show the start node;~Sciana. Poka~z w~egie~l pocz~atku"_cp866);
     if (start <= 0) return;
@@ -33,7 +33,7 @@ void CreateWalls(HouseEditor& e) {
     if (end <= 0) return;
     // The typed count becomes the house's default with the wall it is typed for.
     int courses = e.house.settings.defaultUpperCourse;
-    if (InputInteger(e.g.ui, ops,
+    if (InputInteger(e.edits.g.ui, ops,
                      "Число венцов в первом ярусе стены;Courses in the first row of the wall;"
                      "Liczba wie~nc~ow w pierwszym stosie ~sciany"_cp866,
                      courses, kCourseRange) < 0)
@@ -78,7 +78,7 @@ void DeleteWallCommand(HouseEditor& e) {
   if (!AskYes(e, " Удалить стену? (Y/N); Delete wall? (Y/N); Usu~n ~scian~e? (Y/N)"_cp866)) return;
   const EditResult r = Change(e, NumberedName("удаление стены;deleting wall;usuni~ecie ~sciany"_cp866, wall),
                              [&](House& h) { return DeleteWall(h, wall); });
-  if (r) FollowDeletedWall(e.view, wall);
+  if (r) FollowDeletedWall(e.edits.view, wall);
 }
 
 // Item 2: the tier dialog of a picked wall.
@@ -86,7 +86,7 @@ RowNext ChangeWallRow(HouseEditor& e, const RowChoice&) {
   const int wall = PickWall(e, " Изменить стену; Change wall;Zmie~n ~scian~e"_cp866);
   if (wall <= 0) return ShowAgain();
   const MenuResult result = TierDialog(e, wall);
-  RedrawAll(e.g);  // the picked wall's mark goes
+  RedrawAll(e.edits.g);  // the picked wall's mark goes
   return AfterSubMenu(result);
 }
 
@@ -163,11 +163,11 @@ constexpr MenuTable<HouseEditor> kWallsMenu{"walls", kWallsRows};
 void ListWallsMenus(std::vector<ListedMenu>& menus) { menus.push_back(ListMenu(kWallsMenu)); }
 
 void WallsEditor(HouseEditor& e, unsigned char& key) {
-  if (e.g.view.shadedView != 0) {
-    e.g.view.shadedView = 0;
-    RedrawAll(e.g);
+  if (e.edits.g.view.shadedView != 0) {
+    e.edits.g.view.shadedView = 0;
+    RedrawAll(e.edits.g);
   }
-  key = RunMenu(e.g.ui, e.g.menuOps, kWallsMenu, e).key;
+  key = RunMenu(e.edits.g.ui, e.edits.g.menuOps, kWallsMenu, e).key;
 }
 
 }  // namespace loghouse

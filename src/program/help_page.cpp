@@ -22,17 +22,17 @@ HelpLayout HelpPageLayout(Graphics& g) {
   return ComputeHelpLayout(g.view.winW, g.view.winH);
 }
 
-void HelpHeader(Graphics& g, HelpLayout& layout, std::string_view text) {
+void HelpHeader(Canvas& c, HelpLayout& layout, std::string_view text) {
   if (!text.empty()) {
     const float x1 = float(layout.left), y = float(layout.y);
-    DrawScreenText(g, text, x1, y, float(layout.left + layout.width), y, x1, float(layout.y - layout.step), 0);
+    DrawScreenText(c, text, x1, y, float(layout.left + layout.width), y, x1, float(layout.y - layout.step), 0);
   }
   layout.y += 5;
 }
 
-void HelpLine(Graphics& g, HelpLayout& layout, std::string_view text) {
+void HelpLine(Canvas& c, HelpLayout& layout, std::string_view text) {
   layout.y += layout.step;
-  DrawTextAt(g, text, layout.left, layout.y, layout.cell, layout.cell);
+  DrawTextAt(c, text, layout.left, layout.y, layout.cell, layout.cell);
 }
 
 }  // namespace loghouse

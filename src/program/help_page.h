@@ -25,9 +25,9 @@ HelpLayout ComputeHelpLayout(int winW, int winH);
 HelpLayout HelpPageLayout(Graphics& g);
 // Draws `text` across the whole block width, one line pitch high, on the
 // baseline at layout.y; the next line starts 5 pixels lower.
-void HelpHeader(Graphics& g, HelpLayout& layout, std::string_view text);
+void HelpHeader(Canvas& c, HelpLayout& layout, std::string_view text);
 // Moves one line pitch down and draws `text` from the block's left edge,
 // every character one cell wide and high. Leading blanks indent it.
-void HelpLine(Graphics& g, HelpLayout& layout, std::string_view text);
+void HelpLine(Canvas& c, HelpLayout& layout, std::string_view text);
 
 }  // namespace loghouse

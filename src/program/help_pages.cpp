@@ -18,27 +18,27 @@ HelpLayout ShowKeyHelp(Graphics& g, int language) {
   return layout;
 }
 
-void ShowBriefInstructions(Graphics& g, MenuUi& ui, MenuOps& ops) {
-  const auto draw = [&ui, &ops](Graphics& shown) {
-    ShowKeyHelp(shown, ui.uiLanguage);
-    ShowPrompt(ui, ops, 0, " Нажмите любую клавишу;Press any key;Press any key"_cp866);
+void ShowBriefInstructions(Graphics& g) {
+  const auto draw = [](Graphics& shown) {
+    ShowKeyHelp(shown, shown.ui.uiLanguage);
+    ShowPrompt(shown, 0, " Нажмите любую клавишу;Press any key;Press any key"_cp866);
   };
   draw(g);
   ScreenShown page(g, draw);
-  ReadAnyKey(ops);
+  ReadAnyKey(g.menuOps);
 }
 
-HelpLayout ShowSystemPage(Graphics& g, MenuUi& ui, MenuOps& ops) {
-  const auto draw = [&ui, &ops](Graphics& shown) {
+HelpLayout ShowSystemPage(Graphics& g) {
+  const auto draw = [](Graphics& shown) {
     HelpLayout layout = HelpPageLayout(shown);
     HelpHeader(shown, layout, kHelpProductHeader);
-    for (std::string_view line : SystemPageLines(ui.uiLanguage)) HelpLine(shown, layout, line);
-    ShowPrompt(ui, ops, 0, kPressAnyKeyEveryLanguage);
+    for (std::string_view line : SystemPageLines(shown.ui.uiLanguage)) HelpLine(shown, layout, line);
+    ShowPrompt(shown, 0, kPressAnyKeyEveryLanguage);
     return layout;
   };
   const HelpLayout layout = draw(g);
   ScreenShown page(g, [&draw](Graphics& shown) { draw(shown); });
-  ReadAnyKey(ops);
+  ReadAnyKey(g.menuOps);
   return layout;
 }
 
@@ -61,17 +61,17 @@ int NextWorkingPage(int page, unsigned char key) {
   return page + 1 < int(kWorkingPages.size()) ? page + 1 : -1;
 }
 
-void ShowWorkingPages(Graphics& g, MenuUi& ui, MenuOps& ops) {
+void ShowWorkingPages(Graphics& g) {
   for (int page = 0; page >= 0;) {
-    const auto draw = [&ui, &ops, page](Graphics& shown) {
-      DrawWorkingPage(shown, page, ui.uiLanguage);
-      ShowPrompt(ui, ops, 0, WorkingPages(ui.uiLanguage)[std::size_t(page)].prompt, false);
+    const auto draw = [page](Graphics& shown) {
+      DrawWorkingPage(shown, page, shown.ui.uiLanguage);
+      ShowPrompt(shown, 0, WorkingPages(shown.ui.uiLanguage)[std::size_t(page)].prompt, false);
     };
     draw(g);
     ScreenShown shown(g, draw);
-    page = NextWorkingPage(page, ReadAnyKey(ops));
+    page = NextWorkingPage(page, ReadAnyKey(g.menuOps));
   }
-  ShowPrompt(ui, ops, 0, kPressAnyKeyEveryLanguage);
+  ShowPrompt(g, 0, kPressAnyKeyEveryLanguage);
 }
 
 }  // namespace loghouse

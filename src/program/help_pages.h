@@ -43,19 +43,19 @@ bool HeadlessDesktop(bool headlessRun);
 
 // The menu table of items 1..5 in the menu strip; every other key leaves
 // it, and the picture and the menu or prompt lines it found are drawn again.
-void InfoMenu(Graphics& g, MenuUi& ui, MenuOps& ops, HelpHost& host);
+void InfoMenu(Graphics& g, HelpHost& host);
 ListedMenu InfoMenuListing();
 
 // The key reference of the interface language, without waiting; gives the
 // layout after its last line.
 HelpLayout ShowKeyHelp(Graphics& g, int language);
 // The key reference and a wait for one key.
-void ShowBriefInstructions(Graphics& g, MenuUi& ui, MenuOps& ops);
+void ShowBriefInstructions(Graphics& g);
 // The page about the CAD system and a wait for one key.
-HelpLayout ShowSystemPage(Graphics& g, MenuUi& ui, MenuOps& ops);
+HelpLayout ShowSystemPage(Graphics& g);
 // The eight pages on working with the program: Esc ends them, "1" goes back
 // a page, any other key goes on (and ends them on the last page).
-void ShowWorkingPages(Graphics& g, MenuUi& ui, MenuOps& ops);
+void ShowWorkingPages(Graphics& g);
 // Draws working page `index` (0..7) of an interface language without
 // waiting; gives its layout.
 HelpLayout DrawWorkingPage(Graphics& g, int index, int language = 0);
@@ -73,8 +73,7 @@ PathParts SplitPath(std::string_view path);
 // application for it, without waiting. A missing file, or an opener that
 // cannot be started, is shown on a page until a key is pressed; gives the
 // lines of that page (none when the file was handed over).
-std::vector<std::string> OpenHelpFile(Graphics& g, MenuUi& ui, MenuOps& ops, HelpHost& host,
-                                      std::string_view name);
-void ShowUserManual(Graphics& g, MenuUi& ui, MenuOps& ops, HelpHost& host);
+std::vector<std::string> OpenHelpFile(Graphics& g, HelpHost& host, std::string_view name);
+void ShowUserManual(Graphics& g, HelpHost& host);
 
 }  // namespace loghouse

@@ -52,13 +52,13 @@ void ShowFileFailure(Graphics& g, const FileMessage& message) {
 // name or would not write over the file that is there.
 std::optional<OutputTarget> AskOutputTarget(HouseFileContext& c, std::string_view prompt, std::string& name,
                                             std::string_view extension) {
-  c.g.ui.alphabetMode = kAlphabetLatin;
+  c.edits.g.ui.alphabetMode = kAlphabetLatin;
   for (;;) {
-    if (InputText(c.g.ui, c.g.menuOps, prompt, name, FileNameLimit(extension)) < 0) return std::nullopt;
+    if (InputText(c.edits.g.ui, c.edits.g.menuOps, prompt, name, FileNameLimit(extension)) < 0) return std::nullopt;
     name = Trimmed(name);
     if (name.empty()) return std::nullopt;
     OutputTarget target = ResolveOutputName(name + std::string(extension));
-    if (!target.exists || AskOverwrite(c.g, target.shownName)) return target;
+    if (!target.exists || AskOverwrite(c.edits.g.ui, c.edits.g.menuOps, target.shownName)) return target;
     // Any other answer asks for the name again, the same name preset.
   }
 }
@@ -72,18 +72,18 @@ void ExportFile(HouseFileContext& c, const Exporter& row) {
   ExportSources sources;
   sources.logs = &c.edits.logs;
   sources.house = &c.edits.house;
-  const ExportResult written = RunExporter(c.g, row, std::move(sources));
+  const ExportResult written = RunExporter(c.edits.g, row, std::move(sources));
   const SaveResult saved = SaveFileReplacing(target->path, written.bytes, c.saveOperations);
-  if (!saved.ok) ShowFileFailure(c.g, SaveFailureMessage(target->path, saved));
-  if (row.showsOnScreen) RedrawAll(c.g);
+  if (!saved.ok) ShowFileFailure(c.edits.g, SaveFailureMessage(target->path, saved));
+  if (row.showsOnScreen) RedrawAll(c.edits.g);
 }
 
 // The exit question: true for 0 (exit); 1 saves and returns; any other key
 // shows the menu again (false with key 0 then).
 enum class ExitAnswer { exit, saved, menu };
 ExitAnswer AskExit(HouseFileContext& c) {
-  if (c.g.ui.uiLanguage != kEnglish) ShowPrompt(c.g, 0, kExitQuestion);
-  const unsigned char answer = ReadAnyKey(c.g.menuOps);
+  if (c.edits.g.ui.uiLanguage != kEnglish) ShowPrompt(c.edits.g, 0, kExitQuestion);
+  const unsigned char answer = ReadAnyKey(c.edits.g.menuOps);
   if (answer == '0') return ExitAnswer::exit;
   if (answer == '1') {
     SaveHouseToFile(c);
@@ -164,13 +164,13 @@ bool SaveHouseToFile(HouseFileContext& c) {
   const std::optional<OutputTarget> target = AskOutputTarget(c, kOutputPrompt, name, ".DOM");
   if (!target) return false;
   c.edits.house.projectName = name;
-  if (c.g.ui.uiLanguage != kEnglish) {
-    c.g.ui.alphabetMode = kAlphabetRussian;
-    InputTextLine(c.g.ui, c.g.menuOps, kTitlePrompt, c.edits.house.projectTitle, kTextLineLimit);
+  if (c.edits.g.ui.uiLanguage != kEnglish) {
+    c.edits.g.ui.alphabetMode = kAlphabetRussian;
+    InputTextLine(c.edits.g.ui, c.edits.g.menuOps, kTitlePrompt, c.edits.house.projectTitle, kTextLineLimit);
   }
   const FileWriteResult written = SaveProjectFile(target->path, c.edits.house, c.edits.house.projectTitle, c.saveOperations);
   if (!written.ok) {
-    ShowFileFailure(c.g, written.message);
+    ShowFileFailure(c.edits.g, written.message);
     return false;
   }
   if (c.saved) c.saved();
@@ -178,13 +178,13 @@ bool SaveHouseToFile(HouseFileContext& c) {
 }
 
 bool LoadHouseFromFile(HouseFileContext& c) {
-  const PickResult picked = PickFile(c.g.ui, c.g.menuOps, c.picker, 1, "*.DOM");
+  const PickResult picked = PickFile(c.edits.g.ui, c.edits.g.menuOps, c.picker, 1, "*.DOM");
   if (picked.name.empty()) return false;
   // Read over a copy: sections an older file lacks keep the values the house had.
   House loaded = c.edits.house;
   const ProjectReadResult read = ReadProjectFile(picked.path, loaded);
   if (!read.ok) {
-    ShowFileFailure(c.g, read.message);
+    ShowFileFailure(c.edits.g, read.message);
     return false;
   }
   loaded.projectName = picked.name;
@@ -195,9 +195,9 @@ bool LoadHouseFromFile(HouseFileContext& c) {
     h = std::move(loaded);
     return kEditDone;
   });
-  SetHouseCursorSteps(c.g, c.edits.house);
-  FitAll(c.g);
-  RedrawAll(c.g);
+  SetHouseCursorSteps(c.edits.g.cursor, c.edits.house);
+  FitAll(c.edits.g);
+  RedrawAll(c.edits.g);
   return true;
 }
 
@@ -214,7 +214,7 @@ bool HouseFileMenu(HouseFileContext& c, std::string_view title, unsigned char& k
       return run.exit;
     }
   }
-  key = RunMenu(c.g.ui, c.g.menuOps, HouseFileTable(), run).key;
+  key = RunMenu(c.edits.g.ui, c.edits.g.menuOps, HouseFileTable(), run).key;
   return run.exit;
 }
 

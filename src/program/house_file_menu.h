@@ -19,10 +19,9 @@
 namespace loghouse {
 
 struct HouseFileContext {
-  Graphics& g;
-  // The house and its logs. A project read from a file becomes the house
-  // through the edit path; a save names the project and its title in the
-  // house itself, which undo does not count as a change.
+  // The interface, the house and its logs. A project read from a file becomes
+  // the house through the edit path; a save names the project and its title in
+  // the house itself, which undo does not count as a change.
   EditPath& edits;
   PickerState& picker;
   SaveOperations saveOperations = SystemSaveOperations();

@@ -25,9 +25,9 @@ void SetHouseViewOptions(Graphics& g) {
   FitBox(g.view, -1000, -1000, 7000, 7000);
 }
 
-void SetHouseCursorSteps(Graphics& g, const House& house) {
-  SetCursorSteps(g.cursor, kHouseCursorStep);
-  if (house.courseHeight > 0) g.cursor.stepZ = house.courseHeight;
+void SetHouseCursorSteps(CursorState& cursor, const House& house) {
+  SetCursorSteps(cursor, kHouseCursorStep);
+  if (house.courseHeight > 0) cursor.stepZ = house.courseHeight;
 }
 
 void ShowStandardHouseView(Graphics& g) {

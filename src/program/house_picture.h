@@ -16,7 +16,7 @@ void InstallHousePicture(Graphics& g, Drawing& d, const House& house, const Hous
 // density 16, FitBox(-1000, -1000, 7000, 7000).
 void SetHouseViewOptions(Graphics& g);
 // The cursor steps of the house: its default step, and its course height upward.
-void SetHouseCursorSteps(Graphics& g, const House& house);
+void SetHouseCursorSteps(CursorState& cursor, const House& house);
 // Standard view 8 fitted to the picture, twice (the axis circles depend on the scale).
 void ShowStandardHouseView(Graphics& g);
 // Both, as a run without a start-up project begins.

@@ -27,24 +27,24 @@ constexpr std::string_view kCannotStart =
     "  Nie mo~zna uruchomi~c xdg-open (pakiet xdg-utils) dla pliku"_cp866;
 
 // The characters of a help line that fit in the window from the block's left edge.
-std::size_t LineCapacity(const Graphics& g, const HelpLayout& layout) {
+std::size_t LineCapacity(const Canvas& c, const HelpLayout& layout) {
   const int cell = std::max(layout.cell, 1);
-  return std::size_t(std::max((g.view.winW - layout.left) / cell - 1, 20));
+  return std::size_t(std::max((c.view.winW - layout.left) / cell - 1, 20));
 }
 
 // `first` followed by `path`, the path continued on further lines when it is
 // too long for one; a path can hold "\" and "|", drawn as themselves.
-void HelpLinesWithPath(Graphics& g, HelpLayout& layout, std::string_view first, const std::string& path,
+void HelpLinesWithPath(Canvas& c, HelpLayout& layout, std::string_view first, const std::string& path,
                        std::vector<std::string>& shown) {
   const std::string text = std::string(first) + Utf8ToCp866(path);
-  const std::size_t capacity = LineCapacity(g, layout);
+  const std::size_t capacity = LineCapacity(c, layout);
   std::vector<std::string> lines = {text.substr(0, capacity)};
   for (std::size_t at = capacity; at < text.size(); at += capacity - 2)
     lines.push_back("  " + text.substr(at, capacity - 2));
-  const int mode = g.textMode;
-  g.textMode = kTextLiteral;
-  for (const std::string& line : lines) HelpLine(g, layout, line);
-  g.textMode = mode;
+  const int mode = c.textMode;
+  c.textMode = kTextLiteral;
+  for (const std::string& line : lines) HelpLine(c, layout, line);
+  c.textMode = mode;
   shown.insert(shown.end(), lines.begin(), lines.end());
 }
 
@@ -59,8 +59,7 @@ PathParts SplitPath(std::string_view path) {
           std::string(path.substr(dot))};
 }
 
-std::vector<std::string> OpenHelpFile(Graphics& g, MenuUi& ui, MenuOps& ops, HelpHost& host,
-                                      std::string_view name) {
+std::vector<std::string> OpenHelpFile(Graphics& g, HelpHost& host, std::string_view name) {
   const std::string program = host.programPath ? host.programPath() : ExecutablePath();
   const std::string full = SplitPath(program).directory + std::string(name);
   const bool found = std::ifstream(full, std::ios::binary).is_open();
@@ -69,22 +68,22 @@ std::vector<std::string> OpenHelpFile(Graphics& g, MenuUi& ui, MenuOps& ops, Hel
     if (started.started) return {};
   }
   // The page of the message; drawn again when the window changes size.
-  const auto draw = [&ui, &ops, &full, found](Graphics& page) {
+  const auto draw = [&full, found](Graphics& page) {
     std::vector<std::string> lines;
     HelpLayout layout = HelpPageLayout(page);
     if (found) {
-      lines.emplace_back(LanguageVariant(kCannotStart, ui.uiLanguage));
+      lines.emplace_back(LanguageVariant(kCannotStart, page.ui.uiLanguage));
       HelpLine(page, layout, lines.back());
       HelpLinesWithPath(page, layout, "  ", full, lines);
     } else {
       HelpLinesWithPath(page, layout, kNotFound, full, lines);
     }
-    ShowPrompt(ui, ops, 0, kPressAnyKeyEveryLanguage);
+    ShowPrompt(page, 0, kPressAnyKeyEveryLanguage);
     return lines;
   };
   const std::vector<std::string> shown = draw(g);
   ScreenShown page(g, [&draw](Graphics& again) { draw(again); });
-  ReadAnyKey(ops);
+  ReadAnyKey(g.menuOps);
   return shown;
 }
 
@@ -92,23 +91,23 @@ std::string UserManualName(int language) {
   return std::string(language == 0 ? kRussianManualName : kEnglishManualName);
 }
 
-void ShowUserManual(Graphics& g, MenuUi& ui, MenuOps& ops, HelpHost& host) {
-  const std::string name = host.helpFileName.empty() ? UserManualName(ui.uiLanguage) : host.helpFileName;
+void ShowUserManual(Graphics& g, HelpHost& host) {
+  const std::string name = host.helpFileName.empty() ? UserManualName(g.ui.uiLanguage) : host.helpFileName;
   const std::string program = host.programPath ? host.programPath() : ExecutablePath();
   const std::string full = SplitPath(program).directory + name;
   if (!host.pathOnly || !std::ifstream(full, std::ios::binary).is_open()) {
-    OpenHelpFile(g, ui, ops, host, name);
+    OpenHelpFile(g, host, name);
     return;
   }
   // No desktop to hand it to (a headless run, no display): a browser started
   // now would take over the terminal, so the path is only said.
-  const std::string_view lead = LanguageVariant(kManualIsAt, ui.uiLanguage);
+  const std::string_view lead = LanguageVariant(kManualIsAt, g.ui.uiLanguage);
   const int mode = g.textMode;
   g.textMode = kTextLiteral;
-  ShowPrompt(ui, ops, 0, std::string(lead) + Utf8ToCp866(full), false);
+  ShowPrompt(g, 0, std::string(lead) + Utf8ToCp866(full), false);
   g.textMode = mode;
-  ShowPrompt(ui, ops, 1, kPressAnyKeyEveryLanguage);
-  ReadAnyKey(ops);
+  ShowPrompt(g, 1, kPressAnyKeyEveryLanguage);
+  ReadAnyKey(g.menuOps);
 }
 
 bool HeadlessDesktop(bool headlessRun) {
@@ -124,8 +123,6 @@ namespace {
 // What the rows of the information menu work on.
 struct InfoMenuRun {
   Graphics& g;
-  MenuUi& ui;
-  MenuOps& ops;
   HelpHost& host;
 };
 
@@ -140,12 +137,12 @@ void AboutPage(InfoMenuRun& run) {
   if (run.host.aboutPage)
     run.host.aboutPage();
   else
-    ShowPrompt(run.ui, run.ops, 0, kPressAnyKeyEveryLanguage);
+    ShowPrompt(run.g, 0, kPressAnyKeyEveryLanguage);
 }
-void SystemPage(InfoMenuRun& run) { ShowSystemPage(run.g, run.ui, run.ops); }
-void WorkingPages(InfoMenuRun& run) { ShowWorkingPages(run.g, run.ui, run.ops); }
-void KeyReference(InfoMenuRun& run) { ShowBriefInstructions(run.g, run.ui, run.ops); }
-void UserManual(InfoMenuRun& run) { ShowUserManual(run.g, run.ui, run.ops, run.host); }
+void SystemPage(InfoMenuRun& run) { ShowSystemPage(run.g); }
+void WorkingPages(InfoMenuRun& run) { ShowWorkingPages(run.g); }
+void KeyReference(InfoMenuRun& run) { ShowBriefInstructions(run.g); }
+void UserManual(InfoMenuRun& run) { ShowUserManual(run.g, run.host); }
 
 using InfoRow = MenuRow<InfoMenuRun>;
 constexpr InfoRow kInfoRows[] = {
@@ -165,7 +162,9 @@ constexpr MenuTable<InfoMenuRun> kInfoMenu{"information", kInfoRows};
 
 ListedMenu InfoMenuListing() { return ListMenu(kInfoMenu); }
 
-void InfoMenu(Graphics& g, MenuUi& ui, MenuOps& ops, HelpHost& host) {
+void InfoMenu(Graphics& g, HelpHost& host) {
+  MenuUi& ui = g.ui;
+  MenuOps& ops = g.menuOps;
   // The menu or the prompt lines it was called over, drawn again when it ends.
   const std::array<MenuItem, 10> items = ui.items;
   const int menuCount = ui.menuCount;
@@ -180,7 +179,7 @@ void InfoMenu(Graphics& g, MenuUi& ui, MenuOps& ops, HelpHost& host) {
       std::function<void(Graphics&)> kept = std::exchange(slot, nullptr);
       ~SlotAside() { slot = std::move(kept); }
     } aside{g.slots.infoMenu};
-    InfoMenuRun run{g, ui, ops, host};
+    InfoMenuRun run{g, host};
     RunMenu(ui, ops, kInfoMenu, run);
   }
   ui.items = items;

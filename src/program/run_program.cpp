@@ -27,31 +27,29 @@ namespace loghouse {
 void RunProgram(ProgramState& state, const CommandLine& line, Surface& surface) {
   // The graphics state over the window the platform opened, its menus in Russian.
   Graphics g(surface);
-  MenuUi& ui = g.ui;
-  MenuOps& ops = g.menuOps;
-  ui.uiLanguage = 0;
+  g.ui.uiLanguage = 0;
   OpenGraphics(g);
   // The command line was read before the window opened (`line`).
   InitDisplay(g);
   const std::function<void(int)> delay = [&surface](int ms) { surface.Delay(ms); };
-  ops.delay = delay;
+  g.menuOps.delay = delay;
   // The information menu of the "?" key: the about page shows the
   // introduction again, the user manual lies beside the program.
   HelpHost help;
   help.pathOnly = HeadlessDesktop(line.headless);
-  help.aboutPage = [&g, &ui, &ops] { ShowAboutPage(g, ui, ops); };
-  g.slots.infoMenu = [&ui, &ops, &help](Graphics& gr) { InfoMenu(gr, ui, ops, help); };
+  help.aboutPage = [&g] { ShowAboutPage(g); };
+  g.slots.infoMenu = [&help](Graphics& gr) { InfoMenu(gr, help); };
 
   ShowPicture(g, {[&delay](Graphics& gr, DrawingSink&) { ShowTitleScreen(gr, delay); }, {}});
   ShowTitleScreen(g, delay);
-  ShowIntroPage(g, ui, ops);
+  ShowIntroPage(g);
 
   Drawing drawing;
   // The house picture takes the title screen's place, at the bottom of the
   // pictures for the whole run.
   InstallHousePicture(g, drawing, state.house, state.view, state.logs);
   StartNewHouse(state);
-  SetHouseCursorSteps(g, state.house);
+  SetHouseCursorSteps(g.cursor, state.house);
 
   SetHouseViewOptions(g);
 
@@ -59,13 +57,13 @@ void RunProgram(ProgramState& state, const CommandLine& line, Surface& surface) 
   // the directory of TEK.DAT. A failure leaves the new house and is shown
   // until the user has read it.
   const StartupLoad load = RunStartupLoading(state, line);
-  if (load.loaded) SetHouseCursorSteps(g, state.house);  // the project's course height upward
+  if (load.loaded) SetHouseCursorSteps(g.cursor, state.house);  // the project's course height upward
   if (load.applyStandardView) ShowStandardHouseView(g);
   if (load.failed && load.message) {
     RedrawAll(g);
-    ShowPrompt(ui, ops, 0, FormatFileMessage(*load.message, ui.uiLanguage), false);
-    ShowPrompt(ui, ops, 1, kPressAnyKeyLine);
-    ReadAnyKey(ops);
+    ShowPrompt(g, 0, FormatFileMessage(*load.message, g.ui.uiLanguage), false);
+    ShowPrompt(g, 1, kPressAnyKeyLine);
+    ReadAnyKey(g.menuOps);
   }
   RedrawAll(g);
 
@@ -131,7 +129,7 @@ void RunProgram(ProgramState& state, const CommandLine& line, Surface& surface) 
       command([&g, &state](unsigned char& key) { HouseOutputMenu(g, key, state.house, state.logs); });
   // Item 4 and Ctrl-Z: the house file menu, whose exit question ends the run.
   PickerState picker;
-  HouseFileContext files{g, edits, picker, SystemSaveOperations(),
+  HouseFileContext files{edits, picker, SystemSaveOperations(),
                          [&recovery] { RemoveRunRecovery(recovery); }};
   host.houseFileMenu = [&files, &edits](unsigned char& key) {
     bool exit = false;
@@ -141,7 +139,7 @@ void RunProgram(ProgramState& state, const CommandLine& line, Surface& surface) 
   // The default printer through CUPS, and the print dialogs' PDF files.
   g.slots.printer = CupsPrinterOps();
   g.slots.printPicture = [](Graphics& gr, unsigned char& key) { PrintPicture(gr, key); };
-  RunMainLoop(ui, ops, host);
+  RunMainLoop(g.ui, g.menuOps, host);
   // Only the exit question ends the loop: the user chose to end, saved or not.
   RemoveRunRecovery(recovery);
   // Shutdown: the graphics state and the drawing store go with this scope;

@@ -17,31 +17,31 @@ void ShowTitleScreen(Graphics& g, const std::function<void(int ms)>& delay) {
 
 namespace {
 
-void DrawIntroPage(Graphics& g, MenuUi& ui, MenuOps& ops) {
+void DrawIntroPage(Graphics& g) {
   ClearClientArea(g);
   g.surface.SetColor(g.colors.textColor);
   // The page is printed in the menu font, one line every two text heights.
   const int pitch = 2 * g.ui.layout.textHeight + 2;
   int baseline = pitch;
-  for (std::string_view line : IntroPageLines(ui.uiLanguage)) {
+  for (std::string_view line : IntroPageLines(g.ui.uiLanguage)) {
     DrawTextAt(g, line, 1, baseline, g.ui.layout.textHeight, g.ui.layout.charWidth);
     baseline += pitch;
   }
-  ShowPrompt(ui, ops, 0, kPressAnyKeyEveryLanguage);
+  ShowPrompt(g, 0, kPressAnyKeyEveryLanguage);
 }
 
 }  // namespace
 
-void ShowIntroPage(Graphics& g, MenuUi& ui, MenuOps& ops) {
-  DrawIntroPage(g, ui, ops);
-  ScreenShown page(g, [&ui, &ops](Graphics& shown) { DrawIntroPage(shown, ui, ops); });
-  ReadAnyKey(ops);
+void ShowIntroPage(Graphics& g) {
+  DrawIntroPage(g);
+  ScreenShown page(g, DrawIntroPage);
+  ReadAnyKey(g.menuOps);
 }
 
-void ShowAboutPage(Graphics& g, MenuUi& ui, MenuOps& ops) {
+void ShowAboutPage(Graphics& g) {
   ClearClientArea(g);
-  ShowIntroPage(g, ui, ops);
-  ShowPrompt(ui, ops, 0, kPressAnyKeyEveryLanguage);
+  ShowIntroPage(g);
+  ShowPrompt(g, 0, kPressAnyKeyEveryLanguage);
   RedrawAll(g);
 }
 

@@ -23,8 +23,8 @@ inline constexpr std::string_view kPressAnyKeyEveryLanguage =
 void ShowTitleScreen(Graphics& g, const std::function<void(int ms)>& delay);
 // Clears the window, prints the introduction page from the top left, shows
 // " Нажмите любую клавишу" on prompt line 0 and waits for one key.
-void ShowIntroPage(Graphics& g, MenuUi& ui, MenuOps& ops);
+void ShowIntroPage(Graphics& g);
 // The introduction page again, then the picture redrawn.
-void ShowAboutPage(Graphics& g, MenuUi& ui, MenuOps& ops);
+void ShowAboutPage(Graphics& g);
 
 }  // namespace loghouse

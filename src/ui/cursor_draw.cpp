@@ -118,27 +118,27 @@ void DrawGrid(Graphics& g, int colour) {
   s.SetColor(15);
 }
 
-void DrawOriginMark(Graphics& g) {
+void DrawOriginMark(Canvas& c) {
   static constexpr int kColours[3] = {11, 10, 14};
   static constexpr const char* kNames[3] = {"Xr", "Yr", "Zr"};
-  auto& s = g.surface;
-  const WorkPlane& plane = g.view.plane;
-  RestoreDrawingViewport(g);
+  auto& s = c.surface;
+  const WorkPlane& plane = c.view.plane;
+  RestoreDrawingViewport(c);
   const Vec3& o = plane.origin;
-  const Pixel p0 = WorldToPixel(g.view, o.x, o.y, o.z);
-  const float length = 20 * g.view.scaleX;
+  const Pixel p0 = WorldToPixel(c.view, o.x, o.y, o.z);
+  const float length = 20 * c.view.scaleX;
   s.SetLineStyle(0, 0, 0);
   for (int axis = 0; axis < 3; ++axis) {
     const auto& r = plane.axes[std::size_t(axis)];
     const auto along = [&](double k) {
-      return WorldToPixel(g.view, float(o.x + k * r[0]), float(o.y + k * r[1]), float(o.z + k * r[2]));
+      return WorldToPixel(c.view, float(o.x + k * r[0]), float(o.y + k * r[1]), float(o.z + k * r[2]));
     };
     s.SetColor(kColours[axis]);
     s.SetXorMode(1);
     XorLine(s, p0, along(length));
     s.SetXorMode(0);
     const Pixel label = along(1.25 * length);
-    DrawTextAt(g, kNames[axis], label.x - 2, label.y + 3, 7, 7);
+    DrawTextAt(c, kNames[axis], label.x - 2, label.y + 3, 7, 7);
   }
   s.SetColor(15);
 }

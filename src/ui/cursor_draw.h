@@ -23,7 +23,7 @@ GridPlan PlanGrid(const ViewState& view, const CursorState& cursor);
 // Dots at the nodes and small crosses at every fourth node, in `colour`.
 void DrawGrid(Graphics& g, int colour);
 // The plane's local axes at its origin, labelled "Xr", "Yr", "Zr".
-void DrawOriginMark(Graphics& g);
+void DrawOriginMark(Canvas& c);
 
 // The cross through local point c, turned by the cross angle, and a line down
 // to its foot on the plane when it is above or below it.

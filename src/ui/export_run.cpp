@@ -16,10 +16,10 @@ namespace loghouse {
 namespace {
 
 // The header line a writer offers for editing, in the interface language's alphabet.
-std::string AskHeader(Graphics& g, std::string_view offered) {
+std::string AskHeader(MenuUi& ui, MenuOps& ops, std::string_view offered) {
   std::string header(offered);
-  g.ui.alphabetMode = InterfaceAlphabet(g.ui.uiLanguage);
-  InputTextLine(g.ui, g.menuOps, "Заголовок файла ;File header ;Nag~l~owek pliku "_cp866, header, kTextLineLimit);
+  ui.alphabetMode = InterfaceAlphabet(ui.uiLanguage);
+  InputTextLine(ui, ops, "Заголовок файла ;File header ;Nag~l~owek pliku "_cp866, header, kTextLineLimit);
   return header;
 }
 
@@ -31,7 +31,7 @@ ExportResult RunExporter(Graphics& g, const Exporter& row, ExportSources sources
   assert((row.reads != ExportReads::cuttingPlan || (sources.cutting && sources.house && sources.logs)) &&
          "a row of the cutting plan is given it");
   if (row.asksLineThicknesses) ThickLineSettings(g);
-  if (row.offeredHeader) sources.header = AskHeader(g, *row.offeredHeader);
+  if (row.offeredHeader) sources.header = AskHeader(g.ui, g.menuOps, *row.offeredHeader);
   if (row.needsExtents) sources.extents = DrawingExtents(g, true);
   sources.view = &g.view;
   sources.pen = &g.pen;

@@ -28,28 +28,27 @@ OutputTarget ResolveOutputName(std::string_view typedName) {
   return target;
 }
 
-bool AskOverwrite(Graphics& g, std::string_view shownName) {
-  const int language = g.ui.uiLanguage;
-  ShowPrompt(g.ui, g.menuOps, 0,
+bool AskOverwrite(MenuUi& ui, MenuOps& ops, std::string_view shownName) {
+  const int language = ui.uiLanguage;
+  ShowPrompt(ui, ops, 0,
              LabelVariant("Файл ;File ;Plik "_cp866, language) + std::string(shownName) +
                  LabelVariant(" уже есть.; already exists.; ju~z istnieje."_cp866, language),
              false);
-  ShowPrompt(g.ui, g.menuOps, 1,
+  ShowPrompt(ui, ops, 1,
              "Выводить в старый файл? (Y/N);Write over the old file? (Y/N);Zapisa~c w starym pliku? (Y/N)"_cp866);
-  const unsigned char answer = ReadAnyKey(g.menuOps);
+  const unsigned char answer = ReadAnyKey(ops);
   return answer == 'Y' || answer == 'y';
 }
 
-bool SaveOutputFile(Graphics& g, const OutputTarget& target, std::string_view bytes,
+bool SaveOutputFile(MenuUi& ui, MenuOps& ops, const OutputTarget& target, std::string_view bytes,
                     const SaveOperations& operations) {
   const SaveResult saved = SaveFileReplacing(target.path, bytes, operations);
   if (saved.ok) {
-    ShowPrompt(g.ui, g.menuOps, 0, kOutputDone);
+    ShowPrompt(ui, ops, 0, kOutputDone);
   } else {
-    ShowPrompt(g.ui, g.menuOps, 0, FormatFileMessage(SaveFailureMessage(target.path, saved), g.ui.uiLanguage),
-               false);
+    ShowPrompt(ui, ops, 0, FormatFileMessage(SaveFailureMessage(target.path, saved), ui.uiLanguage), false);
   }
-  ReadAnyKey(g.menuOps);
+  ReadAnyKey(ops);
   return saved.ok;
 }
 

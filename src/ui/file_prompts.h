@@ -11,7 +11,8 @@
 
 #include "base/cp866.h"
 #include "base/file_io.h"
-#include "ui/graphics.h"
+#include "ui/menu_ops.h"
+#include "ui/menu_state.h"
 
 namespace loghouse {
 
@@ -26,12 +27,12 @@ struct OutputTarget {
 OutputTarget ResolveOutputName(std::string_view typedName);
 
 // "Файл NAME уже есть." and "Выводить в старый файл? (Y/N)"; true for Y or y.
-bool AskOverwrite(Graphics& g, std::string_view shownName);
+bool AskOverwrite(MenuUi& ui, MenuOps& ops, std::string_view shownName);
 
 // Saves `bytes` at the target through a new file beside it; shows
 // "Вывод завершен" once the file is complete on the disk, or what failed in
 // the current language (the old file stays as it was), then waits for a key.
-bool SaveOutputFile(Graphics& g, const OutputTarget& target, std::string_view bytes,
+bool SaveOutputFile(MenuUi& ui, MenuOps& ops, const OutputTarget& target, std::string_view bytes,
                     const SaveOperations& operations = SystemSaveOperations());
 
 inline constexpr std::string_view kOutputDone = "Вывод завершен;Output done;Zapis zako~nczony"_cp866;

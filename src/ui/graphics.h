@@ -123,13 +123,13 @@ class ScreenShown {
 
 // --- Menu area (the prompt lines used by the view and the colour menus) --
 
-void ClearMenuArea(Graphics& g);
+void ClearMenuArea(Canvas& c);
 // Shows the language variant of `text` on prompt line 0..3 and stores it,
 // as the menus' ShowPrompt does over g.ui and g.menuOps.
 void ShowPrompt(Graphics& g, int line, std::string_view text, bool triString = true);
 // Draws the drawing-area viewport of the current window again.
-void RestoreDrawingViewport(Graphics& g);
+void RestoreDrawingViewport(Canvas& c);
 // Reads one whole key: an extended key as Extended(code).
-int ReadWholeKey(Graphics& g);
+int ReadWholeKey(Canvas& c);
 
 }  // namespace loghouse

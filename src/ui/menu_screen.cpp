@@ -25,32 +25,32 @@ constexpr ArrowStrokes kArrows[] = {
     {keys::kRight, {1, 2, 3, 2}, {3, 2, 2, 1}, {3, 2, 2, 3}},
 };
 
-void DrawArrow(Graphics& g, const ScreenButton& b, const ArrowStrokes& a) {
+void DrawArrow(Canvas& c, const ScreenButton& b, const ArrowStrokes& a) {
   const int qx = (b.right - b.left) / 4, qy = (b.bottom - b.top) / 4;
   auto stroke = [&](const int (&p)[4]) {
-    g.surface.MoveTo(b.left + p[0] * qx, b.top + p[1] * qy);
-    g.surface.LineTo(b.left + p[2] * qx, b.top + p[3] * qy);
+    c.surface.MoveTo(b.left + p[0] * qx, b.top + p[1] * qy);
+    c.surface.LineTo(b.left + p[2] * qx, b.top + p[3] * qy);
   };
   stroke(a.shaft);
   stroke(a.headLeft);
   stroke(a.headRight);
 }
 
-void WholeClientViewport(Graphics& g) {
-  g.surface.SetViewport(0, 0, g.surface.ScreenWidth() - 1, g.surface.ScreenHeight() - 1);
+void WholeClientViewport(Canvas& c) {
+  c.surface.SetViewport(0, 0, c.surface.ScreenWidth() - 1, c.surface.ScreenHeight() - 1);
 }
 
 }  // namespace
 
-void DrawScreenButton(Graphics& g, const MenuUi& ui, const ScreenButton& b) {
-  auto& s = g.surface;
+void DrawScreenButton(Canvas& c, const MenuUi& ui, const ScreenButton& b) {
+  auto& s = c.surface;
   const int l = b.left + 1, t = b.top + 1, r = b.right - 2, bt = b.bottom - 2;
-  s.SetColor(g.colors.bevelLightColor);
+  s.SetColor(c.colors.bevelLightColor);
   s.MoveTo(l, bt), s.LineTo(l, t), s.LineTo(r, t);
-  s.SetColor(g.colors.bevelDarkColor);
+  s.SetColor(c.colors.bevelDarkColor);
   s.LineTo(r, bt), s.LineTo(l, bt);
-  s.SetColor(g.colors.textColor);
-  DrawTextFit(g, b.label, b.left + 4, (b.top + b.bottom + ui.layout.textHeight) / 2,
+  s.SetColor(c.colors.textColor);
+  DrawTextFit(c, b.label, b.left + 4, (b.top + b.bottom + ui.layout.textHeight) / 2,
               ui.layout.textHeight, ui.layout.charWidth, b.right - b.left - 2);
 }
 

@@ -11,7 +11,7 @@
 
 namespace loghouse {
 
-void DrawScreenButton(Graphics& g, const MenuUi& ui, const ScreenButton& button);
+void DrawScreenButton(Canvas& c, const MenuUi& ui, const ScreenButton& button);
 // Draws the menu strip of g.ui: buttons, arrows, the title and items 1..menuCount.
 void DrawMenu(Graphics& g);
 // Draws the waiting menu again, when one waits (after a picture redraw).

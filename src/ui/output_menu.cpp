@@ -103,7 +103,7 @@ bool OutputToFile(Graphics& g, const Exporter& row, ExportSources sources, std::
   g.ui.alphabetMode = kAlphabetLatin;
   if (InputText(g.ui, g.menuOps, row.prompt, name, FileNameLimit(row.extension)) < 0 || name.empty()) return false;
   const OutputTarget target = ResolveOutputName(name + std::string(row.extension));
-  if (target.exists && !AskOverwrite(g, target.shownName)) return false;
+  if (target.exists && !AskOverwrite(g.ui, g.menuOps, target.shownName)) return false;
   sources.target = target.path;
   const ExportResult written = RunExporter(g, row, std::move(sources));
   if (written.bytes.empty() && !failure.empty()) {
@@ -112,7 +112,7 @@ bool OutputToFile(Graphics& g, const Exporter& row, ExportSources sources, std::
     RedrawAll(g);
     return false;
   }
-  const bool saved = SaveOutputFile(g, target, written.bytes, operations);
+  const bool saved = SaveOutputFile(g.ui, g.menuOps, target, written.bytes, operations);
   RedrawAll(g);
   return saved;
 }

@@ -39,26 +39,26 @@ PrinterPage QueryPrinter(Graphics& g, SheetPlan& plan) {
   return page;
 }
 
-void ShadingOff(Graphics& g) { g.view.shadedView = 0; }
+void ShadingOff(Canvas& c) { c.view.shadedView = 0; }
 
 bool IsPdfKey(unsigned char key) { return key != 0 && kPdfKeys.find(char(key)) != std::string_view::npos; }
 
 std::string Fixed(float value, int width, int decimals) { return FormatNumber(value, width, decimals); }
 
 // Each sheet's part of the picture as a frame on the screen, in colour 2.
-void DrawSheetFrames(Graphics& g, const SheetPlan& plan) {
-  g.surface.SetDirectDraw(1);
-  g.surface.SetColor(2);
+void DrawSheetFrames(Canvas& canvas, const SheetPlan& plan) {
+  canvas.surface.SetDirectDraw(1);
+  canvas.surface.SetColor(2);
   const int frames = std::min(plan.sheetCount, 2000);
   for (int k = 0; k < frames; ++k) {
     const int i = k % plan.sheetsX + 1, j = k / plan.sheetsX + 1;
     const std::vector<Vec2> corners = SheetFrame(plan, i, j);
-    MoveToFlat(g, corners[3].u, corners[3].v, 0);
-    for (const Vec2& c : corners) LineToFlat(g, c.u, c.v, 0);
+    MoveToFlat(canvas, corners[3].u, corners[3].v, 0);
+    for (const Vec2& c : corners) LineToFlat(canvas, c.u, c.v, 0);
   }
-  g.surface.SetColor(15);
-  g.surface.SetDirectDraw(0);
-  g.surface.UpdateScreen();
+  canvas.surface.SetColor(15);
+  canvas.surface.SetDirectDraw(0);
+  canvas.surface.UpdateScreen();
 }
 
 void ShowMessageAndWait(Graphics& g, std::string_view text, bool triString) {
@@ -97,14 +97,14 @@ void PrintSheets(Graphics& g, SheetPlan& plan, const PrinterPage& page, bool cor
 
 // The name of a PDF file asked with the line editor; false when refused, or
 // when the file is there and is not to be written over.
-bool AskPdfTarget(Graphics& g, OutputTarget& target) {
+bool AskPdfTarget(MenuUi& ui, MenuOps& ops, OutputTarget& target) {
   std::string name;
-  g.ui.alphabetMode = kAlphabetLatin;
-  if (InputText(g.ui, g.menuOps, kPdfPrompt, name, FileNameLimit(".PDF")) < 0) return false;
+  ui.alphabetMode = kAlphabetLatin;
+  if (InputText(ui, ops, kPdfPrompt, name, FileNameLimit(".PDF")) < 0) return false;
   while (!name.empty() && name.back() == ' ') name.pop_back();
   if (name.empty()) return false;
   target = ResolveOutputName(name + ".PDF");
-  return !target.exists || AskOverwrite(g, target.shownName);
+  return !target.exists || AskOverwrite(ui, ops, target.shownName);
 }
 
 // Writes the sheets as the PDF file and says how it went.
@@ -127,15 +127,15 @@ void SavePdf(Graphics& g, const OutputTarget& target, const PrinterPage& page, c
 void WritePdf(Graphics& g, SheetPlan& plan, const PrinterPage& page, bool cornerMarks) {
   if (!SheetCountAccepted(g, plan)) return;
   OutputTarget target;
-  if (!AskPdfTarget(g, target)) return;
+  if (!AskPdfTarget(g.ui, g.menuOps, target)) return;
   SavePdf(g, target, page, DrawPlannedSheets(g, plan, cornerMarks));
 }
 
 // Esc waiting between two sheets; the keys before it are dropped, those after it kept.
-bool EscapeWaits(Graphics& g) {
-  while (g.surface.KeyPressed()) {
-    const int key = g.surface.ReadKey();
-    if (key == 0) g.surface.ReadKey();
+bool EscapeWaits(Canvas& c) {
+  while (c.surface.KeyPressed()) {
+    const int key = c.surface.ReadKey();
+    if (key == 0) c.surface.ReadKey();
     else if (key == 27) return true;
   }
   return false;
@@ -209,7 +209,7 @@ void OutputSheetRange(Graphics& g, const SheetSet& set, int first, int last, She
 void OutputWholeDocument(Graphics& g, const SheetSet& set, const SheetPlan& settings, const PrinterPage& page,
                          bool toPdf) {
   OutputTarget target;
-  if (toPdf && !AskPdfTarget(g, target)) return;
+  if (toPdf && !AskPdfTarget(g.ui, g.menuOps, target)) return;
   OutputSheetRange(g, set, 1, set.count, settings, page, toPdf ? &target : nullptr, [](SheetPlan&, const Box2&) {});
 }
 
@@ -491,7 +491,7 @@ void PrintSheetSet(Graphics& g, const SheetSet& set, const SheetRange& range, bo
   plan.sheetW = maxW, plan.sheetL = maxL;
   if (!AskThickLines(g, plan)) return;
   OutputTarget target;
-  if (toPdf && !AskPdfTarget(g, target)) return;
+  if (toPdf && !AskPdfTarget(g.ui, g.menuOps, target)) return;
   OutputSheetRange(g, set, first, last, plan, page, toPdf ? &target : nullptr,
                    [&range, maxW, maxL](SheetPlan& sheet, const Box2& box) {
                      sheet.sheetW = maxW, sheet.sheetL = maxL;

@@ -11,12 +11,12 @@
 
 namespace loghouse {
 
-void ClearClientArea(Graphics& g) {
+void ClearClientArea(Canvas& c) {
   // A viewport covers left..right-1 and top..bottom-1: the whole client area
   // is cleared, its last column and row too, where the drawing window's frame
   // lies (left there it was a grey line at the right edge of the title screen).
-  g.surface.SetViewport(0, 0, g.surface.ScreenWidth(), g.surface.ScreenHeight());
-  g.surface.ClearViewport();
+  c.surface.SetViewport(0, 0, c.surface.ScreenWidth(), c.surface.ScreenHeight());
+  c.surface.ClearViewport();
 }
 
 static void ComputeDrawingArea(Graphics& g) {
@@ -57,11 +57,11 @@ void OpenGraphics(Graphics& g) {
   ClearClientArea(g);
 }
 
-void SetDrawingViewport(Graphics& g) { RestoreDrawingViewport(g); }
+void SetDrawingViewport(Canvas& c) { RestoreDrawingViewport(c); }
 
-static void SetWindowViewport(Graphics& g) {
-  const auto& v = g.view;
-  g.surface.SetViewport(v.winLeft, v.winTop, v.winLeft + v.winW - 1, v.winTop + v.winH - 1);
+static void SetWindowViewport(Canvas& c) {
+  const auto& v = c.view;
+  c.surface.SetViewport(v.winLeft, v.winTop, v.winLeft + v.winW - 1, v.winTop + v.winH - 1);
 }
 
 void DrawActiveWindowMark(Graphics& g) {
@@ -84,11 +84,11 @@ void SelectWindow(Graphics& g, int window) {
   DrawActiveWindowMark(g);
 }
 
-void DrawWindowFrame(Graphics& g) {
-  const auto& v = g.view;
-  auto& s = g.surface;
-  SetWindowViewport(g);
-  s.SetColor(g.colors.frameColor);
+void DrawWindowFrame(Canvas& c) {
+  const auto& v = c.view;
+  auto& s = c.surface;
+  SetWindowViewport(c);
+  s.SetColor(c.colors.frameColor);
   s.SetLineStyle(0, 0, 0);
   const int w = v.winW, h = v.winH;
   s.MoveTo(1, 1), s.LineTo(w - 1, 1), s.LineTo(w - 1, h - 3), s.LineTo(1, h - 3), s.LineTo(1, 1);
@@ -96,7 +96,7 @@ void DrawWindowFrame(Graphics& g) {
   s.MoveTo(w - 2, h / 2), s.LineTo(w - 3, h / 2);
   s.MoveTo(w / 2, 2), s.LineTo(w / 2, 3);
   s.MoveTo(w / 2, h - 4), s.LineTo(w / 2, h - 5);
-  SetDrawingViewport(g);
+  SetDrawingViewport(c);
 }
 
 void LayOutClientArea(Graphics& g) {
@@ -126,17 +126,17 @@ void ShowUndefinedSlot(Graphics& g, std::string_view slotName) {
   g.surface.ReadKey();
 }
 
-void DrawAxesMark(Graphics& g, int x, int y, int length, const Matrix3& m, bool labels) {
+void DrawAxesMark(Canvas& c, int x, int y, int length, const Matrix3& m, bool labels) {
   static constexpr int kColours[3] = {11, 10, 14};
   static constexpr const char* kNames[3] = {"X", "Y", "Z"};
-  auto& s = g.surface;
+  auto& s = c.surface;
   for (int axis = 0; axis < 3; ++axis) {
     const double du = m[0][axis] * length, dv = m[1][axis] * length;
     s.SetColor(kColours[axis]);
     s.MoveTo(x, y);
     s.LineTo(x + int(std::lround(du)), y - int(std::lround(dv)));
     if (labels)
-      DrawTextAt(g, kNames[axis], x + int(std::lround(1.25 * du)) - 2,
+      DrawTextAt(c, kNames[axis], x + int(std::lround(1.25 * du)) - 2,
                  y - int(std::lround(1.25 * dv)) + 3, 7, 7);
   }
 }

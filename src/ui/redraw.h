@@ -19,8 +19,8 @@ void InitScreenLayout(Graphics& g);
 void LayOutClientArea(Graphics& g);
 // Makes `window` (1..7) current; windows 2..7 load their own view.
 void SelectWindow(Graphics& g, int window);
-void SetDrawingViewport(Graphics& g);
-void ClearClientArea(Graphics& g);
+void SetDrawingViewport(Canvas& c);
+void ClearClientArea(Canvas& c);
 
 // Clears the current window and paints the picture in it.
 void RedrawAll(Graphics& g);
@@ -36,11 +36,11 @@ Box2 PictureExtents(Graphics& g);
 // The message of a slot the application left at its default, then a key.
 void ShowUndefinedSlot(Graphics& g, std::string_view slotName);
 
-void DrawWindowFrame(Graphics& g);
+void DrawWindowFrame(Canvas& c);
 void DrawActiveWindowMark(Graphics& g);
 // Three lines from pixel (x, y) of the current viewport along the projections of
 // the world axes under `matrix`, `length` pixels of world length each, labelled.
-void DrawAxesMark(Graphics& g, int x, int y, int length, const Matrix3& matrix, bool labels);
+void DrawAxesMark(Canvas& c, int x, int y, int length, const Matrix3& matrix, bool labels);
 // The overlay over every picture: the axes mark, the work-plane grid and
 // origin mark, and the application's overlay.
 void DrawOverlay(Graphics& g);

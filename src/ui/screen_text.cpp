@@ -14,16 +14,16 @@ namespace loghouse {
 
 Graphics::Graphics(Surface& s) : Canvas(s) { menuOps = MakeMenuOps(*this); }
 
-void ClearMenuArea(Graphics& g) {
-  const int w = g.surface.ScreenWidth(), h = g.surface.ScreenHeight();
-  g.surface.SetViewport(0, g.view.drawBottom - 2, w, h);
-  g.surface.ClearViewport();
-  g.surface.SetColor(g.colors.textColor);
+void ClearMenuArea(Canvas& c) {
+  const int w = c.surface.ScreenWidth(), h = c.surface.ScreenHeight();
+  c.surface.SetViewport(0, c.view.drawBottom - 2, w, h);
+  c.surface.ClearViewport();
+  c.surface.SetColor(c.colors.textColor);
 }
 
-void RestoreDrawingViewport(Graphics& g) {
-  const auto& v = g.view;
-  g.surface.SetViewport(v.winLeft + v.winMargin, v.winTop + v.winMargin,
+void RestoreDrawingViewport(Canvas& c) {
+  const auto& v = c.view;
+  c.surface.SetViewport(v.winLeft + v.winMargin, v.winTop + v.winMargin,
                         v.winLeft + v.winW - v.winMargin, v.winTop + v.winH - v.winMargin);
 }
 
@@ -31,10 +31,10 @@ void ShowPrompt(Graphics& g, int line, std::string_view text, bool triString) {
   ShowPrompt(g.ui, g.menuOps, line, text, triString);
 }
 
-int ReadWholeKey(Graphics& g) {
-  const int key = g.surface.ReadKey();
+int ReadWholeKey(Canvas& c) {
+  const int key = c.surface.ReadKey();
   if (key != 0) return key;
-  return Extended(g.surface.ReadKey());
+  return Extended(c.surface.ReadKey());
 }
 
 }  // namespace loghouse

@@ -29,7 +29,7 @@ static void Shift(ViewState& v, int dx, int dy) {
   v.panY += dy * v.shiftStepY * v.scaleY;
 }
 
-void TurnOrShiftKey(Graphics& g, int code) {
+void TurnOrShiftKey(Canvas& g, int code) {
   auto& v = g.view;
   const double s = v.angleSin, c = v.angleCos;
   const bool rotate = v.arrowsRotate == 1;
@@ -49,44 +49,44 @@ void TurnOrShiftKey(Graphics& g, int code) {
 }
 
 // The mouse pixel relative to the drawing viewport, when it is in the drawing area.
-static bool MouseInDrawing(Graphics& g, int& px, int& py) {
+static bool MouseInDrawing(Canvas& c, int& px, int& py) {
   int x = 0, y = 0, buttons = 0;
-  g.surface.GetMouseState(x, y, buttons);
+  c.surface.GetMouseState(x, y, buttons);
   // Wide enough for any position and viewport origin.
   const auto relative = [](int at, int left, int margin) {
     return int(std::clamp<long long>(static_cast<long long>(at) - left - margin, INT_MIN, INT_MAX));
   };
-  px = relative(x, g.view.winLeft, g.view.winMargin);
-  py = relative(y, g.view.winTop, g.view.winMargin);
-  return x >= g.view.drawLeft && x < g.view.drawRight && y >= g.view.drawTop &&
-         y < g.view.drawBottom;
+  px = relative(x, c.view.winLeft, c.view.winMargin);
+  py = relative(y, c.view.winTop, c.view.winMargin);
+  return x >= c.view.drawLeft && x < c.view.drawRight && y >= c.view.drawTop &&
+         y < c.view.drawBottom;
 }
 
 static bool ZoomInAllowed(const ViewState& v) { return v.scaleX > kMinScale; }
 
-void ZoomAtMouse(Graphics& g, float k, bool in) {
+void ZoomAtMouse(Canvas& c, float k, bool in) {
   int px = 0, py = 0;
-  MouseInDrawing(g, px, py);
-  ZoomAboutPixel(g.view, px, py, k, in);
+  MouseInDrawing(c, px, py);
+  ZoomAboutPixel(c.view, px, py, k, in);
 }
 
 // The rubber band of the zoom window, drawn in exclusive-or as the cursor
 // shape: a dashed cross over the whole window at the cursor, or a dashed
 // rectangle from the first corner to it.
-static void DrawRubberBand(Graphics& g, const Vec3& local, const Pixel* corner) {
-  auto& s = g.surface;
-  RestoreDrawingViewport(g);
-  s.SetColor(g.colors.cursorColor);
+static void DrawRubberBand(Canvas& c, const Vec3& local, const Pixel* corner) {
+  auto& s = c.surface;
+  RestoreDrawingViewport(c);
+  s.SetColor(c.colors.cursorColor);
   s.SetXorMode(1);
   s.SetLineStyle(1, 0, 0);
-  const Pixel p = PlaneToPixel(g.view, local);
+  const Pixel p = PlaneToPixel(c.view, local);
   const auto line = [&s](int x1, int y1, int x2, int y2) {
     s.MoveTo3D(x1, y1, 0);
     s.LineTo3D(x2, y2, 0);
   };
   if (!corner) {
-    line(0, p.y, g.view.winW, p.y);
-    line(p.x, 0, p.x, g.view.winH);
+    line(0, p.y, c.view.winW, p.y);
+    line(p.x, 0, p.x, c.view.winH);
   } else {
     line(corner->x, corner->y, p.x, corner->y);
     line(p.x, corner->y, p.x, p.y);
@@ -133,7 +133,7 @@ void ZoomWindow(Graphics& g) {
   RedrawAll(g);
 }
 
-void DrawViewMarks(Graphics& g, bool standard) {
+void DrawViewMarks(Canvas& g, bool standard) {
   for (int i = 1; i <= 9; ++i) {
     const int x = 70 * i - 50;
     g.surface.SetColor(g.colors.textColor);
@@ -181,10 +181,10 @@ void RecallViewKey(Graphics& g) {
   RedrawAll(g);
 }
 
-static void ClearDrawingArea(Graphics& g) {
-  const auto& v = g.view;
-  g.surface.SetViewport(v.drawLeft, v.drawTop, v.drawRight - 1, v.drawBottom - 1);
-  g.surface.ClearViewport();
+static void ClearDrawingArea(Canvas& c) {
+  const auto& v = c.view;
+  c.surface.SetViewport(v.drawLeft, v.drawTop, v.drawRight - 1, v.drawBottom - 1);
+  c.surface.ClearViewport();
 }
 
 void ShowOneWindow(Graphics& g) {

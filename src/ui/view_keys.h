@@ -15,12 +15,12 @@ namespace loghouse {
 bool PerformViewKey(Graphics& g, int key);
 
 // The single operations behind the keys.
-void TurnOrShiftKey(Graphics& g, int extendedCode);  // arrows with and without Ctrl and Shift
-void ZoomAtMouse(Graphics& g, float k, bool in);
+void TurnOrShiftKey(Canvas& c, int extendedCode);  // arrows with and without Ctrl and Shift
+void ZoomAtMouse(Canvas& c, float k, bool in);
 void ZoomWindow(Graphics& g);                        // Z
 void RememberViewKey(Graphics& g);                   // Ctrl-V
 void RecallViewKey(Graphics& g);                     // V
-void DrawViewMarks(Graphics& g, bool standard);
+void DrawViewMarks(Canvas& c, bool standard);
 void ShowOneWindow(Graphics& g);                     // "!"
 void ShowTwoWindows(Graphics& g);                    // "@"
 void ShowFourWindows(Graphics& g);                   // "$"

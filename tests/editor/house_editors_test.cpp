@@ -27,7 +27,7 @@ struct EditorsTest : ::testing::Test {
   LogTable logs;
   HouseViewSettings shown;
   EditPath edits{g, house, logs, shown, {}, {}};
-  HouseEditor editor{g, house, logs, shown, edits, {}};
+  HouseEditor editor{house, logs, edits, {}};
   std::deque<ScriptedPick> picks;
   std::vector<int> kindsAsked;
   std::vector<std::string> prompts;

@@ -34,7 +34,7 @@ struct OpeningsTest : ::testing::Test {
   LogTable logs;
   HouseViewSettings shown;
   EditPath edits{g, house, logs, shown, {}, {}};
-  HouseEditor editor{g, house, logs, shown, edits, {}};
+  HouseEditor editor{house, logs, edits, {}};
   std::deque<ScriptedPick> picks;
   // What each pick saw: the kind asked, the prompt, whether a preview was
   // drawn at the cursor, the height of the work plane's origin.

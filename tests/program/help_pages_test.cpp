@@ -119,7 +119,7 @@ TEST_F(HelpPagesTest, KeyReferenceLinesKeepTheirIndents) {
 
 TEST_F(HelpPagesTest, TheSystemPageHasTwentyOneLinesAndWaitsForAKey) {
   Keys("x");
-  const HelpLayout layout = ShowSystemPage(g, ui, ops);
+  const HelpLayout layout = ShowSystemPage(g);
   EXPECT_EQ(LinesDrawn(layout, true), 21);
   EXPECT_TRUE(surface.keys.empty());
 }
@@ -152,7 +152,7 @@ TEST_F(HelpPagesTest, EveryKeyButOneEndsTheLastWorkingPageAndTheMenuComesBack) {
   // Seven keys lead to the last page, "1" goes back and Space forward again,
   // "x" ends the series; the information menu then takes "1" and Esc leaves it.
   Keys("3       1 x1\x1b");
-  InfoMenu(g, ui, ops, host);
+  InfoMenu(g, host);
   EXPECT_EQ(aboutPages, 1);
   EXPECT_TRUE(surface.keys.empty());
 }
@@ -164,7 +164,7 @@ TEST_F(HelpPagesTest, InfoMenuKeys) {
   // about page, "4" the key reference, "2" the system page (each page waits
   // for a key); "9" is beyond its five items and does nothing, Esc leaves.
   Keys("3\x1b" "1" "4k" "2k" "9\x1b");
-  InfoMenu(g, ui, ops, host);
+  InfoMenu(g, host);
   EXPECT_EQ(aboutPages, 1);
   EXPECT_TRUE(surface.keys.empty());
   EXPECT_EQ(ui.promptText[0], "before;vorher;przed");  // the prompt lines it found
@@ -176,7 +176,7 @@ TEST_F(HelpPagesTest, ANavigationKeyTurnsThePictureAndTheInfoMenuWaitsOn) {
   // The up arrow is read whole (its code 72 would be "H", a key no row
   // takes, and leave the menu with Esc unread); Esc then leaves.
   surface.keys = {0, 72, 27};
-  InfoMenu(g, ui, ops, host);
+  InfoMenu(g, host);
   EXPECT_TRUE(surface.keys.empty());
 }
 
@@ -188,7 +188,7 @@ TEST_F(HelpPagesTest, TheMenuItWasCalledOverComesBack) {
   ui.promptsShown = false;
   // Ctrl-K inside: the menu comes back in the new language.
   Keys("\x0b\x1b");
-  InfoMenu(g, ui, ops, host);
+  InfoMenu(g, host);
   EXPECT_EQ(ui.uiLanguage, 1);
   EXPECT_EQ(ui.menuCount, 2);
   EXPECT_EQ(ui.items[1].label, "First");
@@ -254,16 +254,16 @@ TEST_F(HelpPagesTest, WithoutADesktopThePathIsSaidAndNothingStarts) {
   std::ofstream(dir / "DOM.HTM") << "<html></html>";
   ui.uiLanguage = 1;
   Keys("5k\x1b");
-  InfoMenu(g, ui, ops, host);
+  InfoMenu(g, host);
   EXPECT_TRUE(opened.empty());
   EXPECT_TRUE(surface.keys.empty());
   ui.uiLanguage = 0;
   Keys("k");
-  ShowUserManual(g, ui, ops, host);
+  ShowUserManual(g, host);
   EXPECT_EQ(ui.promptText[0], std::string(" Руководство пользователя: "_cp866) + (dir / "DOM.HTM").string());
   ui.uiLanguage = 1;
   Keys("k");
-  ShowUserManual(g, ui, ops, host);
+  ShowUserManual(g, host);
   EXPECT_EQ(ui.promptText[0], " User manual: " + (dir / "HOUSE.HTM").string());
   EXPECT_TRUE(opened.empty());
 }
@@ -271,7 +271,7 @@ TEST_F(HelpPagesTest, WithoutADesktopThePathIsSaidAndNothingStarts) {
 TEST_F(HelpPagesTest, TheManualBesideTheProgramIsHandedOverWithoutWaiting) {
   std::ofstream(dir / "DOM.HTM") << "<html></html>";
   Keys("5\x1b");
-  InfoMenu(g, ui, ops, host);
+  InfoMenu(g, host);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], (dir / "DOM.HTM").string());
   EXPECT_TRUE(surface.keys.empty());
@@ -279,7 +279,7 @@ TEST_F(HelpPagesTest, TheManualBesideTheProgramIsHandedOverWithoutWaiting) {
 
 TEST_F(HelpPagesTest, AMissingManualShowsItsPathAndWaitsForAKey) {
   Keys("k");
-  const auto shown = OpenHelpFile(g, ui, ops, host, "DOM.HTM");
+  const auto shown = OpenHelpFile(g, host, "DOM.HTM");
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0], std::string("  Не найден файл "_cp866) + (dir / "DOM.HTM").string());
   EXPECT_TRUE(opened.empty());
@@ -292,7 +292,7 @@ TEST_F(HelpPagesTest, AnOpenerThatCannotStartIsSaid) {
   host.openDocument = [](const std::string&) { return StartResult{false, 2}; };
   ui.uiLanguage = 1;
   Keys("k");
-  const auto shown = OpenHelpFile(g, ui, ops, host, "DOM.HTM");
+  const auto shown = OpenHelpFile(g, host, "DOM.HTM");
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0], "  Cannot start xdg-open (package xdg-utils) for the file");
   EXPECT_EQ(shown[1], "  " + (dir / "DOM.HTM").string());
@@ -303,7 +303,7 @@ TEST_F(HelpPagesTest, ALongPathGoesOnOverSeveralLines) {
   const std::string deep = (dir / std::string(150, 'd')).string() + "/";
   host.programPath = [&] { return deep + "loghouse"; };
   Keys("k");
-  const auto shown = OpenHelpFile(g, ui, ops, host, "DOM.HTM");
+  const auto shown = OpenHelpFile(g, host, "DOM.HTM");
   ASSERT_GE(shown.size(), 2u);
   std::string joined = shown[0];
   for (std::size_t i = 1; i < shown.size(); ++i) {

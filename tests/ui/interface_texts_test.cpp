@@ -104,7 +104,7 @@ const Screen kScreens[] = {
        PickerState picker;
        PickFile(g.ui, g.menuOps, picker, 1, "*.DOM");
      }},
-    {"overwrite question", {'n'}, [](Graphics& g) { AskOverwrite(g, "HOUSE.DOM"); }},
+    {"overwrite question", {'n'}, [](Graphics& g) { AskOverwrite(g.ui, g.menuOps, "HOUSE.DOM"); }},
     {"exit question", {'1'}, [](Graphics& g) {
        unsigned char key = 0;
        MinimalExitQuestion(g.ui, g.menuOps, key);
