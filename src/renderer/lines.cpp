@@ -233,16 +233,14 @@ void PutXor(Raster& r, int x, int y) {
   WindowPut(r, x, y, inverted);
 }
 
-// The common solid line, in a colour: wholly within the buffer's columns
-// (and the window clip's, where it shows on the window), stepped in 32 bits
-// through the buffer entries, k = first..last of WalkLine's steps; the steps
-// outside the raster's rows are skipped by a multiplication each, as a line
-// crossing the edge of a band is. Depth-tested (as Put3D writes) or not (as
-// Put2D, which writes the window wherever the clip lets it). False (nothing
-// drawn) for any other line.
-template <bool depthTested>
+// The common depth-tested line: solid, in a colour, wholly within the
+// buffer (and the window clip, when drawing directly), stepped in 32 bits
+// through the buffer entries. Draws the steps k = first..last of WalkLine
+// that lie in the raster's rows as Put3D would: the steps before a band's
+// rows (a line crossing the edge of a band) are skipped by a multiplication.
+// False (nothing drawn) for any other line.
 bool SolidLineInside(Raster& r, const LinePoint& a, const LinePoint& b) {
-  const bool onWindow = depthTested ? r.directDraw != 0 : true;
+  const bool onWindow = r.directDraw != 0;
   std::int64_t left = 0, right = r.bufW - 1, rowLow = 0, rowHigh = r.bufH - 1;
   if (onWindow) {
     left = std::max<std::int64_t>(left, r.windowClip.left), right = std::min<std::int64_t>(right, r.windowClip.right);
@@ -275,17 +273,19 @@ bool SolidLineInside(Raster& r, const LinePoint& a, const LinePoint& b) {
   const bool minorWhole = minorSize == steps;
   // depth + change or depth - change, as (change ^ sign) - sign with sign all ones for a falling depth.
   const std::uint32_t depthSign = dz < 0 ? ~0u : 0u;
-  // Where step first - 1 leaves the quotients and their remainders.
-  const auto skipped = std::uint64_t(first - 1);
-  const std::uint64_t minorTotal = skipped * minorSize, depthTotal = skipped * depthSize;
-  std::uint32_t minorRemainder = std::uint32_t(minorTotal % steps);
-  std::uint32_t depthRemainder = std::uint32_t(depthTotal % steps);
-  std::ptrdiff_t entry = std::ptrdiff_t(r.bufH - 1 - a.y) * w + a.x + std::ptrdiff_t(skipped) * majorStep +
-                         std::ptrdiff_t(minorTotal / steps) * minorStep;
+  std::ptrdiff_t entry = std::ptrdiff_t(r.bufH - 1 - a.y) * w + a.x;
   auto depth = std::uint32_t(std::int32_t(a.depth));
-  const auto depthSkipped = std::uint32_t(depthTotal / steps);
-  depth += depthSkipped ^ depthSign;
-  depth -= depthSign;
+  std::uint32_t minorRemainder = 0, depthRemainder = 0;
+  if (first > 1) {
+    // Where step first - 1 leaves the quotients and their remainders.
+    const auto skipped = std::uint64_t(first - 1);
+    const std::uint64_t minorTotal = skipped * minorSize, depthTotal = skipped * depthSize;
+    minorRemainder = std::uint32_t(minorTotal % steps);
+    depthRemainder = std::uint32_t(depthTotal % steps);
+    entry += std::ptrdiff_t(skipped) * majorStep + std::ptrdiff_t(minorTotal / steps) * minorStep;
+    depth += std::uint32_t(depthTotal / steps) ^ depthSign;
+    depth -= depthSign;
+  }
   const std::uint32_t pixel = r.curPixel, pen = r.curPenColor;
   bool written = false;
   for (auto k = std::uint32_t(first); k <= std::uint32_t(last); ++k) {
@@ -294,23 +294,17 @@ bool SolidLineInside(Raster& r, const LinePoint& a, const LinePoint& b) {
     const std::uint32_t minorCarry = minorWhole || minorRemainder >= steps;
     minorRemainder -= steps & (0u - std::uint32_t(minorRemainder >= steps));
     entry += majorStep + (minorStep & -std::ptrdiff_t(minorCarry));
-    if constexpr (depthTested) {
-      depthRemainder += depthPart;
-      const std::uint32_t depthCarry = depthRemainder >= steps;
-      depthRemainder -= steps & (0u - depthCarry);
-      depth += (depthWhole + depthCarry) ^ depthSign;
-      depth -= depthSign;
-      const auto z = std::int32_t(depth);
-      std::int32_t& stored = r.depth[entry];
-      if (stored > z) continue;
-      stored = z;
-      r.frame[entry] = pixel;
-      if (onWindow) r.window[entry] = pen, written = true;
-    } else {
-      r.frame[entry] = pixel;
-      r.window[entry] = pen;
-      written = true;
-    }
+    depthRemainder += depthPart;
+    const std::uint32_t depthCarry = depthRemainder >= steps;
+    depthRemainder -= steps & (0u - depthCarry);
+    depth += (depthWhole + depthCarry) ^ depthSign;
+    depth -= depthSign;
+    const auto z = std::int32_t(depth);
+    std::int32_t& stored = r.depth[entry];
+    if (stored > z) continue;
+    stored = z;
+    r.frame[entry] = pixel;
+    if (onWindow) r.window[entry] = pen, written = true;
   }
   if (written) r.windowChanged = true;
   return true;
@@ -358,7 +352,6 @@ void RasterLine2D(Raster& r, int x1, int y1, int x2, int y2) {
   const int style = r.lineStyle;
   if ((style == kLineSolid || (a.x == b.x && a.y == b.y)) && a.y >= r.rowTop && a.y <= r.rowBottom)
     Put2D(r, int(a.x), int(a.y));
-  if (style == kLineSolid && SolidLineInside<false>(r, a, b)) return;
   WalkLine(a, b, r.rowTop, r.rowBottom, [&](int x, int y, int, std::int64_t major, std::int64_t k) {
     bool draw = true;
     if (style == kLineDotted)
@@ -374,7 +367,7 @@ void RasterLine3D(Raster& r, int x1, int y1, int depth1, int x2, int y2, int dep
   LinePoint b{std::int64_t(x2) + r.viewport.left, std::int64_t(y2) + r.viewport.top, depth2};
   if (!ClipToViewport(r.viewport, a, b)) return;
   const int style = r.lineStyle;
-  if (style == kLineSolid && !r.xorMode && r.requestedColor != 0 && SolidLineInside<true>(r, a, b)) return;
+  if (style == kLineSolid && !r.xorMode && r.requestedColor != 0 && SolidLineInside(r, a, b)) return;
   if (r.xorMode) {
     WalkLine(a, b, r.rowTop, r.rowBottom, [&](int px, int py, int, std::int64_t major, std::int64_t) {
       if (style == kLineSolid || Even(major)) PutXor(r, px, py);
