@@ -83,7 +83,7 @@ void DrawWhole(Raster& r, int backgroundScheme, const RenderBatch& batch) {
 }
 
 // The absolute rows operation `op` may write, clipped to top..bottom; false when none.
-bool OpRows(const RenderBatch& batch, const BatchOp& op, std::int64_t vpTop, std::int64_t top,
+[[gnu::always_inline]] inline bool OpRows(const RenderBatch& batch, const BatchOp& op, std::int64_t vpTop, std::int64_t top,
             std::int64_t bottom, std::int64_t& low, std::int64_t& high) {
   const auto& p = batch.points;
   if (op.kind == BatchOpKind::triangle) {

@@ -234,13 +234,15 @@ void PutXor(Raster& r, int x, int y) {
 }
 
 // The common depth-tested line: solid, in a colour, wholly within the
-// buffer and the raster's rows (and the window clip, when drawing directly),
-// stepped in 32 bits through the buffer entries. Draws the steps k = 1..steps
-// of WalkLine as Put3D would; false (nothing drawn) for any other line.
+// buffer (and the window clip, when drawing directly), stepped in 32 bits
+// through the buffer entries. Draws the steps k = first..last of WalkLine
+// that lie in the raster's rows as Put3D would: the steps before a band's
+// rows (a line crossing the edge of a band) are skipped by a multiplication.
+// False (nothing drawn) for any other line.
 bool SolidLineInside(Raster& r, const LinePoint& a, const LinePoint& b) {
-  const std::int64_t top = std::max<std::int64_t>(r.rowTop, 0), bottom = std::min<std::int64_t>(r.rowBottom, r.bufH - 1);
-  std::int64_t left = 0, right = r.bufW - 1, rowLow = top, rowHigh = bottom;
-  if (r.directDraw) {
+  const bool onWindow = r.directDraw != 0;
+  std::int64_t left = 0, right = r.bufW - 1, rowLow = 0, rowHigh = r.bufH - 1;
+  if (onWindow) {
     left = std::max<std::int64_t>(left, r.windowClip.left), right = std::min<std::int64_t>(right, r.windowClip.right);
     rowLow = std::max<std::int64_t>(rowLow, r.windowClip.top);
     rowHigh = std::min<std::int64_t>(rowHigh, r.windowClip.bottom);
@@ -252,6 +254,12 @@ bool SolidLineInside(Raster& r, const LinePoint& a, const LinePoint& b) {
   const bool alongX = std::llabs(dx) >= std::llabs(dy);
   const auto steps = std::uint32_t(alongX ? std::llabs(dx) : std::llabs(dy));
   if (steps == 0) return true;
+  std::int64_t first = 1, last = steps;
+  if (std::min(a.y, b.y) < r.rowTop || std::max(a.y, b.y) > r.rowBottom) {
+    StepsInRows(a.y, dy < 0 ? -1 : 1, alongX ? std::llabs(dy) : std::int64_t(steps), steps, r.rowTop, r.rowBottom,
+                first, last);
+    if (first > last) return true;
+  }
   const std::int64_t minorDifference = alongX ? dy : dx;
   const auto minorSize = std::uint32_t(std::llabs(minorDifference));
   const auto depthSize = std::uint32_t(std::llabs(dz));
@@ -268,9 +276,19 @@ bool SolidLineInside(Raster& r, const LinePoint& a, const LinePoint& b) {
   std::ptrdiff_t entry = std::ptrdiff_t(r.bufH - 1 - a.y) * w + a.x;
   auto depth = std::uint32_t(std::int32_t(a.depth));
   std::uint32_t minorRemainder = 0, depthRemainder = 0;
+  if (first > 1) {
+    // Where step first - 1 leaves the quotients and their remainders.
+    const auto skipped = std::uint64_t(first - 1);
+    const std::uint64_t minorTotal = skipped * minorSize, depthTotal = skipped * depthSize;
+    minorRemainder = std::uint32_t(minorTotal % steps);
+    depthRemainder = std::uint32_t(depthTotal % steps);
+    entry += std::ptrdiff_t(skipped) * majorStep + std::ptrdiff_t(minorTotal / steps) * minorStep;
+    depth += std::uint32_t(depthTotal / steps) ^ depthSign;
+    depth -= depthSign;
+  }
   const std::uint32_t pixel = r.curPixel, pen = r.curPenColor;
   bool written = false;
-  for (std::uint32_t k = 1; k <= steps; ++k) {
+  for (auto k = std::uint32_t(first); k <= std::uint32_t(last); ++k) {
     // The carries without a branch: a slanted line's come as they please.
     minorRemainder += minorPart;
     const std::uint32_t minorCarry = minorWhole || minorRemainder >= steps;
@@ -286,7 +304,7 @@ bool SolidLineInside(Raster& r, const LinePoint& a, const LinePoint& b) {
     if (stored > z) continue;
     stored = z;
     r.frame[entry] = pixel;
-    if (r.directDraw) r.window[entry] = pen, written = true;
+    if (onWindow) r.window[entry] = pen, written = true;
   }
   if (written) r.windowChanged = true;
   return true;

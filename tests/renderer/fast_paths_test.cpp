@@ -6,6 +6,7 @@
 // window clip that cuts the picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <random>
@@ -88,11 +89,23 @@ INSTANTIATE_TEST_SUITE_P(
                       FaceCase{"FarVerticesInBands", 100000, 1500000000, false, 5}),
     [](const ::testing::TestParamInfo<FaceCase>& info) { return info.param.name; });
 
+struct LineCase {
+  std::string name;
+  BatchOpKind kind;  // line3D or line2D
+  int bands;         // 1: drawn whole; more: each band steps only its rows
+};
+
+class FastLines : public ::testing::TestWithParam<LineCase> {};
+
 // A solid line alone on an empty buffer: step k of `steps` lies at the
 // major coordinate plus k, the minor one plus trunc(k * d / steps), at depth
-// trunc(k * dz / steps) from its first point, and is drawn where that depth
-// is not below the empty depth.
-TEST(FastLines, SolidLinesOfEveryDepthRangeMatchTheTruncatingDivision) {
+// trunc(k * dz / steps) from its first point, and a 3-D line is drawn where
+// that depth is not below the empty depth; a 2-D line is drawn at every step
+// and at its first point, and leaves the depths alone. In bands, the steps
+// of each band begin where the line enters its rows.
+TEST_P(FastLines, SolidLinesOfEveryDepthRangeMatchTheTruncatingDivision) {
+  const LineCase& c = GetParam();
+  const bool depthTested = c.kind == BatchOpKind::line3D;
   std::mt19937 random(5);
   auto between = [&](std::int64_t low, std::int64_t high) {
     return std::uniform_int_distribution<std::int64_t>(low, high)(random);
@@ -106,19 +119,22 @@ TEST(FastLines, SolidLinesOfEveryDepthRangeMatchTheTruncatingDivision) {
     const bool wide = line % 2 == 0;
     const int z1 = int(wide ? between(INT32_MIN, INT32_MAX) : between(-900, 900));
     const int z2 = int(wide ? between(INT32_MIN, INT32_MAX) : between(-900, 900));
-    MoveTo3D(state, x1, y1, z1);
-    LineTo3D(state, x2, y2, z2);
+    RenderBatch batch;
+    batch.Add(c.kind, batch.AddPoint({x1, y1, z1}), batch.AddPoint({x2, y2, z2}));
+    DrawBatch(state, batch, c.bands);
     const std::int64_t dx = x2 - x1, dy = y2 - y1, dz = std::int64_t(z2) - z1;
     const bool alongX = std::llabs(dx) >= std::llabs(dy);
     const std::int64_t steps = std::max(std::llabs(dx), std::llabs(dy));
+    const std::int64_t divisor = std::max<std::int64_t>(steps, 1);  // a 2-D line of one point
     int drawn = 0;
-    for (std::int64_t k = 1; k <= steps; ++k) {
-      const std::int64_t x = x1 + (alongX ? (dx > 0 ? k : -k) : k * dx / steps);
-      const std::int64_t y = y1 + (alongX ? k * dy / steps : (dy > 0 ? k : -k));
-      const std::int64_t z = z1 + k * dz / steps;
-      const bool shown = z >= DepthEmpty;
+    for (std::int64_t k = depthTested ? 1 : 0; k <= steps; ++k) {
+      const std::int64_t x = x1 + (alongX ? (dx > 0 ? k : -k) : k * dx / divisor);
+      const std::int64_t y = y1 + (alongX ? k * dy / divisor : (dy > 0 ? k : -k));
+      const std::int64_t z = z1 + k * dz / divisor;
+      const bool shown = !depthTested || z >= DepthEmpty;
       drawn += shown;
-      ASSERT_EQ(BufferDepth(state, int(x), int(y)), shown ? z : DepthEmpty) << "line " << line << " k " << k;
+      const std::int32_t depth = depthTested && shown ? std::int32_t(z) : DepthEmpty;
+      ASSERT_EQ(BufferDepth(state, int(x), int(y)), depth) << "line " << line << " k " << k;
       ASSERT_EQ(BufferPixel(state, int(x), int(y)), shown ? state.curPixel : 0u) << "line " << line << " k " << k;
       ASSERT_EQ(WindowPixel(state, int(x), int(y)), shown ? state.curPenColor : 0u) << "line " << line << " k " << k;
     }
@@ -127,6 +143,13 @@ TEST(FastLines, SolidLinesOfEveryDepthRangeMatchTheTruncatingDivision) {
     EXPECT_EQ(written, drawn) << "line " << line;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderer, FastLines,
+                         ::testing::Values(LineCase{"DepthTestedWhole", BatchOpKind::line3D, 1},
+                                           LineCase{"DepthTestedInBands", BatchOpKind::line3D, 7},
+                                           LineCase{"FlatWhole", BatchOpKind::line2D, 1},
+                                           LineCase{"FlatInBands", BatchOpKind::line2D, 11}),
+                         [](const ::testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace loghouse
