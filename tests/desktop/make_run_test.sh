@@ -30,6 +30,10 @@ check "options only" ":" $'W/home/loghouse\n--size\n800x600\n--headless' --size 
 check "a key script named in the checkout" ":" $'W/home/loghouse\n--keys\nW/checkout/a.keys\n--shot\n/tmp/x.png' \
   --keys a.keys --shot /tmp/x.png
 check "a project" ":" $'W/checkout\n--headless\nhouses/abc.dom' --headless houses/abc.dom
+check "a model written from the start-up project" ":" $'W/home/loghouse\n--glb\nW/checkout/house.glb' --glb house.glb
+check "cutting options with values" ":" \
+  $'W/checkout\n--cutting-plan-csv\n--stock\n600,450\n--kerf\n0.5\n--trim\n2\nabc.dom' \
+  --cutting-plan-csv --stock 600,450 --kerf 0.5 --trim 2 abc.dom
 check "a TEK.DAT here" "printf 'x\r\n/tmp\r\n' > TEK.DAT" "W/checkout"
 check "an existing ~/loghouse" "mkdir -p ../home/loghouse && touch ../home/loghouse/A.DOM" "W/home/loghouse"
 [[ -e "$work/home/loghouse/A.DOM" ]] || { echo "FAIL: ~/loghouse was emptied"; failures=$((failures + 1)); }
