@@ -81,17 +81,19 @@ CuttingPlanLayout LayOutCuttingPlan(const LogTable& table, const PackingInput& i
   return layout;
 }
 
+std::string CuttingVolumesText(double cm, float H, float W) {
+  const double beam = cm * H * W / 1e6, round = 0.785 * cm * W * W / 1e6;
+  std::string text(" Брус "_cp866);
+  text.append(FormatNumber(float(beam), 6, 3)).append(" куб.м, Круг "_cp866);
+  text.append(FormatNumber(float(round), 6, 3)).append(" куб.м"_cp866);
+  return text;
+}
+
 CuttingTotals CuttingPlanTotals(const PackingInput& in, const CuttingStats& stats, float H, float W, int language) {
   CuttingTotals t;
   const double n = stats.blankCount, length = in.blankLength;
   const double total = n * length;
-  auto volumes = [&](double cm) {
-    const double beam = cm * H * W / 1e6, round = 0.785 * cm * W * W / 1e6;
-    std::string text(" Брус "_cp866);
-    text.append(FormatNumber(float(beam), 6, 3)).append(" куб.м, Круг "_cp866);
-    text.append(FormatNumber(float(round), 6, 3)).append(" куб.м"_cp866);
-    return text;
-  };
+  auto volumes = [&](double cm) { return CuttingVolumesText(cm, H, W); };
   t.blanks = std::string(language == 2 ? "Bale surowe" : "Заготовки "_cp866);
   t.blanks.append(FormatNumber(float(n), 3, 0)).append("x").append(FormatNumber(float(length), 3, 0));
   t.blanks.append("=").append(FormatNumber(float(total), 4, 0)).append(" см,"_cp866).append(volumes(total));

@@ -60,6 +60,8 @@ struct CuttingTotals {
   bool longLogs = false;
   double waste = 0;    // centimetres of blanks not used by logs
 };
+// " Брус V1 куб.м, Круг V2 куб.м": `cm` of logs of the section H x W as beams and as round logs.
+std::string CuttingVolumesText(double cm, float sectionHeight, float sectionWidth);
 CuttingTotals CuttingPlanTotals(const PackingInput& input, const CuttingStats& stats, float sectionHeight,
                                 float sectionWidth, int language);
 

@@ -18,13 +18,7 @@ double BoughtLength(const CuttingPlan& plan, float writtenBlankLength) {
 
 CuttingTotals OptimisedCuttingTotals(const CuttingPlan& plan, float H, float W, int language) {
   CuttingTotals t;
-  auto volumes = [&](double cm) {
-    const double beam = cm * H * W / 1e6, round = 0.785 * cm * W * W / 1e6;
-    std::string text(" Брус "_cp866);
-    text.append(FormatNumber(float(beam), 6, 3)).append(" куб.м, Круг "_cp866);
-    text.append(FormatNumber(float(round), 6, 3)).append(" куб.м"_cp866);
-    return text;
-  };
+  auto volumes = [&](double cm) { return CuttingVolumesText(cm, H, W); };
   std::map<float, int, std::greater<>> count;
   for (float stock : plan.stockOfBlank) ++count[stock];
   const double total = BoughtLength(plan, 0);
