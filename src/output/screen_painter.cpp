@@ -13,10 +13,12 @@ namespace loghouse {
 namespace {
 
 // A waiting key is asked for between batches of this many checkpoints (a
-// log each) per worker thread: one thread draws about a thousand logs in a
-// frame's time, so a key cuts a long redraw short within about a frame, and
-// the threads together still get batches large enough to share out.
-constexpr std::size_t kCheckpointsPerThread = 1024;
+// log each) per worker thread: one thread draws about two thousand logs in a
+// frame's time (shaded; twice as many as a wire frame), so a key cuts a long
+// redraw short within about a frame. The batches are large so that a house
+// of some thousand logs is drawn in one go on a few threads: every batch
+// waits for its slowest part, and then for its slowest band.
+constexpr std::size_t kCheckpointsPerThread = 2048;
 constexpr std::size_t kMinDrawingsPerPart = 16;
 
 }  // namespace

@@ -2,15 +2,15 @@
 // The bands are cut where they share out the work evenly (a picture is
 // seldom spread evenly over the rows: a house fills the middle of its window),
 // by an estimate of each row's work that the threads make at once, a run of
-// operations each. The operations are then sorted into the bands they reach
-// (again in runs, each entry with the colour and line style it is drawn in,
-// and its points copied: a band then reads its entries straight through,
-// which pays more than bins of operation numbers that are smaller but send
-// every band across the whole batch);
-// then every band draws its entries in order, writing only the pixels of its
-// own rows. The bands never touch the same pixel and together write what the
-// batch drawn whole would. Small batches (and one-thread runs) are drawn
-// whole on the calling thread.
+// operations each. In the same pass they note the rows each operation
+// reaches, and what each block of operations reaches. Then every band goes
+// through the operations in order, as the whole batch is drawn, skipping the
+// blocks and operations that meet none of its rows, and writes only the
+// pixels of its own rows. (Sorting the operations into bins of the bands
+// first, copied or as numbers, cost more than all the skipping: every
+// operation was written out once more.) The bands never touch the same pixel
+// and together write what the batch drawn whole would. Small batches (and
+// one-thread runs) are drawn whole on the calling thread.
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -32,6 +32,7 @@ constexpr std::size_t kParallelOps = 2048;  // fewer operations are drawn whole
 constexpr int kMaxBands = 64;
 constexpr int kMinBandRows = 4;
 constexpr std::size_t kMinRunOps = 4096;
+constexpr std::size_t kBlockOps = 32;  // a band skips the operations of a block that meets none of its rows
 constexpr std::size_t kEstimatedOps = 131072;  // fewer operations are drawn in bands of equal rows
 // The estimate of work: a row of a face costs its width in pixels and this
 // much for the span; a row of a line the pixels it steps through and this much.
@@ -98,10 +99,12 @@ void DrawWhole(Raster& r, int backgroundScheme, const RenderBatch& batch) {
   return low <= high;
 }
 
-// A run of operations of one batch, sorted into the bands by one task.
+// A run of operations of one batch, whose reach one task works out.
 struct Run {
   const RenderBatch* batch;
   std::size_t begin, end;
+  std::size_t firstReach;  // entry of the run's first operation in the reach array
+  std::size_t firstBlock;  // and of its first block in the block array
   // What the run leaves: the colour and line style it sets last (if any),
   // and its last lines (-1: none).
   bool setsColour = false, setsStyle = false;
@@ -134,41 +137,56 @@ void ApplyFinalState(RenderState& state, const std::vector<Run>& runs) {
   }
 }
 
-// Sorts the operations of `run` into its bins, one per band, and notes what the run leaves.
-void SortIntoBands(Run& run, std::vector<BandEntry>* bin, int bands, std::int64_t top, std::int64_t bottom,
-                   const std::int32_t* bandOfRow, std::int64_t vpTop) {
+// Notes what `run` leaves (the colour, the line style and the last lines),
+// and, with `reach`, the rows each of its operations may write (a colour or
+// a line style every row: a band follows them; none where it writes none)
+// and what each block of its operations reaches and leaves. The run begins
+// at a block's start.
+void ReachOfRun(Run& run, OpReach* reach, BlockReach* blocks, std::int64_t top, std::int64_t bottom,
+                std::int64_t vpTop) {
   const RenderBatch& batch = *run.batch;
-  for (int b = 0; b < bands; ++b) bin[b].clear();
   int c = 0, s = 0;
-  bool colourOfRun = true, styleOfRun = true;
-  // The last lines are noted here and put in `run` at the end: the runs lie
-  // side by side, sorted by other threads at the same time, and a store to
-  // `run` for every line made the threads fight over the cache lines.
+  bool setsColour = false, setsStyle = false;
+  // Noted here and put in `run` at the end: the runs lie side by side, worked
+  // on by other threads at the same time, and a store to `run` for every
+  // line made the threads fight over the cache lines.
   std::ptrdiff_t last3D = -1, last2D = -1;
-  for (std::size_t i = run.begin; i < run.end; ++i) {
-    const BatchOp& op = batch.ops[i];
-    switch (op.kind) {
-      case BatchOpKind::color: c = op.a, colourOfRun = false; continue;
-      case BatchOpKind::lineStyle: s = op.a, styleOfRun = false; continue;
-      case BatchOpKind::line3D: last3D = std::ptrdiff_t(i); break;
-      case BatchOpKind::line2D: last2D = std::ptrdiff_t(i); break;
-      case BatchOpKind::triangle: break;
+  for (std::size_t blockBegin = run.begin; blockBegin < run.end; blockBegin += kBlockOps) {
+    const std::size_t blockEnd = std::min(run.end, blockBegin + kBlockOps);
+    BlockReach block{INT32_MAX, INT32_MIN, 0, 0, false, false};
+    for (std::size_t i = blockBegin; i < blockEnd; ++i) {
+      const BatchOp& op = batch.ops[i];
+      switch (op.kind) {
+        case BatchOpKind::color: block.colour = op.a, block.setsColour = true; break;
+        case BatchOpKind::lineStyle: block.style = op.a, block.setsStyle = true; break;
+        case BatchOpKind::line3D: last3D = std::ptrdiff_t(i); break;
+        case BatchOpKind::line2D: last2D = std::ptrdiff_t(i); break;
+        case BatchOpKind::triangle:
+          block.colour = op.colour, block.style = kLineSolid, block.setsColour = block.setsStyle = true;
+          break;
+      }
+      if (!reach) continue;
+      OpReach& q = reach[i - run.begin];
+      if (op.kind == BatchOpKind::color || op.kind == BatchOpKind::lineStyle) {
+        q = {INT32_MIN, INT32_MAX, 0, false};
+        continue;
+      }
+      const bool face = op.kind == BatchOpKind::triangle;
+      std::int64_t low = 0, high = 0;
+      if (OpRows(batch, op, vpTop, top, bottom, low, high)) {
+        q = {std::int32_t(low), std::int32_t(high), op.colour, face};
+        block.low = std::min(block.low, q.low), block.high = std::max(block.high, q.high);
+      } else {
+        q = {INT32_MAX, INT32_MIN, op.colour, face};
+      }
     }
-    const bool triangle = op.kind == BatchOpKind::triangle;
-    std::int64_t low = 0, high = 0;
-    if (OpRows(batch, op, vpTop, top, bottom, low, high)) {
-      const auto& p = batch.points;
-      const BandEntry entry =
-          triangle ? BandEntry{p[op.a], p[op.b], p[op.c], op.colour, kLineSolid, op.kind, false, false}
-                   : BandEntry{p[op.a], p[op.b], {}, c, s, op.kind, colourOfRun, styleOfRun};
-      const int last = bandOfRow[high - top];
-      for (int b = bandOfRow[low - top]; b <= last; ++b) bin[b].push_back(entry);
-    }
-    if (triangle) c = op.colour, s = kLineSolid, colourOfRun = styleOfRun = false;
+    if (block.setsColour) c = block.colour, setsColour = true;
+    if (block.setsStyle) s = block.style, setsStyle = true;
+    if (blocks) blocks[(blockBegin - run.begin) / kBlockOps] = block;
   }
   run.last3D = last3D, run.last2D = last2D;
-  run.setsColour = !colourOfRun, run.colour = c;
-  run.setsStyle = !styleOfRun, run.style = s;
+  run.setsColour = setsColour, run.colour = c;
+  run.setsStyle = setsStyle, run.style = s;
 }
 
 // Adds run's estimate of work per row to `cost` (rows top..bottom, as
@@ -200,10 +218,10 @@ void EstimateRowCosts(const Run& run, std::int64_t top, std::int64_t bottom, std
 }
 
 // Cuts rows top..bottom into at most `bands` bands of about equal work (each
-// at least kMinBandRows rows, as far as the rows allow): fills bandOfRow and
-// the first row of each band (the last entry one past the bottom); gives the count.
+// at least kMinBandRows rows, as far as the rows allow): fills the first row
+// of each band (the last entry one past the bottom); gives the count.
 int CutBands(const std::vector<std::vector<std::int64_t>>& costs, std::size_t runs, std::int64_t rows, int bands,
-             std::vector<std::int32_t>& bandOfRow, std::array<std::int64_t, kMaxBands + 1>& bandTop) {
+             std::array<std::int64_t, kMaxBands + 1>& bandTop) {
   // The runs' changes added up run by run (each run's array read straight
   // through), then summed along the rows.
   std::vector<std::int64_t> rowCost(std::size_t(rows), 0);
@@ -215,12 +233,10 @@ int CutBands(const std::vector<std::vector<std::int64_t>>& costs, std::size_t ru
     rowCost[std::size_t(k)] = running + 1;  // an empty row still costs a little
     total += rowCost[std::size_t(k)];
   }
-  bandOfRow.resize(std::size_t(rows));
   int band = 0;
   bandTop[0] = 0;
   std::int64_t done = 0;
   for (std::int64_t k = 0; k < rows; ++k) {
-    bandOfRow[std::size_t(k)] = band;
     done += rowCost[std::size_t(k)];
     const bool full = double(done) * bands >= double(total) * (band + 1);
     if (full && k + 1 - bandTop[std::size_t(band)] >= kMinBandRows && rows - (k + 1) >= kMinBandRows &&
@@ -255,82 +271,99 @@ void DrawBatches(RenderState& state, std::span<const RenderBatch> batches, int b
     if (whole.windowChanged) state.windowChanged = true;
     std::vector<Run> runs;
     for (const RenderBatch& batch : batches) {
-      runs.push_back({&batch, 0, batch.ops.size()});
-      std::vector<BandEntry> none;
-      SortIntoBands(runs.back(), &none, 1, 0, -1, nullptr, 0);  // only what the run leaves
+      runs.push_back({&batch, 0, batch.ops.size(), 0, 0});
+      ReachOfRun(runs.back(), nullptr, nullptr, 0, -1, 0);  // only what the run leaves
     }
     ApplyFinalState(state, runs);
     return;
   }
   // Runs of operations: each batch in pieces of about a quarter of a
-  // thread's share, so that the tasks even out.
-  const std::size_t runOps = std::max(kMinRunOps, count / std::size_t(4 * threads));
+  // thread's share (whole blocks), so that the tasks even out.
+  const std::size_t runOps =
+      (std::max(kMinRunOps, count / std::size_t(4 * threads)) + kBlockOps - 1) / kBlockOps * kBlockOps;
   std::vector<Run> runs;
-  for (const RenderBatch& batch : batches)
+  std::vector<std::size_t> firstReach, firstBlock;  // of each batch
+  std::size_t reachCount = 0, blockCount = 0;
+  for (const RenderBatch& batch : batches) {
+    firstReach.push_back(reachCount), firstBlock.push_back(blockCount);
     for (std::size_t begin = 0; begin < batch.ops.size(); begin += runOps)
-      runs.push_back({&batch, begin, std::min(batch.ops.size(), begin + runOps)});
+      runs.push_back({&batch, begin, std::min(batch.ops.size(), begin + runOps), reachCount + begin,
+                      blockCount + begin / kBlockOps});
+    reachCount += batch.ops.size();
+    blockCount += (batch.ops.size() + kBlockOps - 1) / kBlockOps;
+  }
   const std::int64_t vpTop = state.viewport.top;
+  auto& reach = state.opReach;
+  auto& blocks = state.blockReach;
+  reach.resize(reachCount);
+  blocks.resize(blockCount);
+  BlockReach* const blockAt = blocks.data();
   std::array<std::int64_t, kMaxBands + 1> bandTop{};
-  if (count < kEstimatedOps) {
+  const bool estimate = count >= kEstimatedOps;
+  auto& costs = state.bandRowCosts;
+  if (estimate && costs.size() < runs.size()) costs.resize(runs.size());
+  RunParallel(int(runs.size()), [&](int r) {
+    Run& run = runs[std::size_t(r)];
+    ReachOfRun(run, &reach[run.firstReach], blockAt + run.firstBlock, top, bottom, vpTop);
+    if (estimate) EstimateRowCosts(run, top, bottom, vpTop, costs[std::size_t(r)]);
+  });
+  if (estimate) {
+    bands = CutBands(costs, runs.size(), rows, bands, bandTop);
+  } else {
     // Too little work to be worth estimating: bands of equal rows.
     const std::int64_t bandRows = (rows + bands - 1) / bands;
     bands = int((rows + bandRows - 1) / bandRows);
-    state.bandOfRow.resize(std::size_t(rows));
-    for (std::int64_t k = 0; k < rows; ++k) state.bandOfRow[std::size_t(k)] = std::int32_t(k / bandRows);
     for (int band = 0; band <= bands; ++band) bandTop[std::size_t(band)] = std::min(rows, band * bandRows);
-  } else {
-    auto& costs = state.bandRowCosts;
-    if (costs.size() < runs.size()) costs.resize(runs.size());
-    RunParallel(int(runs.size()),
-                [&](int r) { EstimateRowCosts(runs[std::size_t(r)], top, bottom, vpTop, costs[std::size_t(r)]); });
-    bands = CutBands(costs, runs.size(), rows, bands, state.bandOfRow, bandTop);
   }
 
-  auto& bins = state.bandBins;
-  if (bins.size() < runs.size() * std::size_t(bands)) bins.resize(runs.size() * std::size_t(bands));
-  RunParallel(int(runs.size()), [&](int r) {
-    SortIntoBands(runs[std::size_t(r)], &bins[std::size_t(r) * std::size_t(bands)], bands, top, bottom,
-                  state.bandOfRow.data(), vpTop);
-  });
+  // Every band goes through all the operations in order, as the whole batch
+  // is drawn, and skips those that reach none of its rows, a block at a time
+  // where it can. The colours of what it skips are only noted: the pen is
+  // chosen when a line needs it.
   std::array<bool, kMaxBands> changed{};
   RunParallel(bands, [&](int band) {
     Raster r = MakeRaster(state);
     r.rowTop = int(top + bandTop[std::size_t(band)]);
     r.rowBottom = int(top + bandTop[std::size_t(band) + 1] - 1);
-    const Raster first = r;  // the pen the batches begin with
-    // The pen and style each run begins in, and the pen in use now.
-    bool runFirstPen = true, penFirst = true;
-    int runColour = 0, runStyle = state.lineStyle, pen = 0;
-    for (std::size_t run = 0; run < runs.size(); ++run) {
-      const RenderBatch& batch = *runs[run].batch;
+    const std::int32_t rowTop = r.rowTop, rowBottom = r.rowBottom;
+    bool penPending = false;
+    int pen = 0;
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+      const RenderBatch& batch = batches[b];
       int faceTop = 0, faceBottom = 0;
       FaceRows(r, batch, faceTop, faceBottom);
-      for (const BandEntry& e : bins[run * std::size_t(bands) + std::size_t(band)]) {
-        const bool wantFirst = e.colourOfRun && runFirstPen;
-        const int want = e.colourOfRun ? runColour : e.colour;
-        if (wantFirst != penFirst || (!wantFirst && want != pen)) {
-          penFirst = wantFirst, pen = want;
-          if (penFirst) {
-            r.requestedColor = first.requestedColor, r.curColor = first.curColor;
-            r.curPixel = first.curPixel, r.curPenColor = first.curPenColor;
-          } else {
-            SetRasterColor(r, state.backgroundScheme, pen);
+      const OpReach* q = &reach[firstReach[b]];
+      const BlockReach* block = blockAt + firstBlock[b];
+      const std::size_t n = batch.ops.size();
+      for (std::size_t blockBegin = 0; blockBegin < n; blockBegin += kBlockOps, ++block) {
+        if (block->low > rowBottom || block->high < rowTop) {
+          if (block->setsColour) pen = block->colour, penPending = true;
+          if (block->setsStyle) r.lineStyle = block->style;
+          continue;
+        }
+        const std::size_t blockEnd = std::min(n, blockBegin + kBlockOps);
+        for (std::size_t i = blockBegin; i < blockEnd; ++i) {
+          if (q[i].low > rowBottom || q[i].high < rowTop) {
+            if (q[i].face) pen = q[i].colour, penPending = true, r.lineStyle = kLineSolid;
+            continue;
+          }
+          const BatchOp& op = batch.ops[i];
+          switch (op.kind) {
+            case BatchOpKind::color: pen = op.a, penPending = true; break;
+            case BatchOpKind::lineStyle: r.lineStyle = op.a; break;
+            case BatchOpKind::line3D:
+            case BatchOpKind::line2D:
+              if (penPending) SetRasterColor(r, state.backgroundScheme, pen), penPending = false;
+              DrawLine(r, batch, op);
+              break;
+            case BatchOpKind::triangle:
+              SetRasterColor(r, state.backgroundScheme, op.colour), penPending = false;
+              FillTriangle(r, batch, op, faceTop, faceBottom);
+              r.lineStyle = kLineSolid;
+              break;
           }
         }
-        const PixelDepth& a = e.a;
-        const PixelDepth& b = e.b;
-        if (e.kind == BatchOpKind::triangle) {
-          FillTriangle(r, a, b, e.c, faceTop, faceBottom);
-        } else {
-          r.lineStyle = e.styleOfRun ? runStyle : e.style;
-          if (e.kind == BatchOpKind::line3D)
-            RasterLine3D(r, a.x, a.y, a.depth, b.x, b.y, b.depth);
-          else
-            RasterLine2D(r, a.x, a.y, b.x, b.y);
-        }
       }
-      if (runs[run].setsColour) runColour = runs[run].colour, runFirstPen = false;
-      if (runs[run].setsStyle) runStyle = runs[run].style;
     }
     changed[std::size_t(band)] = r.windowChanged;
   });

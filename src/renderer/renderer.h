@@ -24,16 +24,22 @@ inline constexpr std::int32_t DepthEmpty = static_cast<std::int32_t>(0xC0FF0000u
 
 enum LineStyleKind : int { kLineSolid = 0, kLineDotted = 2, kLineDashed = 4 };  // any value but 0 and 2 is dashed
 
-// An operation of a batch as one band draws it: its kind and points (copied,
-// so that a band reads its operations in the order it draws them), and the
-// colour and line style it is drawn in, each either its own or the one its
-// run of operations began in.
-struct BandEntry {
-  PixelDepth a, b, c;  // c only for a face
-  std::int32_t colour;
-  std::int32_t style;
-  BatchOpKind kind;
-  bool colourOfRun, styleOfRun;
+// The absolute rows an operation of a batch may write, low..high (none when
+// low > high), as a band tests it before it reads the operation; and, for a
+// face, its colour, which a band that skips the face still takes.
+struct OpReach {
+  std::int32_t low, high;
+  std::int16_t colour;
+  bool face;
+};
+
+// What a block of operations reaches (the rows of its lines and faces), and
+// the colour and line style it leaves, if it sets them: a band that meets
+// none of its rows takes only those.
+struct BlockReach {
+  std::int32_t low, high;
+  std::int32_t colour, style;
+  bool setsColour, setsStyle;
 };
 
 struct PixelRect {
@@ -60,11 +66,11 @@ struct RenderState {
   PixelRect windowClip;                  // where window drawing may go
   int curX2D = 0, curY2D = 0;            // CurPos2D
   int curX3D = 0, curY3D = 0, curDepth3D = 0;  // CurPos3D
-  // Scratch of DrawBatch, kept so that a redraw allocates nothing: the
-  // operations of each run of operations that reach each band.
-  std::vector<std::vector<BandEntry>> bandBins;
+  // Scratch of DrawBatch, kept so that a redraw allocates nothing: the rows
+  // each operation and each block of operations reaches.
+  std::vector<OpReach> opReach;
+  std::vector<BlockReach> blockReach;
   std::vector<std::vector<std::int64_t>> bandRowCosts;  // each run's estimate of work per row
-  std::vector<std::int32_t> bandOfRow;                  // the band each row of the viewport falls in
 };
 
 // Entry of pixel (x, y), or -1 when the pixel lies outside the buffer.
