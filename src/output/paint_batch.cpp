@@ -93,11 +93,19 @@ void PaintBatchBuilder::Text(const DrawingText& t) {
   const auto c = projection_.WorldToPixel(t.corner3.x, t.corner3.y, t.corner3.z);
   // The strokes as the screen sink draws them: 2-D lines to the nearest pixels.
   StrokeTextPoints(*canvas_.font, canvas_.textMode, t.text, t.style, strokes_);
+  // A small text puts many stroke points on the pixel before them. A solid
+  // line from a pixel to itself only draws that pixel again, in the same pen,
+  // where the stroke's line before it ended: such lines are left out.
+  bool endDrawn = false;  // the last line of this text ended at textPoint_, solid
   PlaceStrokePoints(strokes_, t.text.size(), {float(a.x), float(a.y), 0}, {float(b.x), float(b.y), 0},
-                    {float(c.x), float(c.y), 0}, [this](float x, float y, float, bool move) {
+                    {float(c.x), float(c.y), 0}, [this, &endDrawn](float x, float y, float, bool move) {
                       const int px = int(RoundHalfAway(x)), py = int(RoundHalfAway(y));
+                      if (!move && endDrawn && batch_.points[std::size_t(textPoint_)].x == px &&
+                          batch_.points[std::size_t(textPoint_)].y == py)
+                        return;
                       const int next = batch_.AddPoint({px, py, 0});
                       if (!move) batch_.Add(BatchOpKind::line2D, textPoint_, next);
+                      endDrawn = !move && style_ == 0;
                       textPoint_ = next;
                     });
 }

@@ -3,6 +3,7 @@
 // waiting key, and the extents pass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -322,6 +323,47 @@ TEST(DrawingSink, AWaitingKeyStopsOnlyTheScreenPainter) {
   ScreenPainter painter(g);
   DrawDrawing(painter, d);
   EXPECT_EQ(surface.lines3D, 0);
+}
+
+// Texts from a pixel high to forty, straight and slanted, painted in a batch
+// leave the pixels that their strokes drawn one by one on the surface leave
+// (the batch leaves out the lines that would only draw a pixel again).
+TEST(DrawingSink, TextsInABatchWriteWhatTheirStrokesWrite) {
+  test_support::HeadlessSurface batched(400, 300), byStrokes(400, 300);
+  Graphics a(batched), b(byStrokes);
+  OpenGraphics(a);
+  OpenGraphics(b);
+  Drawing d;
+  ClearDrawing(d, 15);
+  BeginPolyline(d);
+  AddPoint(d, -150, -100, 0), AddPoint(d, 150, 100, 0);
+  EndObject(d);
+  const char* const texts[] = {"  3  600", "W2-14-1", "ABC.,;:", "0123456789"};
+  for (int k = 0; k < 24; ++k) {
+    const float h = float(1 + k * k / 14), w = 0.8f * h * 8, x = float(-180 + (k % 4) * 90), y = float(-130 + k * 11);
+    const float slant = float(k % 3) * 0.3f * h;
+    AddText(d, texts[k % 4], {x, y, 0}, {x + w, y + slant, 0}, {x - slant / 3, y + h, 0}, k % 4);
+  }
+  batched.SetColor(14);
+  {
+    ScreenPainter painter(a);
+    DrawDrawing(painter, d);
+  }
+  byStrokes.SetColor(14);
+  const Pixel p1 = WorldToPixel(b.view, -150, -100, 0), p2 = WorldToPixel(b.view, 150, 100, 0);
+  byStrokes.MoveTo3D(p1.x, p1.y, 0);
+  byStrokes.LineTo3D(p2.x, p2.y, 0);
+  for (const DrawingText& t : d.texts) {
+    const Pixel c1 = WorldToPixel(b.view, t.corner1.x, t.corner1.y, t.corner1.z);
+    const Pixel c2 = WorldToPixel(b.view, t.corner2.x, t.corner2.y, t.corner2.z);
+    const Pixel c3 = WorldToPixel(b.view, t.corner3.x, t.corner3.y, t.corner3.z);
+    DrawScreenText(b, t.text, float(c1.x), float(c1.y), float(c2.x), float(c2.y), float(c3.x), float(c3.y), t.style);
+  }
+  const auto pixels = batched.Pixels();
+  EXPECT_GT(std::count(pixels.begin(), pixels.end(), pixels[0]), 1000);
+  EXPECT_GT(pixels.size() - std::size_t(std::count(pixels.begin(), pixels.end(), pixels[0])), 2000u);
+  EXPECT_EQ(pixels, byStrokes.Pixels());
+  EXPECT_EQ(batched.render().frameBuffer, byStrokes.render().frameBuffer);
 }
 
 TEST(DrawingSink, TheExtentsPassLeavesThePixelsAlone) {
