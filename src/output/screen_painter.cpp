@@ -105,12 +105,18 @@ bool ScreenPainter::BuildInParts(std::span<const RecordStretch> stretches) {
   struct Place {
     std::size_t k, i;
   };
-  std::size_t drawings = 0;
+  // The parts are cut by an estimate of their work: a drawing's points, and
+  // its texts, each worth as much as a log label's strokes.
+  constexpr std::size_t kTextWork = 48;
+  const auto work = [](const DrawingRecord& record, const DrawingRecord::Entry& e) -> std::size_t {
+    const auto& stored = record.drawings[std::size_t(e.value)];
+    return 1 + std::size_t(stored.pointCount) + kTextWork * std::size_t(stored.textCount);
+  };
+  std::size_t drawings = 0, total = 0;
   for (const RecordStretch& stretch : stretches)
-    drawings += std::size_t(std::count_if(
-        stretch.record->steps.begin() + std::ptrdiff_t(stretch.begin),
-        stretch.record->steps.begin() + std::ptrdiff_t(stretch.end),
-        [](const auto& e) { return e.step == DrawingRecord::Step::drawing; }));
+    for (std::size_t i = stretch.begin; i < stretch.end; ++i)
+      if (const auto& e = stretch.record->steps[i]; e.step == DrawingRecord::Step::drawing)
+        ++drawings, total += work(*stretch.record, e);
   const std::size_t parts =
       std::min<std::size_t>(2 * std::size_t(WorkerThreads()), drawings / kMinDrawingsPerPart);
   if (parts < 2) return false;
@@ -118,15 +124,16 @@ bool ScreenPainter::BuildInParts(std::span<const RecordStretch> stretches) {
   std::vector<Place> starts{{0, stretches[0].begin}};
   std::vector<int> classes{canvas_.colors.colorClass};
   int colorClass = canvas_.colors.colorClass;
-  std::size_t seen = 0;
+  std::size_t done = 0, seen = 0;
   for (std::size_t k = 0; k < stretches.size(); ++k) {
     const DrawingRecord& record = *stretches[k].record;
     for (std::size_t i = stretches[k].begin; i < stretches[k].end; ++i) {
       const auto& entry = record.steps[i];
       if (entry.step == DrawingRecord::Step::color) colorClass = ColorClassOf(entry.value);
       if (entry.step == DrawingRecord::Step::colorClass) colorClass = entry.value;
-      if (entry.step == DrawingRecord::Step::drawing && ++seen == drawings * starts.size() / parts &&
-          starts.size() < parts && seen < drawings) {
+      if (entry.step != DrawingRecord::Step::drawing) continue;
+      done += work(record, entry), ++seen;
+      if (done * parts >= total * starts.size() && starts.size() < parts && seen < drawings) {
         starts.push_back({k, i + 1});
         classes.push_back(colorClass);
       }
