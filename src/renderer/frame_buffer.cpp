@@ -1,6 +1,10 @@
 // The renderer's buffers, drawing state, pixels and bars.
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/worker_pool.h"
 #include "renderer/palette.h"
@@ -9,6 +13,31 @@
 namespace loghouse {
 
 namespace {
+
+// Fills first..last-1 with `value` by stores that bypass the caches where
+// the processor has them: a cleared buffer is not read before it is drawn
+// on, and so the caches need not fetch it first. The thread that filled
+// must call StreamingDone before others (or it) read what it filled.
+void FillStreaming(std::uint32_t* first, std::uint32_t* last, std::uint32_t value) {
+#if defined(__SSE2__)
+  // A short fill is left in the caches: it is soon read again (a menu's cell, a text's background).
+  constexpr std::ptrdiff_t kStreamedPixels = 256;
+  if (last - first < kStreamedPixels) {
+    std::fill(first, last, value);
+    return;
+  }
+  while (first < last && (reinterpret_cast<std::uintptr_t>(first) & 15) != 0) *first++ = value;
+  const __m128i v = _mm_set1_epi32(int(value));
+  for (; last - first >= 4; first += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(first), v);
+#endif
+  std::fill(first, last, value);
+}
+
+void StreamingDone() {
+#if defined(__SSE2__)
+  _mm_sfence();
+#endif
+}
 
 PixelRect WholeClient(const RenderState& state) { return {0, 0, state.bufW - 1, state.bufH - 1}; }
 
@@ -85,7 +114,7 @@ void ScreenBarRows(RenderState& state, int left, int top, int right, int bottom,
   for (int y = y1; y <= y2; ++y) {
     std::uint32_t* const row = &state.windowPixels[std::size_t(BufferEntry(state, 0, y))];
     const bool edgeRow = y == top || y == bottom - 1;
-    std::fill(row + x1, row + x2 + 1, edgeRow ? pen : fill);
+    FillStreaming(row + x1, row + x2 + 1, edgeRow ? pen : fill);
     if (left == x1) row[left] = pen;  // the left and right edges, where not clipped away
     if (right - 1 == x2) row[right - 1] = pen;
   }
@@ -99,7 +128,7 @@ void BufferBarRows(RenderState& state, int left, int top, int right, int bottom,
   if (x1 > x2) return;
   for (int y = y1; y <= y2; ++y) {
     std::uint32_t* const row = &state.frameBuffer[std::size_t(BufferEntry(state, 0, y))];
-    std::fill(row + x1, row + x2 + 1, fill);
+    FillStreaming(row + x1, row + x2 + 1, fill);
   }
 }
 
@@ -116,12 +145,14 @@ void ScreenBar(RenderState& state, int left, int top, int right, int bottom) {
   if (top > bottom) std::swap(top, bottom);
   if (!WindowBarVisible(state, left, top, right, bottom)) return;
   ScreenBarRows(state, left, top, right, bottom, top, bottom);
+  StreamingDone();
   state.windowChanged = true;
 }
 
 void BufferBar(RenderState& state, int left, int top, int right, int bottom) {
   if (state.directDraw) ScreenBar(state, left, top, right, bottom);
   BufferBarRows(state, left, top, right, bottom, top, bottom);
+  StreamingDone();
 }
 
 void ClearViewport(RenderState& state) {
@@ -143,8 +174,10 @@ void ClearViewport(RenderState& state) {
     BufferBarRows(state, v.left, v.top, v.right, v.bottom, y1, y2);
     for (int y = std::max(y1, v.top); y <= std::min(y2, v.bottom) && x1 <= x2; ++y) {
       std::int32_t* const row = &state.depthBuffer[std::size_t(BufferEntry(state, 0, y))];
-      std::fill(row + x1, row + x2 + 1, DepthEmpty);
+      FillStreaming(reinterpret_cast<std::uint32_t*>(row + x1), reinterpret_cast<std::uint32_t*>(row + x2 + 1),
+                    std::uint32_t(DepthEmpty));
     }
+    StreamingDone();
   });
   if (window) state.windowChanged = true;
 }
