@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/fast_projection.h"
 #include "base/language.h"
 #include "base/cp866.h"
 #include "base/number_text.h"
@@ -90,6 +91,7 @@ void DrawGrid(Graphics& g, int colour) {
   std::vector<Pixel>& marks = g.gridMarks;
   marks.resize(columnStart.back());
   const float gx = g.cursor.gridStepX, gy = g.cursor.gridStepY;
+  const FastProjection projection(g.view);  // the pixels PlaneToPixel gives, at less cost
   // A few hundred marks are not worth waking the worker threads for.
   constexpr std::size_t kMarksPerTask = 2048;
   const int tasks = int(std::min<std::size_t>({std::size_t(columns), 4 * std::size_t(WorkerThreads()),
@@ -100,7 +102,8 @@ void DrawGrid(Graphics& g, int colour) {
       std::size_t k = columnStart[std::size_t(c)];
       const auto mark = [&](int x, int y) { marks[k++] = {x, y}; };
       for (int j = firstJ; j <= plan.ny; j += step) {
-        const Pixel p = PlaneToPixel(g.view, {plan.s0 + i * gx, plan.t0 + j * gy, 0});
+        const Vec3 w = PlaneToWorld(g.view.plane, {plan.s0 + i * gx, plan.t0 + j * gy, 0});
+        const Pixel p = projection.WorldToPixel(w.x, w.y, w.z);
         mark(p.x, p.y);
         if (crossed(i, j)) mark(p.x - 1, p.y), mark(p.x + 1, p.y), mark(p.x, p.y - 1), mark(p.x, p.y + 1);
       }
