@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cassert>
 #include <cstdint>
 #include <iterator>
 #include <vector>
@@ -320,18 +321,34 @@ void AddBeamLogs(const House& house, LogTable& table) {
 void GenerateLogs(House& house, LogTable& table, const GenerateOptions& options) {
   static std::atomic<std::uint64_t> generations{0};
   table.generation = ++generations;
-  // The old logs' cuts and holes are given back in ranges at once on the
-  // worker threads (one thread freeing some ten thousand small blocks, most
-  // of them allocated by other threads, takes a good part of a generation).
-  std::vector<Log>& old = table.logs;
-  constexpr std::size_t kLogsPerTask = 512;
-  const int tasks = TaskCount(old.size(), kLogsPerTask);
-  RunInRanges(tasks, old.size(), [&](int, std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) old[i] = Log{};
-  });
+  // The new logs take over the old logs' lists of cuts and holes, emptied,
+  // log for log: after an edit most lists need no new memory, and the old
+  // ones need not be given back (allocating and freeing some ten thousand
+  // small blocks, many of them across threads, took a third of a generation).
+  std::vector<Log> old = std::move(table.logs);
   table.logs.clear();
   AddWallLogs(house, table, options.courses, options.counts);
   AddBeamLogs(house, table);
+  constexpr std::size_t kLogsPerTask = 512;
+  const std::size_t reused = std::min(old.size(), table.logs.size());
+  RunInRanges(TaskCount(reused, kLogsPerTask), reused, [&](int, std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      Log& log = table.logs[i];
+      Log& spare = old[i];
+      // A fresh log has no cuts or holes yet.
+      assert(log.lowerCuts.empty() && log.upperCuts.empty() && log.holes.empty());
+      std::swap(log.lowerCuts, spare.lowerCuts), log.lowerCuts.clear();
+      std::swap(log.upperCuts, spare.upperCuts), log.upperCuts.clear();
+      std::swap(log.holes, spare.holes), log.holes.clear();
+    }
+  });
+  // What is left of the old logs is given back in ranges at once on the
+  // worker threads, as one thread freeing many blocks other threads
+  // allocated takes long.
+  RunInRanges(TaskCount(old.size() - reused, kLogsPerTask), old.size() - reused,
+              [&](int, std::size_t begin, std::size_t end) {
+                for (std::size_t i = reused + begin; i < reused + end; ++i) old[i] = Log{};
+              });
   AddLogCuts(house, table, options.crossings, options.counts);
   AddDowelHoles(house, table);
   GroupIdenticalLogs(table, options.grouping);

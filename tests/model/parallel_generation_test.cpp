@@ -1,6 +1,7 @@
 // The generator run on the worker threads gives the table one thread gives,
 // log for log and cut for cut, with the same counts of work, also for a
-// table that fills up and for a table generated again in place.
+// table that fills up and for a table generated again in place, also where
+// it held another house.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -70,6 +71,27 @@ TEST(ParallelGeneration, GivesTheOneThreadTable) {
   for (const Case& c : cases) {
     ExpectSame(Generate(c.house, 1), Generate(c.house, 6), c.name);
     if (::testing::Test::HasFatalFailure()) return;
+  }
+}
+
+// A table that held another house's logs (more or fewer of them, with other
+// cuts and holes, whose lists the new logs take over) ends as a fresh one.
+TEST(ParallelGeneration, ATableOfAnotherHouseEndsAsAFreshOne) {
+  for (unsigned seed = 1; seed <= 30; ++seed) {
+    std::mt19937 rng(seed);
+    const House before = seed % 3 == 0 ? test_support::GridHouse() : test_support::RandomHouse(rng);
+    const House after = test_support::RandomHouse(rng);
+    for (const int threads : {1, 6}) {
+      SetWorkerThreads(threads);
+      House first = before, second = after, fresh = after;
+      LogTable reused, clean;
+      GenerateLogs(first, reused);
+      GenerateLogs(second, reused);
+      GenerateLogs(fresh, clean);
+      SetWorkerThreads(0);
+      test_support::ExpectSameTables(clean, reused, "seed " + std::to_string(seed));
+      if (::testing::Test::HasFatalFailure()) return;
+    }
   }
 }
 
