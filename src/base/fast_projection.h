@@ -4,7 +4,8 @@
 // which is off by a few units in the last place. That only matters where
 // the quotient lies within such an error of a half (or of the clamp at
 // 1e9); there the division is made as written. So every pixel is the one the
-// division gives, and most cost a multiplication.
+// division gives, and most cost a multiplication. Always inline: a call for
+// every point of a redraw cost as much as the projection.
 #pragma once
 
 #include <cmath>
@@ -17,11 +18,11 @@ class FastProjection {
  public:
   explicit FastProjection(const ViewState& view);
 
-  Pixel WorldToPixel(float x, float y, float z) const {
+  [[gnu::always_inline]] Pixel WorldToPixel(float x, float y, float z) const {
     const double u = float(Row(0, x, y, z)), v = float(Row(1, x, y, z));
     return {Nearest(u - panX_, scaleX_, inverseX_) + centreX_, centreY_ - Nearest(v - panY_, scaleY_, inverseY_)};
   }
-  PixelDepth WorldToPixelDepth(float x, float y, float z) const {
+  [[gnu::always_inline]] PixelDepth WorldToPixelDepth(float x, float y, float z) const {
     const Pixel p = WorldToPixel(x, y, z);
     return {p.x, p.y, Nearest(Row(2, x, y, z) - panZ_, scaleZ_, inverseZ_)};
   }
@@ -32,7 +33,7 @@ class FastProjection {
   }
   // RoundHalfAway(clamp(value / scale, -1e9, 1e9)), with `inverse` 1 / scale
   // (not a number when it is not to be used).
-  static int Nearest(double value, double scale, double inverse) {
+  [[gnu::always_inline]] static int Nearest(double value, double scale, double inverse) {
     const double q = value * inverse;
     const double a = std::fabs(q);
     if (a < 5e8) {  // well inside the clamp, and far below 2^52 (false for not a number)
