@@ -11,7 +11,8 @@ namespace loghouse {
 PaintBatchBuilder::PaintBatchBuilder(const Canvas& canvas, RenderBatch& batch, int& colorClass)
     : canvas_(canvas), projection_(canvas.view), batch_(batch), colorClass_(colorClass) {}
 
-int PaintBatchBuilder::Project(const Vec3& p) {
+// Inline where it is used: a call for every point cost as much as the work.
+[[gnu::always_inline]] inline int PaintBatchBuilder::Project(const Vec3& p) {
   return batch_.AddPoint(projection_.WorldToPixelDepth(p.x, p.y, p.z));
 }
 

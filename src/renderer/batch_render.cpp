@@ -43,7 +43,7 @@ constexpr std::int64_t kSpanCost = 16, kLineRowCost = 8;
 constexpr std::size_t kEstimateStride = 3;
 
 
-void DrawLine(Raster& r, const RenderBatch& batch, const BatchOp& op) {
+[[gnu::always_inline]] inline void DrawLine(Raster& r, const RenderBatch& batch, const BatchOp& op) {
   const PixelDepth& a = batch.points[op.a];
   const PixelDepth& b = batch.points[op.b];
   if (op.kind == BatchOpKind::line3D)
