@@ -359,6 +359,7 @@ TEST(DrawingSink, TextsInABatchWriteWhatTheirStrokesWrite) {
     const Pixel c3 = WorldToPixel(b.view, t.corner3.x, t.corner3.y, t.corner3.z);
     DrawScreenText(b, t.text, float(c1.x), float(c1.y), float(c2.x), float(c2.y), float(c3.x), float(c3.y), t.style);
   }
+  // The texts drew a good deal, and left the background around them.
   const auto pixels = batched.Pixels();
   EXPECT_GT(std::count(pixels.begin(), pixels.end(), pixels[0]), 1000);
   EXPECT_GT(pixels.size() - std::size_t(std::count(pixels.begin(), pixels.end(), pixels[0])), 2000u);
