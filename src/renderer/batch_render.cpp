@@ -190,8 +190,9 @@ void ReachOfRun(Run& run, OpReach* reach, BlockReach* blocks, std::int64_t top, 
 }
 
 // Adds run's estimate of work per row to `cost` (rows top..bottom, as
-// differences: cost[k] - cost[k - 1] is the change at row top + k).
-void EstimateRowCosts(const Run& run, std::int64_t top, std::int64_t bottom, std::int64_t vpTop,
+// differences: cost[k] - cost[k - 1] is the change at row top + k), with the
+// rows ReachOfRun found for its operations in `reach`.
+void EstimateRowCosts(const Run& run, const OpReach* reach, std::int64_t top, std::int64_t bottom,
                       std::vector<std::int64_t>& cost) {
   const RenderBatch& batch = *run.batch;
   const auto& p = batch.points;
@@ -199,8 +200,9 @@ void EstimateRowCosts(const Run& run, std::int64_t top, std::int64_t bottom, std
   for (std::size_t i = run.begin; i < run.end; i += kEstimateStride) {
     const BatchOp& op = batch.ops[i];
     if (op.kind == BatchOpKind::color || op.kind == BatchOpKind::lineStyle) continue;
-    std::int64_t low = 0, high = 0;
-    if (!OpRows(batch, op, vpTop, top, bottom, low, high)) continue;
+    const OpReach& q = reach[i - run.begin];
+    if (q.low > q.high) continue;
+    const std::int64_t low = q.low, high = q.high;
     std::int64_t perRow = 0;
     if (op.kind == BatchOpKind::triangle) {
       const std::int64_t left = std::min({p[op.a].x, p[op.b].x, p[op.c].x});
@@ -305,7 +307,7 @@ void DrawBatches(RenderState& state, std::span<const RenderBatch> batches, int b
   RunParallel(int(runs.size()), [&](int r) {
     Run& run = runs[std::size_t(r)];
     ReachOfRun(run, &reach[run.firstReach], blockAt + run.firstBlock, top, bottom, vpTop);
-    if (estimate) EstimateRowCosts(run, top, bottom, vpTop, costs[std::size_t(r)]);
+    if (estimate) EstimateRowCosts(run, &reach[run.firstReach], top, bottom, costs[std::size_t(r)]);
   });
   if (estimate) {
     bands = CutBands(costs, runs.size(), rows, bands, bandTop);
